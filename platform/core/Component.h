@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflect.h"
