@@ -41,6 +41,14 @@ public:
     // With a transform type of one's own (the UI's rect transform).
     GameObject& CreateWith(const std::string& name, std::unique_ptr<Transform> transform,
                            Transform* parent = nullptr);
+    // Keeps the subclass when the object is copied (Instantiate would
+    // otherwise copy only the Transform part).
+    template <class T>
+        requires(std::is_base_of_v<Transform, T> && !std::is_same_v<T, Transform>)
+    GameObject& CreateWith(const std::string& name, std::unique_ptr<T> transform, Transform* parent = nullptr) {
+        transform->cloner_ = &detail::CloneAs<T>;
+        return CreateWith(name, std::unique_ptr<Transform>(std::move(transform)), parent);
+    }
     // Deep copy of an object tree. Refs that point into the copied tree are
     // remapped to the copies; Refs outside it are kept. Without a parent the
     // copy is a root at the original's world placement; with one it keeps the
