@@ -1,0 +1,45 @@
+#include "canvas/CircleStamp.h"
+
+#include <cstring>
+
+CircleBrush CircleBrush::FromSize(int size) {
+    // Wider arithmetic, then the wrap of a 32-bit int, so a wild scene value
+    // cannot overflow.
+    const int64_t s = size;
+    return {size, static_cast<int>(2 * s), static_cast<int>(s * s), static_cast<int>(4 * s * s)};
+}
+
+void StampCircleAlpha(PaintSurface& surface, const CircleBrush& brush, int x, int y, uint8_t paintAlpha) {
+    const bool fromClear = surface.TargetsClearAlpha(paintAlpha);
+    ForEachCircleRun(brush, x, y, surface.width, surface.height, [&](CircleRun run) {
+        const size_t start = surface.ByteIndex(run.x0, run.y) + 3;
+        const size_t end = start + static_cast<size_t>(run.x1 - run.x0) * 4;
+        uint8_t* px = surface.pixels;
+        if (!fromClear) {
+            for (size_t i = start; i < end; i += 4) px[i] = paintAlpha;
+        } else if (surface.clearPixels) {
+            const uint8_t* clear = surface.clearPixels;
+            for (size_t i = start; i < end; i += 4) px[i] = clear[i];
+        } else {
+            for (size_t i = start; i < end; i += 4) px[i] = surface.clearColor.a;
+        }
+    });
+}
+
+void EraseCircle(PaintSurface& surface, const CircleBrush& brush, int x, int y) {
+    ForEachCircleRun(brush, x, y, surface.width, surface.height, [&](CircleRun run) {
+        const size_t start = surface.ByteIndex(run.x0, run.y);
+        const size_t bytes = static_cast<size_t>(run.x1 - run.x0) * 4;
+        if (surface.clearPixels) {
+            std::memcpy(surface.pixels + start, surface.clearPixels + start, bytes);
+            return;
+        }
+        const engine::Color32 c = surface.clearColor;
+        for (size_t i = start; i < start + bytes; i += 4) {
+            surface.pixels[i] = c.r;
+            surface.pixels[i + 1] = c.g;
+            surface.pixels[i + 2] = c.b;
+            surface.pixels[i + 3] = c.a;
+        }
+    });
+}

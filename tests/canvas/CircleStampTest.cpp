@@ -1,0 +1,134 @@
+#include "canvas/CircleStamp.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "tests/canvas/StampTestSupport.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+std::set<Cell> FastCells(const CircleBrush& b, int x, int y, int w, int h) {
+    std::set<Cell> out;
+    ForEachCircleRun(b, x, y, w, h, [&](CircleRun r) {
+        for (int px = r.x0; px < r.x1; ++px) EXPECT_TRUE(out.insert({px, r.y}).second) << "visited twice";
+    });
+    return out;
+}
+
+std::set<Cell> ReferenceCells(const CircleBrush& b, int x, int y, int w, int h) {
+    std::set<Cell> out;
+    ReferenceCircle(b, x, y, w, h, [&](int px, int py) { out.insert({px, py}); });
+    return out;
+}
+
+TEST(CircleStamp, RunsCoverExactlyTheCellsOfTheFlatLoop) {
+    struct Case { int size; int x, y; };
+    // Centres inside, on the corners, across every edge and far outside.
+    const Case cases[] = {{1, 5, 5},   {2, 0, 0},    {3, 39, 29}, {7, 20, 15}, {24, 0, 0},  {24, 39, 29},
+                          {24, -10, 5}, {24, 50, 40}, {24, 100, 100}, {13, 20, -13}, {40, 20, 15}, {0, 5, 5}};
+    for (const Case& c : cases) {
+        CircleBrush b = CircleBrush::FromSize(c.size);
+        EXPECT_EQ(FastCells(b, c.x, c.y, 40, 30), ReferenceCells(b, c.x, c.y, 40, 30))
+            << "size " << c.size << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(CircleStamp, BrushSizeChangedAfterSetUpKeepsTheOldSquare) {
+    // The offsets follow brushSize, the square and the radius the derived
+    // values, also when a scene writes brushSize without SetBrushSize.
+    for (auto [derivedFrom, size] : {std::pair{10, 4}, {4, 10}, {-3, 2}, {-5, -5}, {6, -2}}) {
+        CircleBrush b = CircleBrush::FromSize(derivedFrom);
+        b.brushSize = size;
+        EXPECT_EQ(FastCells(b, 20, 15, 40, 30), ReferenceCells(b, 20, 15, 40, 30))
+            << "derived from " << derivedFrom << ", size " << size;
+    }
+}
+
+TEST(CircleStamp, Radius24ReachesOnePixelFurtherTowardsSmallerCoordinates) {
+    TestPicture pic(200, 200);
+    for (size_t i = 3; i < pic.pixels.size(); i += 4) pic.pixels[i] = 0;
+    PaintSurface s = pic.Surface();
+    StampCircleAlpha(s, CircleBrush::FromSize(24), 100, 100, 200);
+    struct Probe { int x, y; bool painted; };
+    const Probe probes[] = {{76, 100, true},  {124, 100, false}, {123, 100, true}, {100, 76, true},
+                            {100, 124, false}, {100, 123, true}, {75, 100, false}, {83, 83, false},
+                            {100, 100, true},  {84, 84, true}};
+    for (const Probe& p : probes) EXPECT_EQ(pic.Alpha(p.x, p.y) == 200, p.painted) << p.x << "," << p.y;
+    // Nothing outside columns and rows 76..123.
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (x < 76 || x > 123 || y < 76 || y > 123) {
+                ASSERT_EQ(pic.Alpha(x, y), 0) << x << "," << y;
+            }
+        }
+}
+
+TEST(CircleStamp, TargetAlphaAndUntouchedColourBytes) {
+    // Paint alpha 200 is written as is; 255 copies the clearing image's alpha.
+    // Without a clearing image 255 stands for the clear colour's alpha.
+    struct Case { uint8_t paintAlpha; bool withClear; };
+    for (Case c : {Case{200, true}, Case{0, true}, Case{255, true}, Case{255, false}}) {
+        TestPicture pic(60, 60);
+        const std::vector<uint8_t> before = pic.pixels;
+        PaintSurface s = pic.Surface(c.withClear);
+        StampCircleAlpha(s, CircleBrush::FromSize(5), 30, 30, c.paintAlpha);
+        std::set<Cell> cells = ReferenceCells(CircleBrush::FromSize(5), 30, 30, 60, 60);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                size_t at = (size_t(y) * 60 + x) * 4;
+                for (int ch = 0; ch < 3; ++ch) ASSERT_EQ(pic.pixels[at + ch], before[at + ch]);
+                uint8_t expected = before[at + 3];
+                if (cells.count({x, y}))
+                    expected = c.paintAlpha != 255 ? c.paintAlpha : c.withClear ? pic.ClearAlpha(x, y) : 255;
+                ASSERT_EQ(pic.pixels[at + 3], expected) << int(c.paintAlpha) << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(CircleStamp, CentreAtOriginPaintsTheQuarterInside) {
+    TestPicture pic(100, 100);
+    for (size_t i = 3; i < pic.pixels.size(); i += 4) pic.pixels[i] = 1;
+    PaintSurface s = pic.Surface();
+    StampCircleAlpha(s, CircleBrush::FromSize(24), 0, 0, 0);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(pic.Alpha(x, y) == 0, x < 24 && y < 24 && x * x + y * y <= 576) << x << "," << y;
+}
+
+TEST(CircleStamp, FarOutsideWritesNothing) {
+    for (auto [x, y] : {Cell{-25, 50}, {50, -25}, {125, 50}, {50, 125}, {-1000000, 3}, {2000000000, -2000000000}}) {
+        TestPicture pic(100, 100);
+        const auto before = pic.pixels;
+        PaintSurface s = pic.Surface();
+        StampCircleAlpha(s, CircleBrush::FromSize(24), x, y, 9);
+        EraseCircle(s, CircleBrush::FromSize(24), x, y);
+        EXPECT_EQ(pic.pixels, before) << x << "," << y;
+    }
+}
+
+TEST(CircleStamp, EraserCopiesAllFourBytesOfTheClearingImage) {
+    TestPicture pic(50, 50);
+    const auto before = pic.pixels;
+    PaintSurface s = pic.Surface();
+    EraseCircle(s, CircleBrush::FromSize(6), 10, 40);
+    std::set<Cell> cells = ReferenceCells(CircleBrush::FromSize(6), 10, 40, 50, 50);
+    for (size_t i = 0; i < pic.pixels.size(); ++i) {
+        int p = int(i / 4);
+        bool inside = cells.count({p % 50, p / 50}) > 0;
+        ASSERT_EQ(pic.pixels[i], inside ? pic.clear[i] : before[i]) << "byte " << i;
+    }
+}
+
+TEST(CircleStamp, EraserWithoutClearingImageRestoresTheClearColour) {
+    TestPicture pic(20, 20);
+    PaintSurface s = pic.Surface(false);
+    EraseCircle(s, CircleBrush::FromSize(2), 10, 10);
+    for (int ch = 0; ch < 4; ++ch) EXPECT_EQ(pic.pixels[(10 * 20 + 10) * 4 + ch], 255);
+    EXPECT_NE(pic.pixels[(10 * 20 + 13) * 4], 255);
+}
+
+}  // namespace
