@@ -1,0 +1,109 @@
+// Drawing into the frame for the compositor's passes: the world renderers and
+// the overlay passes that upper layers register (the UI canvas, the immediate
+// GUI pass). Coordinates are screen pixels with the origin at the bottom-left,
+// as the camera reports them.
+//
+//   engine::ImageDraw d;
+//   d.texture = sprite->texture.get();
+//   d.sourceRect = sprite->rect;
+//   d.transform = engine::RectTransformToScreen({x, y, w, h});
+//   d.color = image.color;
+//   ctx.DrawImage(d);
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+union pixman_image;
+
+namespace engine {
+
+class Framebuffer;
+class ImageCache;
+
+enum class BlendMode {
+    Over,  // alpha blending
+    Copy,  // replaces the pixels under the image, alpha included
+};
+
+// 8-bit coverage in screen space: where something may show. Made by a
+// DrawContext; the world pass builds one from the sprite masks.
+class CoverageMask {
+public:
+    CoverageMask(int width, int height);
+    ~CoverageMask();
+    CoverageMask(const CoverageMask&) = delete;
+    CoverageMask& operator=(const CoverageMask&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Coverage 0..255 at a screen pixel (origin bottom-left); 0 outside.
+    uint8_t At(int x, int y) const;
+    void Clear();
+    pixman_image* image() const { return image_; }  // frame rows, top first
+
+private:
+    int width_, height_;
+    pixman_image* image_;
+};
+
+// One image (or a flat fill) drawn with an affine placement.
+struct ImageDraw {
+    Texture* texture = nullptr;  // null: fill with color
+    Rect sourceRect{};                 // texels, origin bottom-left; empty: whole texture
+    // Maps the unit square of the source rect (0..1 in x and y, y up) to screen
+    // pixels. RectTransformToScreen gives the axis-aligned case.
+    Affine2 transform;
+    Color color = Color::white();  // tint; channels above 1 show as 1
+    float opacity = 1;
+    std::optional<FilterMode> filter;  // default: the texture's own
+    // Copy replaces the pixels inside the image's shape; limits below apply
+    // as a blend between the image and what was there.
+    BlendMode blend = BlendMode::Over;
+
+    // Limits, all optional and combinable:
+    std::optional<Rect> clip;          // screen rectangle
+    std::vector<Vector2> clipPolygon;  // screen polygon (fill amounts); empty: none
+    Texture* maskTexture = nullptr;  // its alpha limits the draw...
+    Rect maskSourceRect{};                 // ...this part of it (empty: whole)...
+    Affine2 maskTransform;                 // ...placed like `transform` places the image
+    const CoverageMask* coverage = nullptr;
+};
+
+// Screen placement of an axis-aligned rectangle for ImageDraw::transform.
+inline Affine2 RectTransformToScreen(Rect r) { return {r.width, 0, 0, r.height, r.x, r.y}; }
+
+class DrawContext {
+public:
+    explicit DrawContext(Framebuffer& target);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+
+    int width() const;
+    int height() const;
+
+    void DrawImage(const ImageDraw& draw);
+    void FillRect(Rect screenRect, Color color, std::optional<Rect> clip = std::nullopt);
+    void FillPolygon(const std::vector<Vector2>& screenPoints, Color color);
+
+    // Coverage masks for the UI's masking elements: start empty, add shapes.
+    std::unique_ptr<CoverageMask> MakeMask() const;
+    // Adds the alpha of a texture region (placed as in ImageDraw) to a mask;
+    // texels with alpha at or below alphaCutoff add nothing, others add fully.
+    // A negative cutoff adds the alpha as it is.
+    void AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRect,
+                   const Affine2& transform, float alphaCutoff = -1);
+    void AddRectToMask(CoverageMask& mask, Rect screenRect);
+
+    Framebuffer& target() { return target_; }
+
+private:
+    Framebuffer& target_;
+    std::unique_ptr<ImageCache> cache_;
+};
+
+}  // namespace engine

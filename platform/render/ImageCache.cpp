@@ -1,0 +1,69 @@
+#include "platform/render/ImageCache.h"
+
+#include "platform/render/PixelFormat.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+namespace {
+constexpr uint32_t kTint = 1u << 24;
+constexpr uint32_t kThreshold = 2u << 24;
+}  // namespace
+
+pix::Image ImageCache::Find(const Key& key) {
+    for (auto& e : entries_) {
+        if (!(e.key == key)) continue;
+        e.lastUse = ++clock_;
+        return pix::Image(pixman_image_ref(e.image.get()));
+    }
+    return nullptr;
+}
+
+pix::Image ImageCache::Keep(const Key& key, pix::Image image, size_t bytes) {
+    while (!entries_.empty() && bytes_ + bytes > kBudgetBytes) {
+        auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        bytes_ -= oldest->bytes;
+        entries_.erase(oldest);
+    }
+    pix::Image out(pixman_image_ref(image.get()));
+    entries_.push_back({key, std::move(image), bytes, ++clock_});
+    bytes_ += bytes;
+    return out;
+}
+
+pix::Image ImageCache::Tinted(Texture& texture, const pix::Region& region, Color32 rgb) {
+    pixman_image_t* base = texture.image();
+    Key key{texture.version(), region.x, region.yTop, region.width, region.height,
+            kTint | (uint32_t(rgb.r) << 16) | (uint32_t(rgb.g) << 8) | rgb.b};
+    if (auto hit = Find(key)) return hit;
+    pix::Image view = pix::View(base, region);
+    pix::ClearTransform(view.get());
+    pixman_image_set_filter(view.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pix::Image out(pixman_image_create_bits(PIXMAN_a8r8g8b8, region.width, region.height, nullptr, 0));
+    // Component alpha multiplies each channel; alpha 1 keeps the source's alpha.
+    pix::Image mask = pix::Solid({rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1});
+    pixman_image_set_component_alpha(mask.get(), true);
+    pixman_image_composite32(PIXMAN_OP_SRC, view.get(), mask.get(), out.get(), 0, 0, 0, 0, 0, 0, region.width,
+                             region.height);
+    return Keep(key, std::move(out), size_t(region.width) * region.height * 4);
+}
+
+pix::Image ImageCache::Thresholded(Texture& texture, const pix::Region& region, uint8_t cutoff) {
+    Key key{texture.image() ? texture.version() : 0, region.x, region.yTop, region.width, region.height,
+            kThreshold | cutoff};
+    if (auto hit = Find(key)) return hit;
+    pix::Image out(pixman_image_create_bits(PIXMAN_a8, region.width, region.height, nullptr, 0));
+    auto* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(out.get()));
+    int stride = pixman_image_get_stride(out.get());
+    // From the applied picture, so a mask follows what is shown, not pending edits.
+    auto* src = reinterpret_cast<const uint8_t*>(pixman_image_get_data(texture.image()));
+    int srcStride = pixman_image_get_stride(texture.image());
+    for (int j = 0; j < region.height; ++j) {
+        auto* row = reinterpret_cast<const uint32_t*>(src + size_t(region.yTop + j) * srcStride) + region.x;
+        for (int i = 0; i < region.width; ++i) bits[size_t(j) * stride + i] = (row[i] >> 24) > cutoff ? 255 : 0;
+    }
+    return Keep(key, std::move(out), size_t(stride) * region.height);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world)
+    : world_(world),
+      framebuffer_(world.screen().width, world.screen().height),
+      context_(std::make_unique<DrawContext>(framebuffer_)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Run(Phase phase, World&) {
+    if (phase == Phase::Render && renderEveryFrame) Render();
+}
+
+int RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
+    int id = nextOverlayId_++;
+    Overlay o{id, order, std::move(pass)};
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                               [](int ord, const Overlay& x) { return ord < x.order; });
+    overlays_.insert(at, std::move(o));
+    return id;
+}
+
+void RenderSystem::RemoveOverlayPass(int id) {
+    std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+}
+
+void RenderSystem::Render() {
+    framebuffer_.Resize(world_.screen().width, world_.screen().height);
+    DrawWorld(*context_);
+    // By id from a snapshot: a pass may add or remove passes.
+    std::vector<int> ids;
+    for (auto& o : overlays_) ids.push_back(o.id);
+    for (int id : ids) {
+        auto it = std::find_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; });
+        if (it == overlays_.end()) continue;
+        OverlayPass pass = it->pass;  // the pass may remove itself
+        pass(*context_);
+    }
+    ++framesRendered_;
+}
+
+void RenderSystem::DrawWorld(DrawContext& ctx) {
+    Camera* camera = Camera::main(world_);
+    framebuffer_.Clear(camera ? camera->backgroundColor : Color::black());
+    if (!camera) return;
+
+    struct Item {
+        int order;
+        size_t sequence;
+        Renderer* renderer;
+    };
+    std::vector<Item> items;
+    world_.ForEachInHierarchyOrder([&](GameObject& o) {
+        if (!(camera->cullingMask & (1u << o.layer()))) return;
+        for (auto& c : o.components()) {
+            auto* r = dynamic_cast<Renderer*>(c.get());
+            if (r && r->isActiveAndEnabled()) items.push_back({r->GetSortingOrder(), items.size(), r});
+        }
+    });
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+
+    WorldPass pass(world_, ctx, *camera);
+    for (auto& item : items) item.renderer->Render(pass);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The compositor. Each frame (Phase::Render) it clears the frame to the main
+// camera's background, draws the world's renderers by sorting order, then runs
+// the overlay passes that upper layers registered (the UI canvas, then the
+// immediate GUI pass) in ascending order. The frame is the screen's size.
+//
+//   auto& render = world.Service<engine::RenderSystem>();
+//   int id = render.AddOverlayPass(100, [](engine::DrawContext& ctx) { ... });
+//   world.Step();
+//   render.framebuffer().SavePng("shot.png");
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/System.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/Framebuffer.h"
+
+namespace engine {
+
+class World;
+
+class RenderSystem : public System {
+public:
+    using OverlayPass = std::function<void(DrawContext&)>;
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    void Run(Phase phase, World& world) override;
+    // Composes a frame now (outside the frame loop, e.g. for a screenshot).
+    void Render();
+
+    // Returns an id for RemoveOverlayPass. Equal orders run in the order added.
+    int AddOverlayPass(int order, OverlayPass pass);
+    void RemoveOverlayPass(int id);
+
+    // Off: frames are not composed (the last one stays readable).
+    bool renderEveryFrame = true;
+    const Framebuffer& framebuffer() const { return framebuffer_; }
+    Framebuffer& framebuffer() { return framebuffer_; }
+    uint64_t framesRendered() const { return framesRendered_; }
+
+private:
+    struct Overlay {
+        int id;
+        int order;
+        OverlayPass pass;
+    };
+    void DrawWorld(DrawContext& ctx);
+
+    World& world_;
+    Framebuffer framebuffer_;
+    std::unique_ptr<DrawContext> context_;
+    std::vector<Overlay> overlays_;
+    int nextOverlayId_ = 1;
+    uint64_t framesRendered_ = 0;
+};
+
+}  // namespace engine

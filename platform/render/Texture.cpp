@@ -1,0 +1,113 @@
+#include "platform/render/Texture.h"
+
+#include <atomic>
+#include <cstring>
+
+#include <pixman.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/PixelFormat.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> gNextVersion{1};
+
+int AtLeastOne(int v, const char* what) {
+    if (v >= 1) return v;
+    Log::Error(std::string("Texture ") + what + " " + std::to_string(v) + " is invalid, using 1");
+    return 1;
+}
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(AtLeastOne(width, "width")),
+      height_(AtLeastOne(height, "height")),
+      pixels_(size_t(width_) * size_t(height_) * 4, 0) {}
+
+Texture::Texture(const Texture& o)
+    : Asset(o), filterMode(o.filterMode), wrapMode(o.wrapMode), width_(o.width_), height_(o.height_),
+      pixels_(o.pixels_) {}
+
+Texture::~Texture() {
+    if (image_) pixman_image_unref(image_);
+}
+
+AssetRef<Texture> Texture::Create(int width, int height, std::string name) {
+    auto t = std::make_shared<Texture>(width, height);
+    t->name = std::move(name);
+    return t;
+}
+
+bool Texture::LoadRawTextureData(const uint8_t* data, size_t length) {
+    if (length != pixels_.size() || (!data && length)) {
+        Log::Error("LoadRawTextureData: " + std::to_string(length) + " bytes given, texture '" + name +
+                   "' needs " + std::to_string(pixels_.size()));
+        return false;
+    }
+    if (length) std::memcpy(pixels_.data(), data, length);
+    return true;
+}
+
+std::vector<Color32> Texture::GetPixels32() const {
+    std::vector<Color32> out(size_t(width_) * height_);
+    std::memcpy(out.data(), pixels_.data(), pixels_.size());
+    return out;
+}
+
+void Texture::SetPixels32(const std::vector<Color32>& colors) {
+    if (colors.size() != size_t(width_) * height_) {
+        Log::Error("SetPixels32: " + std::to_string(colors.size()) + " colours given, texture '" + name +
+                   "' has " + std::to_string(size_t(width_) * height_) + " pixels");
+        return;
+    }
+    std::memcpy(pixels_.data(), colors.data(), pixels_.size());
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        Log::Warning("SetPixel(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside texture '" +
+                     name + "' (" + std::to_string(width_) + " x " + std::to_string(height_) + ")");
+        return;
+    }
+    uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+    p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    int x0 = Mathf::FloorToInt(fx), y0 = Mathf::FloorToInt(fy);
+    float tx = fx - x0, ty = fy - y0;
+    auto at = [&](int x, int y) { return ToColor(GetPixel(x, y)); };
+    auto mix = [](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+}
+
+void Texture::Apply(bool) {
+    premultiplied_.resize(size_t(width_) * height_);
+    // Rows flip here: the bytes start at the bottom, images at the top.
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* src = &pixels_[size_t(y) * width_ * 4];
+        uint32_t* dst = &premultiplied_[size_t(height_ - 1 - y) * width_];
+        for (int x = 0; x < width_; ++x, src += 4) dst[x] = pixel::Premultiply(src[0], src[1], src[2], src[3]);
+    }
+    if (!image_)
+        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, premultiplied_.data(), width_ * 4);
+    version_ = gNextVersion.fetch_add(1);
+}
+
+pixman_image* Texture::image() {
+    if (!image_) Apply();
+    return image_;
+}
+
+}  // namespace engine

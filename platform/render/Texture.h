@@ -1,0 +1,75 @@
+// A texture: straight (not premultiplied) RGBA8 bytes that game code reads and
+// writes directly, and the premultiplied pixman image the compositor draws.
+// Bytes change freely; the picture on screen changes only at Apply(), so a
+// caller decides when an edit becomes visible.
+//
+// Layout: pixel (x, y) sits at bytes (x + y * width) * 4 .. +3 (r, g, b, a);
+// row 0 is the bottom row (texture coordinate v = 0).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Asset.h"
+#include "platform/core/Math.h"
+
+union pixman_image;
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Clamp, Repeat };
+
+class Texture : public Asset {
+public:
+    // Fully transparent; a size below 1 is logged and made 1.
+    Texture(int width, int height);
+    ~Texture() override;
+    Texture(const Texture& other);  // copies the bytes; the copy applies on its own
+    Texture& operator=(const Texture&) = delete;
+
+    static AssetRef<Texture> Create(int width, int height, std::string name = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+
+    // The straight RGBA bytes, width * height * 4.
+    std::vector<uint8_t>& pixels() { return pixels_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    // Whole-picture loads; a wrong length is logged and changes nothing.
+    bool LoadRawTextureData(const uint8_t* data, size_t length);
+    bool LoadRawTextureData(const std::vector<uint8_t>& data) {
+        return LoadRawTextureData(data.data(), data.size());
+    }
+    std::vector<Color32> GetPixels32() const;
+    void SetPixels32(const std::vector<Color32>& colors);
+
+    // Reads clamp to the edge (clamped wrapping); a write outside is logged.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    // Filtered read at texture coordinates (0..1, v = 0 at the bottom).
+    Color GetPixelBilinear(float u, float v) const;
+
+    // Makes the current bytes the picture that is drawn. The flag is accepted
+    // for familiarity; there are no mip levels.
+    void Apply(bool updateMipmaps = false);
+    // Changes on every Apply; unique across all textures, so caches may key on it.
+    uint64_t version() const { return version_; }
+
+    // The premultiplied image (a8r8g8b8, top row first). A texture never
+    // applied is applied here on first use. For the compositor and its helpers.
+    pixman_image* image();
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+    std::vector<uint32_t> premultiplied_;
+    pixman_image* image_ = nullptr;
+    uint64_t version_ = 0;
+};
+
+}  // namespace engine
