@@ -1,1 +1,21 @@
-int main() { return 0; }
+// phonecase: the game in a window, or headless (see --help).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "phonecase: %s\n\n%s", parsed.error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    return parsed.options.headless ? app::RunHeadless(parsed.options) : app::RunWindow(parsed.options);
+}

@@ -1,0 +1,36 @@
+#include "app/Game.h"
+
+#include "content/Game.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/device/Clock.h"
+#include "platform/prefs/Prefs.h"
+
+namespace app {
+
+std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int screenHeight, float dpi) {
+    auto world = std::make_unique<engine::World>(o.seed);
+    engine::Screen& screen = world->screen();
+    screen.width = screenWidth;
+    screen.height = screenHeight;
+    screen.dpi = dpi;
+    screen.safeArea = o.safeArea.value_or(engine::Rect{0, 0, float(screenWidth), float(screenHeight)});
+
+    world->Service<engine::Prefs>().Configure(o.dataDir);
+    auto& application = world->Service<engine::Application>();
+    if (o.offline) application.SetInternetReachability(engine::NetworkReachability::NotReachable);
+    if (!o.clock.empty()) {
+        // Starts the local clock at the given time and lets it run on.
+        auto at = engine::DateTime::Parse(o.clock);
+        if (at) world->Service<engine::Clock>().SetOffset(*at - engine::Clock::SystemNow());
+        else engine::Log::Warning("--clock: cannot read '" + o.clock + "'; using the system clock");
+    }
+
+    content::GameStart start;
+    start.scene = o.scene;
+    start.caseIndex = o.caseIndex;
+    content::InstallGame(*world, start);
+    return world;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// The headless front end: the same frames at a fixed 60 Hz step, without a
+// display. Writes screenshots, runs the automation interface or the autoplay
+// bot.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/Game.h"
+#include "content/Autoplay.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/backend/headless/Automation.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/render/RenderSystem.h"
+
+namespace app {
+namespace {
+
+constexpr int kDefaultFrames = 60;
+
+int RunAutomation(engine::World& world) {
+    engine::Automation automation(world, {});
+    std::string line;
+    while (!automation.quitRequested() && std::getline(std::cin, line)) {
+        std::cout << automation.Execute(line) << std::endl;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& o) {
+    auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi);
+    auto& recorder = world->Service<engine::AudioRecorder>();
+    if (!o.audioOut.empty()) recorder.StartCapture();
+
+    int code = 0;
+    if (o.automation) {
+        code = RunAutomation(*world);
+    } else if (o.autoplay) {
+        content::AutoplayOptions ap;
+        ap.screenshotsDir = o.screenshotsDir;
+        code = content::RunAutoplay(*world, ap);
+    } else {
+        int frames = o.frames >= 0 ? o.frames : kDefaultFrames;
+        auto& app = world->Service<engine::Application>();
+        for (int i = 0; i < frames && !app.quitRequested(); ++i) world->Step();
+    }
+
+    if (!o.screenshot.empty()) {
+        auto& render = world->Service<engine::RenderSystem>();
+        if (world->time().frameCount == 0) render.Render();
+        if (!render.framebuffer().SavePng(o.screenshot)) code = code ? code : 1;
+    }
+    if (!o.audioOut.empty() && !recorder.WriteWav(o.audioOut)) code = code ? code : 1;
+    return code;
+}
+
+}  // namespace app

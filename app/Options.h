@@ -1,0 +1,44 @@
+// The command line of build/phonecase. Parsing never exits: a bad option
+// yields an error text that main() prints with the usage.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace app {
+
+enum class AdFill { Fill, NoFill, Fail };
+
+struct Options {
+    bool headless = false;
+    bool automation = false;
+    bool autoplay = false;
+    bool help = false;
+    int frames = -1;             // -1: run until closed (window) or the default (headless)
+    int windowWidth = 540, windowHeight = 960;
+    int screenWidth = 1080, screenHeight = 1920;
+    float dpi = 440;
+    std::optional<engine::Rect> safeArea;
+    std::string screenshot;      // PNG of the last frame
+    std::string screenshotsDir;  // one PNG per autoplay stage
+    std::string dataDir;
+    std::string audioOut;        // WAV of the mixed audio (headless)
+    std::string scene;           // start straight in this scene
+    std::optional<int> caseIndex;
+    bool offline = false;
+    AdFill ads = AdFill::Fill;
+    std::string clock;           // ISO 8601 local time to start from
+    uint64_t seed = 12345;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,70 @@
+// The window front end: SDL2 window and audio, the mouse as the primary
+// pointer, Esc as the back key, F2 toggles the internet, F3 cycles the ad
+// networks' answer.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Game.h"
+#include "content/Game.h"
+#include "platform/audio/Mixer.h"
+#include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/device/Handheld.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+
+namespace app {
+
+int RunWindow(const Options& o) {
+    engine::SdlWindow window;
+    if (!window.Open("Phone Case Atelier", o.windowWidth, o.windowHeight)) {
+        std::fprintf(stderr, "phonecase: %s\n(use --headless to run without a display)\n", window.error().c_str());
+        return 1;
+    }
+    // The screen is the window's drawable; density scales with it so that
+    // physical sizes match a phone of the reference size.
+    auto dpiFor = [&](int height) { return o.dpi * static_cast<float>(height) / 1920.0f; };
+    auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
+    auto& application = world->Service<engine::Application>();
+    application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
+    auto& input = world->Service<engine::Input>();
+    auto& render = world->Service<engine::RenderSystem>();
+
+    engine::SdlAudio audio;
+    audio.Open(world->Service<engine::Mixer>());
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frames = 0;
+    while (o.frames < 0 || frames < o.frames) {
+        if (!window.PumpEvents(*world, input) || application.quitRequested()) break;
+        if (window.TakeResized()) {
+            engine::Screen& s = world->screen();
+            s.width = window.width();
+            s.height = window.height();
+            s.dpi = dpiFor(window.height());
+            s.safeArea = {0, 0, float(s.width), float(s.height)};
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world->Frame(dt);
+        if (input.GetKeyDown(engine::KeyCode::F2)) {
+            bool online = application.isOnline();
+            application.SetInternetReachability(online ? engine::NetworkReachability::NotReachable
+                                                       : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+            engine::Log::Info(online ? "Internet switched off" : "Internet switched on");
+        }
+        if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world);
+        window.Present(render.framebuffer());
+        ++frames;
+    }
+    audio.Close();
+    return 0;
+}
+
+}  // namespace app

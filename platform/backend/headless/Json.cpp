@@ -1,0 +1,45 @@
+#include "platform/backend/headless/Json.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine::json {
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Number(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[32];
+    if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
+    else std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+std::string Bool(bool b) { return b ? "true" : "false"; }
+std::string Vec(Vector2 v) { return "[" + Number(v.x) + "," + Number(v.y) + "]"; }
+std::string Vec(Vector3 v) { return "[" + Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + "]"; }
+std::string Rgba(Color c) {
+    return "[" + Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a) + "]";
+}
+
+}  // namespace engine::json

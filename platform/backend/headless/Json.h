@@ -1,0 +1,17 @@
+// Just enough JSON for the automation interface's answers: a writer for
+// objects, arrays, strings and numbers.
+#pragma once
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine::json {
+
+std::string Quote(const std::string& s);  // "..." with escapes
+std::string Number(double v);              // integers without a decimal point
+std::string Bool(bool b);
+std::string Vec(Vector2 v);
+std::string Vec(Vector3 v);
+std::string Rgba(Color c);
+
+}  // namespace engine::json

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+using app::ParseOptions;
+
+namespace {
+
+TEST(Options, DefaultsAreTheWindowAtHalfReferenceSize) {
+    auto r = ParseOptions({});
+    ASSERT_TRUE(r.error.empty());
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_EQ(r.options.windowWidth, 540);
+    EXPECT_EQ(r.options.windowHeight, 960);
+    EXPECT_EQ(r.options.screenWidth, 1080);
+    EXPECT_EQ(r.options.dpi, 440);
+}
+
+TEST(Options, HeadlessValuesInBothSpellings) {
+    auto r = ParseOptions({"--headless", "--frames", "30", "--screen=720x1280", "--dpi", "320",
+                           "--safe-area", "0,80,720,1120", "--screenshot", "out.png", "--ads=nofill",
+                           "--scene", "GamePlayScene", "--case", "3", "--offline"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    const auto& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.screenWidth, 720);
+    EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_EQ(o.dpi, 320);
+    ASSERT_TRUE(o.safeArea);
+    EXPECT_EQ(o.safeArea->height, 1120);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.ads, app::AdFill::NoFill);
+    EXPECT_EQ(o.scene, "GamePlayScene");
+    EXPECT_EQ(*o.caseIndex, 3);
+    EXPECT_TRUE(o.offline);
+}
+
+TEST(Options, BadInputGivesAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a count of frames, e.g. --frames 120"},
+        {{"--frames", "ten"}, "--frames needs a count of frames, e.g. --frames 120"},
+        {{"--size", "540by960"}, "--size needs WIDTHxHEIGHT, e.g. --size 540x960"},
+        {{"--screen", "2x2"}, "--screen needs WIDTHxHEIGHT, e.g. --screen 1080x1920"},
+        {{"--safe-area", "0,0,10"}, "--safe-area needs X,Y,W,H in pixels, e.g. --safe-area 0,80,1080,1760"},
+        {{"--ads", "maybe"}, "--ads needs fill, nofill or fail (got 'maybe')"},
+        {{"--autoplay"}, "--autoplay runs only with --headless"},
+        {{"--wobble"}, "unknown option '--wobble'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.expected);
+}
+
+}  // namespace
