@@ -67,7 +67,9 @@ void DrawContext::DrawImage(const ImageDraw& d) {
     const Affine2 unitToFrame = frameFromScreen * d.transform;
     const bool aligned = AxisAligned(unitToFrame);
     const pix::Box frame{0, 0, width(), height()};
-    pix::Box box = (!d.texture && aligned) ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame);
+    // Axis-aligned shapes snap to whole pixels; turned ones are cut out by
+    // their polygon, so that clamped sampling never paints past the edges.
+    pix::Box box = aligned ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame);
     box = box.Intersect(frame);
     if (d.clip) {
         const Rect& c = *d.clip;
@@ -89,17 +91,15 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         FilterMode filter = d.filter.value_or(d.texture->filterMode);
         pixman_image_set_filter(src.get(), filter == FilterMode::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
                                 nullptr, 0);
-        pixman_image_set_repeat(src.get(), PIXMAN_REPEAT_NONE);
+        pixman_image_set_repeat(src.get(), d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL
+                                                                                           : PIXMAN_REPEAT_PAD);
     } else {
         src = pix::Solid({tint.r, tint.g, tint.b, alpha});
         alphaInSource = true;
     }
 
-    // The shape must be cut out by a mask where the box is larger than it and
-    // nothing transparent outside the shape would leave the pixels alone.
-    const bool shapeCut = !aligned && (!d.texture || d.blend == BlendMode::Copy);
     std::vector<std::vector<Vector2>> polygons;
-    if (shapeCut) polygons.push_back(UnitSquareCorners(unitToFrame));
+    if (!aligned) polygons.push_back(UnitSquareCorners(unitToFrame));
     if (!d.clipPolygon.empty()) {
         std::vector<Vector2> frameClip;
         frameClip.reserve(d.clipPolygon.size());

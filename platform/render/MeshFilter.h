@@ -7,7 +7,7 @@
 namespace engine {
 
 struct MeshFilterProps {
-    AssetRef<Mesh> mesh;
+    AssetRef<Mesh> mesh = nullptr;
 };
 
 class MeshFilter : public Component, public MeshFilterProps {

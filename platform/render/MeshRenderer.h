@@ -10,7 +10,7 @@
 namespace engine {
 
 struct MeshRendererProps {
-    AssetRef<Material> sharedMaterial;  // none: a default material with "_MainTex"
+    AssetRef<Material> sharedMaterial = nullptr;  // none: a default material with "_MainTex"
     int sortingOrder = 0;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct SpriteMaskProps {
-    AssetRef<Sprite> sprite;
+    AssetRef<Sprite> sprite = nullptr;
     float alphaCutoff = 0.2f;
 };
 

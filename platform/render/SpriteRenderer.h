@@ -9,7 +9,7 @@ namespace engine {
 enum class SpriteMaskInteraction { None, VisibleInsideMask };
 
 struct SpriteRendererProps {
-    AssetRef<Sprite> sprite;
+    AssetRef<Sprite> sprite = nullptr;
     Color color = Color::white();
     int sortingOrder = 0;
     bool flipX = false;
