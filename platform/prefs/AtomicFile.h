@@ -1,0 +1,27 @@
+// Replacing a file so that a crash or a kill at any moment leaves either the
+// old file or the new one, whole: write a temporary file in the same
+// directory, flush it to the disk, rename it over the old one, then flush the
+// directory so the rename itself survives a power cut.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // Creates the directory when missing. On failure returns false with a
+    // readable reason in `error`; the old file is then untouched.
+    static bool Write(const std::filesystem::path& file, std::string_view contents, std::string& error);
+
+    // The temporary name used by this process ("<file>.tmp.<pid>").
+    static std::filesystem::path TempPathFor(const std::filesystem::path& file);
+    // Removes temporary files that killed processes left next to `file`.
+    static void RemoveStaleTemps(const std::filesystem::path& file);
+
+    // Reads a whole file. False with a reason when it cannot be read.
+    static bool Read(const std::filesystem::path& file, std::string& contents, std::string& error);
+};
+
+}  // namespace engine
