@@ -79,7 +79,7 @@ private:
         int code = 0;  // button, finger id or key
         bool down = false;
         TouchPhase phase = TouchPhase::Began;
-        Vector2 position;
+        Vector2 position{};
     };
     struct Edge {
         bool held = false;

@@ -11,8 +11,8 @@ const char* ToString(TouchPhase phase);
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    Vector2 position;       // screen pixels, origin bottom-left
-    Vector2 deltaPosition;  // movement since the previous frame
+    Vector2 position{};       // screen pixels, origin bottom-left
+    Vector2 deltaPosition{};  // movement since the previous frame
 };
 
 }  // namespace engine
