@@ -1,0 +1,3 @@
+#include "canvas/MaskingCompletionDriver.h"
+
+engine::Ref<MaskingCompletionDriver> MaskingCompletionDriver::instance;
