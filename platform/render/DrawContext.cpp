@@ -50,6 +50,24 @@ void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, con
     pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
 }
 
+pix::Image GradientSource(const LinearGradient& g, const Affine2& frameFromScreen) {
+    if (g.stops.empty()) return nullptr;
+    Vector2 a = frameFromScreen.Apply(g.from), b = frameFromScreen.Apply(g.to);
+    if (Vector2::Distance(a, b) < 1e-4f) b.x += 1e-3f;
+    pixman_point_fixed_t p1{pixman_double_to_fixed(a.x), pixman_double_to_fixed(a.y)};
+    pixman_point_fixed_t p2{pixman_double_to_fixed(b.x), pixman_double_to_fixed(b.y)};
+    std::vector<pixman_gradient_stop_t> stops;
+    for (const GradientStop& s : g.stops) {
+        // Gradient stops are straight colours; pixman premultiplies as it walks.
+        Color c = pixel::Clamped(s.color);
+        auto ch = [](float v) { return static_cast<uint16_t>(std::lround(v * 65535.0f)); };
+        stops.push_back({pixman_double_to_fixed(Mathf::Clamp01(s.offset)), {ch(c.r), ch(c.g), ch(c.b), ch(c.a)}});
+    }
+    pix::Image img(pixman_image_create_linear_gradient(&p1, &p2, stops.data(), int(stops.size())));
+    if (img) pixman_image_set_repeat(img.get(), PIXMAN_REPEAT_PAD);
+    return img;
+}
+
 }  // namespace
 
 DrawContext::DrawContext(Framebuffer& target) : target_(target), cache_(std::make_unique<ImageCache>()) {}
@@ -93,6 +111,9 @@ void DrawContext::DrawImage(const ImageDraw& d) {
                                 nullptr, 0);
         pixman_image_set_repeat(src.get(), d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL
                                                                                            : PIXMAN_REPEAT_PAD);
+    } else if (d.gradient) {
+        src = GradientSource(*d.gradient, frameFromScreen);
+        if (!src) return;
     } else {
         src = pix::Solid({tint.r, tint.g, tint.b, alpha});
         alphaInSource = true;
@@ -171,8 +192,9 @@ void DrawContext::FillRect(Rect screenRect, Color color, std::optional<Rect> cli
     DrawImage(d);
 }
 
-void DrawContext::FillPolygon(const std::vector<Vector2>& points, Color color) {
-    if (points.size() < 3) return;
+namespace {
+// A fill of the polygon's bounding pixels, cut to the polygon.
+ImageDraw PolygonFill(const std::vector<Vector2>& points) {
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (Vector2 p : points) {
         x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
@@ -181,8 +203,22 @@ void DrawContext::FillPolygon(const std::vector<Vector2>& points, Color color) {
     ImageDraw d;
     d.transform = RectTransformToScreen({std::floor(x0), std::floor(y0), std::ceil(x1) - std::floor(x0),
                                          std::ceil(y1) - std::floor(y0)});
-    d.color = color;
     d.clipPolygon = points;
+    return d;
+}
+}  // namespace
+
+void DrawContext::FillPolygon(const std::vector<Vector2>& points, Color color) {
+    if (points.size() < 3) return;
+    ImageDraw d = PolygonFill(points);
+    d.color = color;
+    DrawImage(d);
+}
+
+void DrawContext::FillPolygon(const std::vector<Vector2>& points, const LinearGradient& gradient) {
+    if (points.size() < 3) return;
+    ImageDraw d = PolygonFill(points);
+    d.gradient = &gradient;
     DrawImage(d);
 }
 

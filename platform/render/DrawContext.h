@@ -50,9 +50,20 @@ private:
     pixman_image* image_;
 };
 
-// One image (or a flat fill) drawn with an affine placement.
+// A linear gradient in screen pixels; colours are straight (not premultiplied).
+struct GradientStop {
+    float offset = 0;  // 0..1 along from -> to
+    Color color = Color::white();
+};
+struct LinearGradient {
+    Vector2 from, to;
+    std::vector<GradientStop> stops;
+};
+
+// One image (or a flat or gradient fill) drawn with an affine placement.
 struct ImageDraw {
-    Texture* texture = nullptr;  // null: fill with color
+    Texture* texture = nullptr;  // null: fill with `gradient`, or else with color
+    const LinearGradient* gradient = nullptr;  // fills only; multiplied by color's alpha
     Rect sourceRect{};                 // texels, origin bottom-left; empty: whole texture
     // Maps the unit square of the source rect (0..1 in x and y, y up) to screen
     // pixels. RectTransformToScreen gives the axis-aligned case.
@@ -89,6 +100,7 @@ public:
     void DrawImage(const ImageDraw& draw);
     void FillRect(Rect screenRect, Color color, std::optional<Rect> clip = std::nullopt);
     void FillPolygon(const std::vector<Vector2>& screenPoints, Color color);
+    void FillPolygon(const std::vector<Vector2>& screenPoints, const LinearGradient& gradient);
 
     // Coverage masks for the UI's masking elements: start empty, add shapes.
     std::unique_ptr<CoverageMask> MakeMask() const;
