@@ -1,0 +1,23 @@
+// The game's content entry point: registers the scenes in build order with
+// the art and sounds they use, and picks the first scene.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+struct GameStart {
+    std::string scene;            // empty: the first scene of the build list
+    std::optional<int> caseIndex; // stored as the chosen case before the scene starts
+};
+
+void InstallGame(engine::World& world, const GameStart& start);
+
+// The window's F3 key: the simulated ad networks fill, then do not fill, then fail.
+void CycleAdFill(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/backend/headless/Automation.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UI.h"
+#include "tests/support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+struct AutomationFixture : ::testing::Test {
+    testing_support::TempDir dir;
+    World world;
+    int clicks = 0;
+    std::unique_ptr<Automation> automation;
+
+    void SetUp() override {
+        world.Service<Prefs>().Configure(dir.path());
+        InstallUI(world);
+        GameObject& canvas = CreateUIObject(world, "Canvas");
+        canvas.Add<Canvas>({});
+        GameObject& panel = CreateUIObject(world, "Panel", &canvas.transform());
+        AsRect(panel)->Stretch();
+        GameObject& yes = CreateUIObject(world, "YesBtn", &panel.transform());
+        AsRect(yes)->sizeDelta = {300, 120};
+        AsRect(yes)->anchoredPosition = {0, -400};
+        yes.Add<Image>({});
+        yes.Add<Button>().onClick.AddListener([this] {
+            ++clicks;
+            Log::Info("Yes pressed");
+        });
+        world.Step();
+        automation = std::make_unique<Automation>(world, Automation::Hooks{});
+    }
+    std::string Run(const std::string& line) { return automation->Execute(line); }
+};
+
+TEST_F(AutomationFixture, StepsPressesAndReads) {
+    EXPECT_EQ(Run("step 5"), R"j({"ok":true,"value":6})j");
+    EXPECT_EQ(Run("press Canvas/Panel/YesBtn"), R"j({"ok":true,"value":[540,560]})j");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Run("active Canvas/Panel/YesBtn"), R"j({"ok":true,"value":true})j");
+    EXPECT_EQ(Run("children Canvas/Panel"), R"j({"ok":true,"value":["YesBtn"]})j");
+    EXPECT_EQ(Run("field Canvas/Panel/YesBtn Button.interactable"), R"j({"ok":true,"value":true})j");
+    EXPECT_EQ(Run("log"), R"j({"ok":true,"value":[{"level":"info","text":"Yes pressed"}]})j");
+    EXPECT_EQ(Run("log"), R"j({"ok":true,"value":[]})j");
+}
+
+TEST_F(AutomationFixture, PreferencesAndReachability) {
+    EXPECT_EQ(Run("setpref CoinsEarned 200"), R"j({"ok":true})j");
+    EXPECT_EQ(Run("pref CoinsEarned"), R"j({"ok":true,"value":{"exists":true,"int":200,"string":""}})j");
+    EXPECT_EQ(Run("reachability none"), R"j({"ok":true})j");
+}
+
+TEST_F(AutomationFixture, MistakesAreAnswersNotCrashes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", R"j({"ok":false,"error":"empty command"})j"},
+        {"fly", R"j({"ok":false,"error":"unknown command 'fly'"})j"},
+        {"press Canvas/Nope", R"j({"ok":false,"error":"no object at 'Canvas/Nope'"})j"},
+        {"step many", R"j({"ok":false,"error":"step needs a frame count"})j"},
+        {"field Canvas/Panel/YesBtn Button", R"j({"ok":false,"error":"field needs Type.field, e.g. Button.interactable"})j"},
+        {"field Canvas/Panel/YesBtn Slider.value", R"j({"ok":false,"error":"'Canvas/Panel/YesBtn' has no Slider"})j"},
+        {"setpref Key notanumber", R"j({"ok":false,"error":"setpref needs an integer value (setprefstr for text)"})j"},
+        {"reachability sometimes", R"j({"ok":false,"error":"reachability needs none, carrier or lan"})j"},
+    };
+    for (auto& [line, answer] : cases) EXPECT_EQ(Run(line), answer) << line;
+}
+
+}  // namespace
