@@ -56,7 +56,7 @@ struct GradientStop {
     Color color = Color::white();
 };
 struct LinearGradient {
-    Vector2 from, to;
+    Vector2 from = {}, to = {};
     std::vector<GradientStop> stops;
 };
 

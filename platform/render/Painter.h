@@ -29,11 +29,15 @@ struct Paint {
     enum class Kind { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
     Color color = Color::white();
-    Vector2 from, to;        // linear: the gradient line; radial: the centres
+    Vector2 from = {}, to = {};  // linear: the gradient line; radial: the centres
     float fromRadius = 0, toRadius = 0;
     std::vector<GradientStop> stops = {};
 
-    static Paint Solid(Color c) { return {Kind::Solid, c}; }
+    static Paint Solid(Color c) {
+        Paint p;
+        p.color = c;
+        return p;
+    }
     static Paint Linear(Vector2 from, Vector2 to, std::vector<GradientStop> stops) {
         return {Kind::Linear, Color::white(), from, to, 0, 0, std::move(stops)};
     }
