@@ -39,7 +39,7 @@ struct PelmoMaskingProps {
 
     // Brush Settings
     bool isFollowObject = false;  // mouse path aims through objectToFollow's screen point
-    engine::Ref<engine::GameObject> objectToFollow;
+    engine::Ref<engine::GameObject> objectToFollow{};
     bool connectBrushStokes = true;
     engine::Color32 paintColor{0, 0, 0, 0};  // brushes use only its alpha; 255 = the clearing image's alpha
     int brushSize = 24;                      // radius in pixels
@@ -56,11 +56,11 @@ struct PelmoMaskingProps {
     engine::Vector2 canvasSizeAdjust{0, 0};  // pixels added to the screen-derived size
 
     // Custom Brushes
-    std::vector<engine::AssetRef<engine::Texture>> customBrushes;
+    std::vector<engine::AssetRef<engine::Texture>> customBrushes{};
     int selectedBrush = 0;
 
     // Line Drawing
-    engine::Ref<engine::GameObject> previewLineCircle;  // end-marker template, carries a sprite
+    engine::Ref<engine::GameObject> previewLineCircle{};  // end-marker template, carries a sprite
     bool snapLinesToGrid = false;
     int gridResolution = 128;  // grid cells across the texture width
 
