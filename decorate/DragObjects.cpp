@@ -1,0 +1,42 @@
+#include "decorate/DragObjects.h"
+
+#include "audio/SoundCalls.h"
+#include "decorate/PointerWorld.h"
+#include "decorate/ToolSlideIn.h"
+#include "platform/core/World.h"
+#include "platform/tween/Tween.h"
+
+void DragObjects::Start() { SlideIn(*this, isChild); }
+
+void DragObjects::OnMouseDown() {
+    if (check) return;
+    offset = transform().position() - PointerWorldPoint(world());
+    if (gameObject().name() == "SprayObj") sound::Loop(&SoundManager::waterSpraySound);
+    if (gameObject().name() == "HairDryer") sound::Loop(&SoundManager::hairDryerSound);
+    if (!fistClick) {
+        orgpos = transform().position();
+        fistClick = true;
+    }
+    ShowHeldChild(*this, isChild, true);
+}
+
+void DragObjects::OnMouseDrag() {
+    if (check) return;
+    const engine::Vector3 pointer = PointerWorldPoint(world());
+    transform().SetPosition({pointer.x + offset.x, pointer.y + offset.y, 0});
+}
+
+void DragObjects::OnMouseUp() {
+    if (check) return;
+    sound::StopLoop();
+    engine::Tween::Move(transform(), {orgpos.x, orgpos.y, 0}, 0.25f);
+    ShowHeldChild(*this, isChild, false);
+}
+
+void DragObjects::Reflect(engine::FieldVisitor& v) {
+    v.Field("offset", offset);
+    v.Field("orgpos", orgpos);
+    v.Field("fistClick", fistClick);
+    v.Field("check", check);
+    v.Field("isChild", isChild);
+}

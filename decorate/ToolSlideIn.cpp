@@ -1,0 +1,23 @@
+#include "decorate/ToolSlideIn.h"
+
+#include "decorate/ObjectParts.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/tween/Tween.h"
+
+void SlideIn(engine::Component& draggable, bool isChild) {
+    engine::GameObject& object = draggable.gameObject();
+    if (!object.GetComponent<engine::BoxCollider2D>()) object.AddComponent<engine::BoxCollider2D>();
+    engine::Collider2D* collider = object.GetComponent<engine::Collider2D>();
+    collider->enabled = false;
+    object.transform().SetPosition({20, 0, 0});
+    engine::Tween::MoveX(object.transform(), 0, 1).OnComplete([arrived = engine::Ref<engine::Collider2D>(collider)] {
+        if (arrived) arrived->enabled = true;
+    });
+    ShowHeldChild(draggable, isChild, false);
+}
+
+void ShowHeldChild(engine::Component& draggable, bool isChild, bool shown) {
+    if (!isChild) return;
+    if (engine::GameObject* child = FirstChild(draggable.gameObject(), "shown while held")) child->SetActive(shown);
+}
