@@ -235,7 +235,8 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         return Fail("reachability needs none, carrier or lan");
     }
     if (verb == "ads") {
-        if (!need(1) || !hooks_.setAdFill || !hooks_.setAdFill(a[0])) return Fail("ads needs fill, nofill or fail");
+        if (!hooks_.setAdFill) return Fail("this build has no ad networks to set");
+        if (!need(1) || !hooks_.setAdFill(a[0])) return Fail("ads needs fill, nofill or fail");
         return Ok();
     }
     if (verb == "focus") {
