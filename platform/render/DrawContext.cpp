@@ -89,10 +89,12 @@ void DrawContext::DrawImage(const ImageDraw& d) {
     // their polygon, so that clamped sampling never paints past the edges.
     pix::Box box = aligned ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame);
     box = box.Intersect(frame);
-    if (d.clip) {
-        const Rect& c = *d.clip;
-        box = box.Intersect(RoundedBox(frameFromScreen * RectTransformToScreen(c)));
-    }
+    if (d.clip) box = box.Intersect(RoundedBox(frameFromScreen * RectTransformToScreen(*d.clip)));
+    // A mask texture samples clamped inside its own shape and gives nothing
+    // outside it, the same way the image does.
+    const Affine2 maskUnitToFrame = frameFromScreen * d.maskTransform;
+    const bool maskAligned = AxisAligned(maskUnitToFrame);
+    if (d.maskTexture && maskAligned) box = box.Intersect(RoundedBox(maskUnitToFrame));
     if (box.empty()) return;
 
     // The source: the texture region (tinted when the colour is not white),
@@ -106,11 +108,8 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         src = rgb == Color32{255, 255, 255, 255} ? pix::View(d.texture->image(), region)
                                                  : cache_->Tinted(*d.texture, region, rgb);
         if (!pix::SetSourceToDest(src.get(), unitToFrame * pix::RegionToUnit(region))) return;
-        FilterMode filter = d.filter.value_or(d.texture->filterMode);
-        pixman_image_set_filter(src.get(), filter == FilterMode::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                                nullptr, 0);
-        pixman_image_set_repeat(src.get(), d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL
-                                                                                           : PIXMAN_REPEAT_PAD);
+        pix::SetSampling(src.get(), d.filter.value_or(d.texture->filterMode),
+                         d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
     } else if (d.gradient) {
         src = GradientSource(*d.gradient, frameFromScreen);
         if (!src) return;
@@ -121,6 +120,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
 
     std::vector<std::vector<Vector2>> polygons;
     if (!aligned) polygons.push_back(UnitSquareCorners(unitToFrame));
+    if (d.maskTexture && !maskAligned) polygons.push_back(UnitSquareCorners(maskUnitToFrame));
     if (!d.clipPolygon.empty()) {
         std::vector<Vector2> frameClip;
         frameClip.reserve(d.clipPolygon.size());
@@ -158,10 +158,9 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         if (d.maskTexture) {
             pix::Region mr = pix::TexelRegion(*d.maskTexture, d.maskSourceRect);
             pix::Image limit = mr.width > 0 && mr.height > 0 ? pix::View(d.maskTexture->image(), mr) : nullptr;
-            if (!limit || !pix::SetSourceToDest(limit.get(), frameFromScreen * d.maskTransform * pix::RegionToUnit(mr)))
+            if (!limit || !pix::SetSourceToDest(limit.get(), maskUnitToFrame * pix::RegionToUnit(mr)))
                 return;  // nothing of the mask shows, so nothing of the image
-            pixman_image_set_filter(limit.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            pixman_image_set_repeat(limit.get(), PIXMAN_REPEAT_NONE);
+            pix::SetSampling(limit.get(), d.maskTexture->filterMode, PIXMAN_REPEAT_PAD);
             InMask(mask.get(), limit.get(), box.x0, box.y0, box);
         }
         if (partialAlpha) {
@@ -232,16 +231,19 @@ void DrawContext::AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRec
     if (region.width <= 0 || region.height <= 0) return;
     const Affine2 frameFromScreen{1, 0, 0, -1, 0, float(mask.height())};
     const Affine2 unitToFrame = frameFromScreen * transform;
-    pix::Box box = pix::UnitSquareBounds(unitToFrame).Intersect({0, 0, mask.width(), mask.height()});
+    const bool aligned = AxisAligned(unitToFrame);
+    pix::Box box = (aligned ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame))
+                       .Intersect({0, 0, mask.width(), mask.height()});
     if (box.empty()) return;
     pix::Image src = alphaCutoff >= 0
                          ? cache_->Thresholded(texture, region, ToByte(alphaCutoff))
                          : pix::View(texture.image(), region);
     if (!pix::SetSourceToDest(src.get(), unitToFrame * pix::RegionToUnit(region))) return;
-    pixman_image_set_filter(src.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(src.get(), PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(PIXMAN_OP_OVER, src.get(), nullptr, mask.image(), box.x0, box.y0, 0, 0, box.x0, box.y0,
-                             box.width(), box.height());
+    pix::SetSampling(src.get(), texture.filterMode, PIXMAN_REPEAT_PAD);
+    // Clamped sampling inside the shape; a turned shape is cut by its outline.
+    pix::Image shape = aligned ? nullptr : pix::PolygonCoverage(UnitSquareCorners(unitToFrame), box);
+    pixman_image_composite32(PIXMAN_OP_OVER, src.get(), shape.get(), mask.image(), box.x0, box.y0, 0, 0, box.x0,
+                             box.y0, box.width(), box.height());
 }
 
 void DrawContext::AddRectToMask(CoverageMask& mask, Rect r) {

@@ -36,6 +36,12 @@ bool SetSourceToDest(pixman_image_t* image, const Affine2& m) {
 
 void ClearTransform(pixman_image_t* image) { pixman_image_set_transform(image, nullptr); }
 
+void SetSampling(pixman_image_t* image, FilterMode filter, pixman_repeat_t repeat) {
+    pixman_image_set_filter(image, filter == FilterMode::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                            nullptr, 0);
+    pixman_image_set_repeat(image, repeat);
+}
+
 Region TexelRegion(const Texture& texture, const Rect& r) {
     int w = texture.width(), h = texture.height();
     if (r.width <= 0 || r.height <= 0) return {0, 0, w, h, true};

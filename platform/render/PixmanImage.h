@@ -8,10 +8,7 @@
 #include <pixman.h>
 
 #include "platform/core/Math.h"
-
-namespace engine {
-class Texture;
-}
+#include "platform/render/Texture.h"
 
 namespace engine::pix {
 
@@ -38,6 +35,7 @@ Box UnitSquareBounds(const Affine2& m);
 // (pixman wants the inverse). False when the map is degenerate.
 bool SetSourceToDest(pixman_image_t* image, const Affine2& sourceToDest);
 void ClearTransform(pixman_image_t* image);
+void SetSampling(pixman_image_t* image, FilterMode filter, pixman_repeat_t repeat);
 
 // The rectangle of texels (origin bottom-left, rounded to whole texels) as a
 // pixman region: the image's own size and row offset. Parts outside are
