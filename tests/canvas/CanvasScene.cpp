@@ -110,3 +110,9 @@ std::vector<uint8_t> AlphaMap(const PelmoMasking& canvas) {
     for (size_t at = 3; at < p.size(); at += 4) map.push_back(p[at]);
     return map;
 }
+
+int CountLogged(const LogCapture& log, LogLevel level, const std::string& prefix) {
+    int n = 0;
+    for (const auto& l : log.lines()) n += l.level == level && l.text.rfind(prefix, 0) == 0;
+    return n;
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "canvas/MaskingCompletionDriver.h"
@@ -77,3 +78,5 @@ int PaintedCount(const PelmoMasking& canvas);
 std::vector<uint8_t> ExpectedPlusStamps(int width, int height, const std::vector<std::pair<int, int>>& centres,
                                         uint8_t a);
 std::vector<uint8_t> AlphaMap(const PelmoMasking& canvas);
+// Lines at `level` whose text starts with `prefix`.
+int CountLogged(const engine::LogCapture& log, engine::LogLevel level, const std::string& prefix);

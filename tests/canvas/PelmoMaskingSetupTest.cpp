@@ -20,10 +20,8 @@ std::vector<uint8_t> WithAlphaZero(std::vector<uint8_t> rgba) {
     return rgba;
 }
 
-const engine::LogLine* Find(const engine::LogCapture& log, const std::string& prefix) {
-    for (const auto& l : log.lines())
-        if (l.text.rfind(prefix, 0) == 0) return &l;
-    return nullptr;
+bool Logged(const engine::LogCapture& log, const std::string& prefix) {
+    return CountLogged(log, LogLevel::Warning, prefix) + CountLogged(log, LogLevel::Error, prefix) > 0;
 }
 
 TEST(CanvasSetUp, CodeDefaultsAndEditorGroups) {
@@ -103,10 +101,10 @@ TEST(CanvasSetUp, TextureSizeTable) {
         EXPECT_EQ(s.drawingTexture->width(), c.width) << c.what;
         EXPECT_EQ(s.drawingTexture->height(), c.height) << c.what;
         EXPECT_EQ(s.clearPixels.size(), c.image ? s.pixels.size() : 0u) << c.what;
-        for (const auto& m : c.messages) EXPECT_TRUE(Find(scene.log, m)) << c.what << ": " << m;
+        for (const auto& m : c.messages) EXPECT_TRUE(Logged(scene.log, m)) << c.what << ": " << m;
         // 9000 is already 1 after validation: no clamping error on top.
         if (c.overrideWidth == 9000 || c.overrideHeight == -5) {
-            EXPECT_FALSE(Find(scene.log, "overrideWidth or overrideWidth is invalid")) << c.what;
+            EXPECT_FALSE(Logged(scene.log, "overrideWidth or overrideWidth is invalid")) << c.what;
         }
         if (c.overrideResolution) {
             EXPECT_FLOAT_EQ(canvas.resolutionScaler, 1) << c.what;
