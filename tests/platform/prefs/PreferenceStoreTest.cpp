@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/platform/prefs/PrefsTestHelpers.h"
+#include "tests/platform/prefs/PrefsFixtures.h"
 #include "tests/support/TempDir.h"
 
 using engine::LogCapture;

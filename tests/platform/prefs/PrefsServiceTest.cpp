@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
-#include "tests/platform/prefs/PrefsTestHelpers.h"
+#include "tests/platform/prefs/PrefsFixtures.h"
 #include "tests/support/TempDir.h"
 
 using engine::LogCapture;

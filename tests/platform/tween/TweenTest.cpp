@@ -295,3 +295,15 @@ TEST(Tween, BadSettingsAreLoggedAndPlayedSafely) {
     EXPECT_EQ(s.t.localPosition().x, 7);
     EXPECT_EQ(log.lines().size(), 2u);
 }
+
+// A panel's pop-out may run on a panel that is already hidden.
+TEST(Tween, RunsOnInactiveObjects) {
+    Scene s;
+    s.parent.SetActive(false);
+    bool done = false;
+    Tween::Scale(s.t, 0, 0.5f).OnComplete([&] { done = true; });
+    s.world.Step(30);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(s.t.localScale(), (Vector3{0, 0, 0}));
+    EXPECT_FALSE(s.box.activeInHierarchy());
+}

@@ -1,4 +1,4 @@
-// Small file and log helpers shared by the preference tests.
+// File and log utilities shared by the preference tests.
 #pragma once
 #include <filesystem>
 #include <fstream>
