@@ -104,7 +104,8 @@ void ScrollRect::Scroll(Vector2 wheelDelta) {
 bool ScrollRect::acceptsDrag() const { return isActiveAndEnabled() && content && View(); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (RectTransform* view = View()) lastPointer_ = view->WorldToLocal(e.position);
+    // From the press, so the content stays under the finger from the start.
+    if (RectTransform* view = View()) lastPointer_ = view->WorldToLocal(e.pressPosition);
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {

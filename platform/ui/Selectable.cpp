@@ -6,8 +6,10 @@
 
 namespace engine {
 
-void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
+// Looked up each time, so the graphic may be added after the control.
+Graphic* Selectable::Target() const {
+    if (Graphic* g = targetGraphic.get()) return g;
+    return GetComponent<Graphic>();
 }
 
 void Selectable::SetPressed(int pointerId, bool pressed) {
@@ -16,16 +18,17 @@ void Selectable::SetPressed(int pointerId, bool pressed) {
 }
 
 void Selectable::UpdateVisuals() {
-    if (!targetGraphic) return;
+    Graphic* target = Target();
+    if (!target) return;
     Color tint = !IsInteractable() ? colors.disabledColor : isPressed() ? colors.pressedColor : colors.normalColor;
     float m = colors.colorMultiplier;
-    targetGraphic->stateTint = {std::min(tint.r * m, 1.0f), std::min(tint.g * m, 1.0f),
-                                std::min(tint.b * m, 1.0f), std::min(tint.a * m, 1.0f)};
+    target->stateTint = {std::min(tint.r * m, 1.0f), std::min(tint.g * m, 1.0f), std::min(tint.b * m, 1.0f),
+                         std::min(tint.a * m, 1.0f)};
 }
 
 void Selectable::OnDisable() {
     pressers_.clear();
-    if (targetGraphic) targetGraphic->stateTint = Color::white();
+    if (Graphic* target = Target()) target->stateTint = Color::white();
 }
 
 void Selectable::Reflect(FieldVisitor& v) {

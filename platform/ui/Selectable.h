@@ -42,11 +42,11 @@ public:
     // run before every draw.
     virtual void UpdateVisuals();
 
-    void Awake() override;
     void OnDisable() override;
     void Reflect(FieldVisitor& v) override;
 
 private:
+    Graphic* Target() const;
     std::vector<int> pressers_;  // pointer ids
 };
 
