@@ -209,7 +209,8 @@ DecorateScene::DecorateScene(DecorateSceneOptions options)
     d.likesTxt = UIText(world, "LikesTxt", root);
     d.likesSprite = SpriteList("like", 3);
 
-    laserButton = &UI(world, "LaserBtn", root, {400, -400});
+    // Shown only together with the machine: it stops every loop while the machine stands still.
+    laserButton = &UI(world, "LaserBtn", root, {400, -400}, false);
     laserButton->Add<Image>();
     laserButton->Add<LaserMachineBtnController>();
 
@@ -325,6 +326,12 @@ void DecorateScene::Begin() { world.Step(); }
 
 Vector2 DecorateScene::ScreenOf(Vector3 worldPoint) const {
     return Camera::main(world)->WorldToScreenPoint(worldPoint);
+}
+
+Vector3 DecorateScene::WorldAt(GameObject& uiElement) const {
+    auto corners = AsRect(uiElement)->GetWorldCorners();  // screen pixels under the canvas
+    Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    return Camera::main(world)->ScreenToWorldPoint({centre.x, centre.y, 10});
 }
 
 void DecorateScene::PointerDown(Vector3 p) {

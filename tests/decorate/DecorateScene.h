@@ -72,6 +72,8 @@ public:
     void Settle() { world.StepSeconds(1.1); }
 
     engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const;
+    // The world point under the centre of a UI element.
+    engine::Vector3 WorldAt(engine::GameObject& uiElement) const;
     void PointerDown(engine::Vector3 worldPoint);
     void PointerMove(engine::Vector3 worldPoint);
     void PointerUp(engine::Vector3 worldPoint);
