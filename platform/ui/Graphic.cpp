@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/render/DrawContext.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -13,6 +14,16 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
 
 Affine2 Graphic::LocalRectToScreen(Rect local) const {
     return transform().WorldMatrix() * Affine2{local.width, 0, 0, local.height, local.x, local.y};
+}
+
+ImageDraw Graphic::LocalDraw(Texture* texture, Rect sourceRect, Rect local, const std::optional<Rect>& clip) const {
+    ImageDraw d;
+    d.texture = texture;
+    d.sourceRect = sourceRect;
+    d.transform = LocalRectToScreen(local);
+    d.color = drawColor();
+    d.clip = clip;
+    return d;
 }
 
 }  // namespace engine

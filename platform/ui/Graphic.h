@@ -11,6 +11,8 @@ namespace engine {
 
 class DrawContext;
 class RectTransform;
+class Texture;
+struct ImageDraw;
 
 class Graphic : public Component {
 public:
@@ -32,6 +34,9 @@ public:
 protected:
     // Placement for an ImageDraw: the unit square onto a local rect on screen.
     Affine2 LocalRectToScreen(Rect local) const;
+    // A draw of (part of) a texture over a local rect in the draw colour;
+    // a null texture fills the rect.
+    ImageDraw LocalDraw(Texture* texture, Rect sourceRect, Rect local, const std::optional<Rect>& clip) const;
 };
 
 }  // namespace engine

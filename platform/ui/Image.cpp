@@ -105,18 +105,12 @@ Rect Image::DrawnRect() const {
 void Image::Draw(DrawContext& ctx, const std::optional<Rect>& clip) {
     if (!rectTransform()) return;
     Rect local = DrawnRect();
-    Color c = drawColor();
     if (type == ImageType::Sliced && sprite && !(sprite->border == SpriteBorder{}))
-        return DrawSliced(ctx, clip, local, c);
+        return DrawSliced(ctx, clip, local);
 
-    ImageDraw d;
-    if (sprite && sprite->texture) {
-        d.texture = sprite->texture.get();
-        d.sourceRect = SpriteRect(*sprite);
-    }
-    d.transform = LocalRectToScreen(local);
-    d.color = c;
-    d.clip = clip;
+    bool textured = sprite && sprite->texture;
+    ImageDraw d = LocalDraw(textured ? sprite->texture.get() : nullptr, textured ? SpriteRect(*sprite) : Rect{},
+                            local, clip);
     if (type == ImageType::Filled && fillAmount < 1) {
         std::vector<Vector2> outline = FillOutline(fillMethod, fillOrigin, fillAmount, fillClockwise);
         if (outline.empty()) return;
@@ -125,7 +119,7 @@ void Image::Draw(DrawContext& ctx, const std::optional<Rect>& clip) {
     ctx.DrawImage(d);
 }
 
-void Image::DrawSliced(DrawContext& ctx, const std::optional<Rect>& clip, Rect local, Color c) {
+void Image::DrawSliced(DrawContext& ctx, const std::optional<Rect>& clip, Rect local) {
     const Sprite& s = *sprite;
     Rect sr = SpriteRect(s);
     float unit = s.pixelsPerUnit > 0 ? kReferencePixelsPerUnit / s.pixelsPerUnit : 1;
@@ -143,13 +137,7 @@ void Image::DrawSliced(DrawContext& ctx, const std::optional<Rect>& clip, Rect l
             Rect patch{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             if (patch.width <= 0 || patch.height <= 0 || source.width <= 0 || source.height <= 0) continue;
-            ImageDraw d;
-            d.texture = s.texture.get();
-            d.sourceRect = source;
-            d.transform = LocalRectToScreen(patch);
-            d.color = c;
-            d.clip = clip;
-            ctx.DrawImage(d);
+            ctx.DrawImage(LocalDraw(s.texture.get(), source, patch, clip));
         }
 }
 

@@ -48,7 +48,7 @@ public:
 
 private:
     Rect DrawnRect() const;  // local rect after preserveAspect
-    void DrawSliced(DrawContext& ctx, const std::optional<Rect>& clip, Rect local, Color c);
+    void DrawSliced(DrawContext& ctx, const std::optional<Rect>& clip, Rect local);
 };
 
 }  // namespace engine

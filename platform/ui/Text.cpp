@@ -52,12 +52,7 @@ void Text::Draw(DrawContext& ctx, const std::optional<Rect>& clip) {
     Rect placed{local.x + rasterOffset_.x / s,
                 local.y + local.height - (rasterOffset_.y + static_cast<float>(tex->height())) / s,
                 static_cast<float>(tex->width()) / s, static_cast<float>(tex->height()) / s};
-    ImageDraw d;
-    d.texture = tex;
-    d.transform = LocalRectToScreen(placed);
-    d.color = drawColor();
-    d.clip = clip;
-    ctx.DrawImage(d);
+    ctx.DrawImage(LocalDraw(tex, {}, placed, clip));
 }
 
 void Text::Reflect(FieldVisitor& v) {

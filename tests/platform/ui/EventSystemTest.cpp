@@ -30,6 +30,15 @@ public:
     void OnPointerUp(PointerEventData& e) override { events.push_back("up"); last = e; }
 };
 
+// Buttons A (x 240) and B (x 840) side by side at y 960, counting clicks.
+struct TwoButtons {
+    int clicksA = 0, clicksB = 0;
+    explicit TwoButtons(UIWorld& ui) {
+        ui.AddButton("A", {.position = {-300, 0}, .size = {200, 100}}).onClick.AddListener([this] { ++clicksA; });
+        ui.AddButton("B", {.position = {300, 0}, .size = {200, 100}}).onClick.AddListener([this] { ++clicksB; });
+    }
+};
+
 void MoveToNewCanvas(UIWorld& ui, Button& b, int sortingOrder) {
     GameObject& popup = CreateUIObject(ui.world, "Popup");
     popup.Add<Canvas>({.sortingOrder = sortingOrder});
@@ -100,11 +109,8 @@ TEST(EventSystem, DisabledButtonDoesNotClickAndLooksDisabled) {
 
 TEST(EventSystem, ReleaseAwayFromThePressedButtonDoesNotClick) {
     UIWorld ui;
-    Button& a = ui.AddButton("A", {.position = {-300, 0}, .size = {200, 100}});
-    Button& b = ui.AddButton("B", {.position = {300, 0}, .size = {200, 100}});
-    int clicksA = 0, clicksB = 0;
-    a.onClick.AddListener([&] { ++clicksA; });
-    b.onClick.AddListener([&] { ++clicksB; });
+    TwoButtons two(ui);
+    int &clicksA = two.clicksA, &clicksB = two.clicksB;
     ui.MouseDown({240, 960});
     ui.MouseMove({840, 960});
     ui.MouseUp({840, 960});  // over another button
@@ -183,11 +189,8 @@ TEST(EventSystem, PointerOverUIPerPointerId) {
 
 TEST(EventSystem, TouchesPressButtonsIndependently) {
     UIWorld ui;
-    Button& a = ui.AddButton("A", {.position = {-300, 0}, .size = {200, 100}});
-    Button& b = ui.AddButton("B", {.position = {300, 0}, .size = {200, 100}});
-    int clicksA = 0, clicksB = 0;
-    a.onClick.AddListener([&] { ++clicksA; });
-    b.onClick.AddListener([&] { ++clicksB; });
+    TwoButtons two(ui);
+    int &clicksA = two.clicksA, &clicksB = two.clicksB;
     ui.input().PushTouch(1, TouchPhase::Began, {240, 960});
     ui.input().PushTouch(2, TouchPhase::Began, {840, 960});
     ui.world.Step();
