@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include "platform/render/DisplayList.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/PixelFormat.h"
@@ -27,9 +28,10 @@ uint8_t CoverageMask::At(int x, int y) const {
 void CoverageMask::Clear() {
     auto* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(image_));
     std::fill(bits, bits + size_t(pixman_image_get_stride(image_)) * height_, uint8_t(0));
+    signature_ = 0;
 }
 
-// ---------------------------------------------------------------- drawing
+// ---------------------------------------------------------------- helpers
 
 namespace {
 
@@ -39,20 +41,45 @@ std::vector<Vector2> UnitSquareCorners(const Affine2& m) {
     return {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
 }
 
-// Whole pixels nearest to an axis-aligned shape's edges, for flat fills.
+// Whole pixels nearest to an axis-aligned shape's edges.
 pix::Box RoundedBox(const Affine2& m) {
     Vector2 p = m.Apply({0, 0}), q = m.Apply({1, 1});
     return {Mathf::RoundToInt(std::min(p.x, q.x)), Mathf::RoundToInt(std::min(p.y, q.y)),
             Mathf::RoundToInt(std::max(p.x, q.x)), Mathf::RoundToInt(std::max(p.y, q.y))};
 }
 
-void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, const pix::Box& box) {
-    pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
+// Pixels a shape may touch: axis-aligned shapes snap to whole pixels, turned
+// ones are cut out by their outline.
+pix::Box ShapeBox(const Affine2& unitToFrame) {
+    return AxisAligned(unitToFrame) ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame);
 }
 
-pix::Image GradientSource(const LinearGradient& g, const Affine2& frameFromScreen) {
+Affine2 FrameFromScreen(int height) { return {1, 0, 0, -1, 0, float(height)}; }
+
+// The texture's image, kept alive by the sample, and how it is placed.
+std::optional<TextureSample> Sample(Texture& texture, const Rect& sourceRect, const Affine2& unitToFrame,
+                                    FilterMode filter, pixman_repeat_t repeat) {
+    pix::Region region = pix::TexelRegion(texture, sourceRect);
+    if (region.width <= 0 || region.height <= 0) return std::nullopt;
+    texture.MarkRecorded();
+    return TextureSample{pix::Image(pixman_image_ref(texture.image())), texture.version(), region, filter, repeat,
+                         unitToFrame};
+}
+
+void HashSample(Hasher& h, const TextureSample& s) {
+    h.Add(s.version).Add(s.region).Add(s.filter).Add(s.repeat).Add(s.unitToFrame);
+}
+
+// A view of the sampled region, placed and filtered for drawing.
+pix::Image Placed(pix::Image view, const TextureSample& s) {
+    if (!view || !pix::SetSourceToDest(view.get(), s.unitToFrame * pix::RegionToUnit(s.region))) return nullptr;
+    pix::SetSampling(view.get(), s.filter, s.repeat);
+    return view;
+}
+
+pix::Image GradientSource(const LinearGradient& g) {
     if (g.stops.empty()) return nullptr;
-    Vector2 a = frameFromScreen.Apply(g.from), b = frameFromScreen.Apply(g.to);
+    Vector2 a = g.from, b = g.to;
     if (Vector2::Distance(a, b) < 1e-4f) b.x += 1e-3f;
     pixman_point_fixed_t p1{pixman_double_to_fixed(a.x), pixman_double_to_fixed(a.y)};
     pixman_point_fixed_t p2{pixman_double_to_fixed(b.x), pixman_double_to_fixed(b.y)};
@@ -68,130 +95,10 @@ pix::Image GradientSource(const LinearGradient& g, const Affine2& frameFromScree
     return img;
 }
 
-}  // namespace
-
-DrawContext::DrawContext(Framebuffer& target) : target_(target), cache_(std::make_unique<ImageCache>()) {}
-DrawContext::~DrawContext() = default;
-
-int DrawContext::width() const { return target_.width(); }
-int DrawContext::height() const { return target_.height(); }
-
-void DrawContext::DrawImage(const ImageDraw& d) {
-    Color tint = pixel::Clamped(d.color);
-    float alpha = tint.a * Mathf::Clamp01(d.opacity);
-    if (alpha <= 0 && d.blend == BlendMode::Over) return;
-
-    const Affine2 frameFromScreen{1, 0, 0, -1, 0, float(height())};
-    const Affine2 unitToFrame = frameFromScreen * d.transform;
-    const bool aligned = AxisAligned(unitToFrame);
-    const pix::Box frame{0, 0, width(), height()};
-    // Axis-aligned shapes snap to whole pixels; turned ones are cut out by
-    // their polygon, so that clamped sampling never paints past the edges.
-    pix::Box box = aligned ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame);
-    box = box.Intersect(frame);
-    if (d.clip) box = box.Intersect(RoundedBox(frameFromScreen * RectTransformToScreen(*d.clip)));
-    // A mask texture samples clamped inside its own shape and gives nothing
-    // outside it, the same way the image does.
-    const Affine2 maskUnitToFrame = frameFromScreen * d.maskTransform;
-    const bool maskAligned = AxisAligned(maskUnitToFrame);
-    if (d.maskTexture && maskAligned) box = box.Intersect(RoundedBox(maskUnitToFrame));
-    if (box.empty()) return;
-
-    // The source: the texture region (tinted when the colour is not white),
-    // or the flat colour, whose alpha then rides along in the source.
-    pix::Image src;
-    bool alphaInSource = false;
-    if (d.texture) {
-        pix::Region region = pix::TexelRegion(*d.texture, d.sourceRect);
-        if (region.width <= 0 || region.height <= 0) return;
-        Color32 rgb{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), 255};
-        src = rgb == Color32{255, 255, 255, 255} ? pix::View(d.texture->image(), region)
-                                                 : cache_->Tinted(*d.texture, region, rgb);
-        if (!pix::SetSourceToDest(src.get(), unitToFrame * pix::RegionToUnit(region))) return;
-        pix::SetSampling(src.get(), d.filter.value_or(d.texture->filterMode),
-                         d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
-    } else if (d.gradient) {
-        src = GradientSource(*d.gradient, frameFromScreen);
-        if (!src) return;
-    } else {
-        src = pix::Solid({tint.r, tint.g, tint.b, alpha});
-        alphaInSource = true;
-    }
-
-    std::vector<std::vector<Vector2>> polygons;
-    if (!aligned) polygons.push_back(UnitSquareCorners(unitToFrame));
-    if (d.maskTexture && !maskAligned) polygons.push_back(UnitSquareCorners(maskUnitToFrame));
-    if (!d.clipPolygon.empty()) {
-        std::vector<Vector2> frameClip;
-        frameClip.reserve(d.clipPolygon.size());
-        for (Vector2 p : d.clipPolygon) frameClip.push_back(frameFromScreen.Apply(p));
-        polygons.push_back(std::move(frameClip));
-    }
-    const bool partialAlpha = alpha < 1 && !alphaInSource;
-    const bool temp = !polygons.empty() || d.maskTexture || (d.coverage && partialAlpha) ||
-                      (d.blend == BlendMode::Copy && (d.coverage || partialAlpha));
-
-    pix::Image mask;
-    int maskX = 0, maskY = 0;
-    if (!temp) {
-        if (d.coverage) {
-            mask.reset(pixman_image_ref(d.coverage->image()));
-            maskX = box.x0;
-            maskY = box.y0;
-        } else if (partialAlpha) {
-            mask = pix::Solid({1, 1, 1, alpha});
-        }
-    } else {
-        mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width(), box.height(), nullptr, 0));
-        if (d.coverage) {
-            pixman_image_composite32(PIXMAN_OP_SRC, d.coverage->image(), nullptr, mask.get(), box.x0, box.y0, 0, 0,
-                                     0, 0, box.width(), box.height());
-        } else {
-            pixman_color_t full{0, 0, 0, 0xFFFF};
-            pixman_rectangle16_t all{0, 0, uint16_t(box.width()), uint16_t(box.height())};
-            pixman_image_fill_rectangles(PIXMAN_OP_SRC, mask.get(), &full, 1, &all);
-        }
-        for (auto& poly : polygons) {
-            pix::Image cover = pix::PolygonCoverage(poly, box);
-            InMask(mask.get(), cover.get(), 0, 0, box);
-        }
-        if (d.maskTexture) {
-            pix::Region mr = pix::TexelRegion(*d.maskTexture, d.maskSourceRect);
-            pix::Image limit = mr.width > 0 && mr.height > 0 ? pix::View(d.maskTexture->image(), mr) : nullptr;
-            if (!limit || !pix::SetSourceToDest(limit.get(), maskUnitToFrame * pix::RegionToUnit(mr)))
-                return;  // nothing of the mask shows, so nothing of the image
-            pix::SetSampling(limit.get(), d.maskTexture->filterMode, PIXMAN_REPEAT_PAD);
-            InMask(mask.get(), limit.get(), box.x0, box.y0, box);
-        }
-        if (partialAlpha) {
-            pix::Image a = pix::Solid({1, 1, 1, alpha});
-            InMask(mask.get(), a.get(), 0, 0, box);
-        }
-    }
-
-    pixman_image_t* dest = target_.image();
-    if (d.blend == BlendMode::Copy && mask) {
-        // dest = src * m + dest * (1 - m): clear the covered share, then add.
-        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0,
-                                 box.y0, box.width(), box.height());
-        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, box.x0, box.y0, maskX, maskY, box.x0,
-                                 box.y0, box.width(), box.height());
-        return;
-    }
-    pixman_op_t op = d.blend == BlendMode::Copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-    pixman_image_composite32(op, src.get(), mask.get(), dest, box.x0, box.y0, maskX, maskY, box.x0, box.y0,
-                             box.width(), box.height());
+void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, const pix::Box& box) {
+    pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
 }
 
-void DrawContext::FillRect(Rect screenRect, Color color, std::optional<Rect> clip) {
-    ImageDraw d;
-    d.transform = RectTransformToScreen(screenRect);
-    d.color = color;
-    d.clip = clip;
-    DrawImage(d);
-}
-
-namespace {
 // A fill of the polygon's bounding pixels, cut to the polygon.
 ImageDraw PolygonFill(const std::vector<Vector2>& points) {
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
@@ -205,7 +112,102 @@ ImageDraw PolygonFill(const std::vector<Vector2>& points) {
     d.clipPolygon = points;
     return d;
 }
+
 }  // namespace
+
+// ---------------------------------------------------------------- recording
+
+DrawContext::DrawContext(Framebuffer& target) : target_(target), cache_(std::make_unique<ImageCache>()) {}
+DrawContext::~DrawContext() = default;
+
+int DrawContext::width() const { return target_.width(); }
+int DrawContext::height() const { return target_.height(); }
+
+void DrawContext::BeginRecording() {
+    recording_ = std::make_unique<DisplayList>();
+    recording_->width = width();
+    recording_->height = height();
+    Texture::BeginRecording();
+}
+
+std::unique_ptr<DisplayList> DrawContext::EndRecording() {
+    Texture::EndRecording();
+    return std::move(recording_);
+}
+
+void DrawContext::Submit(DrawCommand&& c) {
+    if (c.bounds.empty()) return;
+    if (recording_) recording_->commands.push_back(std::move(c));
+    else Execute(c, {0, 0, width(), height()});
+}
+
+void DrawContext::Replay(const DisplayList& list, const std::vector<pix::Box>& areas) {
+    for (const pix::Box& area : areas)
+        for (const DrawCommand& c : list.commands) Execute(c, area);
+}
+
+void DrawContext::DrawImage(const ImageDraw& d) {
+    DrawCommand c;
+    c.tint = pixel::Clamped(d.color);
+    c.alpha = c.tint.a * Mathf::Clamp01(d.opacity);
+    if (c.alpha <= 0 && d.blend == BlendMode::Over) return;
+    c.blend = d.blend;
+
+    const Affine2 frameFromScreen = FrameFromScreen(height());
+    c.unitToFrame = frameFromScreen * d.transform;
+    pix::Box box = ShapeBox(c.unitToFrame).Intersect({0, 0, width(), height()});
+    if (d.clip) box = box.Intersect(RoundedBox(frameFromScreen * RectTransformToScreen(*d.clip)));
+    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(UnitSquareCorners(c.unitToFrame));
+    if (!d.clipPolygon.empty()) {
+        std::vector<Vector2> frameClip;
+        frameClip.reserve(d.clipPolygon.size());
+        for (Vector2 p : d.clipPolygon) frameClip.push_back(frameFromScreen.Apply(p));
+        c.polygons.push_back(std::move(frameClip));
+    }
+
+    if (d.texture) {
+        c.source = Sample(*d.texture, d.sourceRect, c.unitToFrame, d.filter.value_or(d.texture->filterMode),
+                          d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
+        if (!c.source) return;
+    } else if (d.gradient) {
+        if (d.gradient->stops.empty()) return;
+        c.gradient = LinearGradient{frameFromScreen.Apply(d.gradient->from), frameFromScreen.Apply(d.gradient->to),
+                                    d.gradient->stops};
+    }
+    if (d.maskTexture) {
+        // A mask samples clamped inside its own shape and gives nothing outside it.
+        const Affine2 maskUnitToFrame = frameFromScreen * d.maskTransform;
+        c.mask = Sample(*d.maskTexture, d.maskSourceRect, maskUnitToFrame, d.maskTexture->filterMode,
+                        PIXMAN_REPEAT_PAD);
+        if (!c.mask) return;  // nothing of the mask shows, so nothing of the image
+        if (AxisAligned(maskUnitToFrame)) box = box.Intersect(RoundedBox(maskUnitToFrame));
+        else c.polygons.push_back(UnitSquareCorners(maskUnitToFrame));
+    }
+    if (d.coverage) c.coverage.reset(pixman_image_ref(d.coverage->image()));
+    c.bounds = box;
+
+    Hasher h;
+    h.Add(c.kind).Add(c.bounds).Add(c.tint).Add(c.alpha).Add(c.unitToFrame).Add(c.blend);
+    if (c.source) HashSample(h, *c.source);
+    if (c.gradient) {
+        h.Add(c.gradient->from).Add(c.gradient->to);
+        for (auto& s : c.gradient->stops) h.Add(s.offset).Add(s.color);
+    }
+    for (auto& poly : c.polygons)
+        for (Vector2 p : poly) h.Add(p);
+    if (c.mask) HashSample(h, *c.mask);
+    if (d.coverage) h.Add(d.coverage->signature());
+    c.hash = h.value();
+    Submit(std::move(c));
+}
+
+void DrawContext::FillRect(Rect screenRect, Color color, std::optional<Rect> clip) {
+    ImageDraw d;
+    d.transform = RectTransformToScreen(screenRect);
+    d.color = color;
+    d.clip = clip;
+    DrawImage(d);
+}
 
 void DrawContext::FillPolygon(const std::vector<Vector2>& points, Color color) {
     if (points.size() < 3) return;
@@ -227,32 +229,133 @@ std::unique_ptr<CoverageMask> DrawContext::MakeMask() const {
 
 void DrawContext::AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRect, const Affine2& transform,
                             float alphaCutoff) {
-    pix::Region region = pix::TexelRegion(texture, sourceRect);
-    if (region.width <= 0 || region.height <= 0) return;
-    const Affine2 frameFromScreen{1, 0, 0, -1, 0, float(mask.height())};
-    const Affine2 unitToFrame = frameFromScreen * transform;
-    const bool aligned = AxisAligned(unitToFrame);
-    pix::Box box = (aligned ? RoundedBox(unitToFrame) : pix::UnitSquareBounds(unitToFrame))
-                       .Intersect({0, 0, mask.width(), mask.height()});
-    if (box.empty()) return;
-    pix::Image src = alphaCutoff >= 0
-                         ? cache_->Thresholded(texture, region, ToByte(alphaCutoff))
-                         : pix::View(texture.image(), region);
-    if (!pix::SetSourceToDest(src.get(), unitToFrame * pix::RegionToUnit(region))) return;
-    pix::SetSampling(src.get(), texture.filterMode, PIXMAN_REPEAT_PAD);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::MaskTexture;
+    c.unitToFrame = FrameFromScreen(mask.height()) * transform;
+    c.source = Sample(texture, sourceRect, c.unitToFrame, texture.filterMode, PIXMAN_REPEAT_PAD);
+    if (!c.source) return;
+    c.bounds = ShapeBox(c.unitToFrame).Intersect({0, 0, mask.width(), mask.height()});
     // Clamped sampling inside the shape; a turned shape is cut by its outline.
-    pix::Image shape = aligned ? nullptr : pix::PolygonCoverage(UnitSquareCorners(unitToFrame), box);
-    pixman_image_composite32(PIXMAN_OP_OVER, src.get(), shape.get(), mask.image(), box.x0, box.y0, 0, 0, box.x0,
-                             box.y0, box.width(), box.height());
+    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(UnitSquareCorners(c.unitToFrame));
+    c.threshold = alphaCutoff >= 0;
+    c.cutoff = c.threshold ? ToByte(alphaCutoff) : 0;
+    c.target.reset(pixman_image_ref(mask.image()));
+    Hasher h;
+    h.Add(mask.signature_).Add(c.kind).Add(c.bounds).Add(c.threshold).Add(c.cutoff);
+    HashSample(h, *c.source);
+    mask.signature_ = c.hash = h.value();
+    Submit(std::move(c));
 }
 
 void DrawContext::AddRectToMask(CoverageMask& mask, Rect r) {
-    const Affine2 frameFromScreen{1, 0, 0, -1, 0, float(mask.height())};
-    pix::Box box = RoundedBox(frameFromScreen * RectTransformToScreen(r)).Intersect({0, 0, mask.width(), mask.height()});
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::MaskRect;
+    c.bounds = RoundedBox(FrameFromScreen(mask.height()) * RectTransformToScreen(r))
+                   .Intersect({0, 0, mask.width(), mask.height()});
+    c.target.reset(pixman_image_ref(mask.image()));
+    mask.signature_ = c.hash = Hasher().Add(mask.signature_).Add(c.kind).Add(c.bounds).value();
+    Submit(std::move(c));
+}
+
+// ---------------------------------------------------------------- drawing
+
+void DrawContext::Execute(const DrawCommand& c, const pix::Box& area) {
+    pix::Box box = c.bounds.Intersect(area);
     if (box.empty()) return;
-    pixman_color_t full{0, 0, 0, 0xFFFF};
-    pixman_rectangle16_t rect{int16_t(box.x0), int16_t(box.y0), uint16_t(box.width()), uint16_t(box.height())};
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, mask.image(), &full, 1, &rect);
+    switch (c.kind) {
+    case DrawCommand::Kind::Draw:
+        ExecuteDraw(c, box);
+        return;
+    case DrawCommand::Kind::MaskRect: {
+        pixman_color_t full{0, 0, 0, 0xFFFF};
+        pixman_rectangle16_t rect{int16_t(box.x0), int16_t(box.y0), uint16_t(box.width()), uint16_t(box.height())};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, c.target.get(), &full, 1, &rect);
+        return;
+    }
+    case DrawCommand::Kind::MaskTexture: {
+        const TextureSample& s = *c.source;
+        pix::Image src = Placed(c.threshold ? cache_->Thresholded(s.image.get(), s.version, s.region, c.cutoff)
+                                            : pix::View(s.image.get(), s.region),
+                                s);
+        if (!src) return;
+        pix::Image shape = c.polygons.empty() ? nullptr : pix::PolygonCoverage(c.polygons[0], box);
+        pixman_image_composite32(PIXMAN_OP_OVER, src.get(), shape.get(), c.target.get(), box.x0, box.y0, 0, 0,
+                                 box.x0, box.y0, box.width(), box.height());
+        return;
+    }
+    }
+}
+
+void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
+    // The source: the texture region (tinted when the colour is not white),
+    // a gradient, or the flat colour, whose alpha then rides in the source.
+    pix::Image src;
+    bool alphaInSource = false;
+    if (c.source) {
+        const TextureSample& s = *c.source;
+        Color32 rgb{ToByte(c.tint.r), ToByte(c.tint.g), ToByte(c.tint.b), 255};
+        src = Placed(rgb == Color32{255, 255, 255, 255} ? pix::View(s.image.get(), s.region)
+                                                        : cache_->Tinted(s.image.get(), s.version, s.region, rgb),
+                     s);
+    } else if (c.gradient) {
+        src = GradientSource(*c.gradient);
+    } else {
+        src = pix::Solid({c.tint.r, c.tint.g, c.tint.b, c.alpha});
+        alphaInSource = true;
+    }
+    if (!src) return;
+
+    const bool partialAlpha = c.alpha < 1 && !alphaInSource;
+    const bool copy = c.blend == BlendMode::Copy;
+    const bool temp = !c.polygons.empty() || c.mask || (c.coverage && partialAlpha) ||
+                      (copy && (c.coverage || partialAlpha));
+    pix::Image mask;
+    int maskX = 0, maskY = 0;
+    if (!temp) {
+        if (c.coverage) {
+            mask.reset(pixman_image_ref(c.coverage.get()));
+            maskX = box.x0;
+            maskY = box.y0;
+        } else if (partialAlpha) {
+            mask = pix::Solid({1, 1, 1, c.alpha});
+        }
+    } else {
+        // Every limit multiplied into one 8-bit mask over the box.
+        mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width(), box.height(), nullptr, 0));
+        if (c.coverage) {
+            pixman_image_composite32(PIXMAN_OP_SRC, c.coverage.get(), nullptr, mask.get(), box.x0, box.y0, 0, 0, 0,
+                                     0, box.width(), box.height());
+        } else {
+            pixman_color_t full{0, 0, 0, 0xFFFF};
+            pixman_rectangle16_t all{0, 0, uint16_t(box.width()), uint16_t(box.height())};
+            pixman_image_fill_rectangles(PIXMAN_OP_SRC, mask.get(), &full, 1, &all);
+        }
+        for (auto& poly : c.polygons) {
+            pix::Image cover = pix::PolygonCoverage(poly, box);
+            InMask(mask.get(), cover.get(), 0, 0, box);
+        }
+        if (c.mask) {
+            pix::Image limit = Placed(pix::View(c.mask->image.get(), c.mask->region), *c.mask);
+            if (!limit) return;
+            InMask(mask.get(), limit.get(), box.x0, box.y0, box);
+        }
+        if (partialAlpha) {
+            pix::Image a = pix::Solid({1, 1, 1, c.alpha});
+            InMask(mask.get(), a.get(), 0, 0, box);
+        }
+    }
+
+    pixman_image_t* dest = target_.image();
+    if (copy && mask) {
+        // dest = src * m + dest * (1 - m): clear the covered share, then add.
+        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0,
+                                 box.y0, box.width(), box.height());
+        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, box.x0, box.y0, maskX, maskY, box.x0,
+                                 box.y0, box.width(), box.height());
+        return;
+    }
+    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, box.x0, box.y0,
+                             maskX, maskY, box.x0, box.y0, box.width(), box.height());
 }
 
 }  // namespace engine

@@ -23,6 +23,11 @@ namespace engine {
 
 class Framebuffer;
 class ImageCache;
+class DisplayList;
+struct DrawCommand;
+namespace pix {
+struct Box;
+}
 
 enum class BlendMode {
     Over,  // alpha blending
@@ -44,10 +49,14 @@ public:
     uint8_t At(int x, int y) const;
     void Clear();
     pixman_image* image() const { return image_; }  // frame rows, top first
+    // Sums up what was added, so that a recorded frame can tell a changed mask.
+    uint64_t signature() const { return signature_; }
 
 private:
+    friend class DrawContext;
     int width_, height_;
     pixman_image* image_;
+    uint64_t signature_ = 0;
 };
 
 // A linear gradient in screen pixels; colours are straight (not premultiplied).
@@ -113,9 +122,21 @@ public:
 
     Framebuffer& target() { return target_; }
 
+    // For the compositor: between these, drawing calls are recorded instead
+    // of drawn; Replay draws a recorded frame within some frame areas
+    // (pixel boxes, rows from the top).
+    void BeginRecording();
+    std::unique_ptr<DisplayList> EndRecording();
+    void Replay(const DisplayList& list, const std::vector<pix::Box>& areas);
+
 private:
+    void Submit(DrawCommand&& command);
+    void Execute(const DrawCommand& command, const pix::Box& area);
+    void ExecuteDraw(const DrawCommand& command, const pix::Box& box);
+
     Framebuffer& target_;
     std::unique_ptr<ImageCache> cache_;
+    std::unique_ptr<DisplayList> recording_;
 };
 
 }  // namespace engine

@@ -36,6 +36,17 @@ void Framebuffer::Clear(Color color) {
     std::fill(pixels_.begin(), pixels_.end(), pixel::Premultiply(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)));
 }
 
+void Framebuffer::Clear(Color color, int x, int y, int w, int h) {
+    Color c = pixel::Clamped(color);
+    uint32_t word = pixel::Premultiply(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    int x0 = std::clamp(x, 0, width_), x1 = std::clamp(x + w, 0, width_);
+    int y0 = std::clamp(y, 0, height_), y1 = std::clamp(y + h, 0, height_);
+    for (int row = y0; row < y1; ++row) {
+        uint32_t* p = &pixels_[size_t(row) * width_];
+        std::fill(p + x0, p + x1, word);
+    }
+}
+
 Color32 Framebuffer::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     return pixel::Unpremultiply(pixels_[size_t(height_ - 1 - y) * width_ + x]);

@@ -26,6 +26,8 @@ public:
     // Resizes (contents become undefined) when the size differs.
     void Resize(int width, int height);
     void Clear(Color color);
+    // A box of pixels, rows counted from the top.
+    void Clear(Color color, int x, int yFromTop, int width, int height);
 
     // Screen pixel, origin bottom-left, straight colour; outside reads clear.
     Color32 ReadPixel(int x, int y) const;

@@ -1,7 +1,6 @@
 #include "platform/render/ImageCache.h"
 
 #include "platform/render/PixelFormat.h"
-#include "platform/render/Texture.h"
 
 namespace engine {
 
@@ -32,9 +31,8 @@ pix::Image ImageCache::Keep(const Key& key, pix::Image image, size_t bytes) {
     return out;
 }
 
-pix::Image ImageCache::Tinted(Texture& texture, const pix::Region& region, Color32 rgb) {
-    pixman_image_t* base = texture.image();
-    Key key{texture.version(), region.x, region.yTop, region.width, region.height,
+pix::Image ImageCache::Tinted(pixman_image_t* base, uint64_t version, const pix::Region& region, Color32 rgb) {
+    Key key{version, region.x, region.yTop, region.width, region.height,
             kTint | (uint32_t(rgb.r) << 16) | (uint32_t(rgb.g) << 8) | rgb.b};
     if (auto hit = Find(key)) return hit;
     pix::Image view = pix::View(base, region);
@@ -49,16 +47,17 @@ pix::Image ImageCache::Tinted(Texture& texture, const pix::Region& region, Color
     return Keep(key, std::move(out), size_t(region.width) * region.height * 4);
 }
 
-pix::Image ImageCache::Thresholded(Texture& texture, const pix::Region& region, uint8_t cutoff) {
-    Key key{texture.image() ? texture.version() : 0, region.x, region.yTop, region.width, region.height,
+pix::Image ImageCache::Thresholded(pixman_image_t* base, uint64_t version, const pix::Region& region,
+                                   uint8_t cutoff) {
+    Key key{version, region.x, region.yTop, region.width, region.height,
             kThreshold | cutoff};
     if (auto hit = Find(key)) return hit;
     pix::Image out(pixman_image_create_bits(PIXMAN_a8, region.width, region.height, nullptr, 0));
     auto* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(out.get()));
     int stride = pixman_image_get_stride(out.get());
     // From the applied picture, so a mask follows what is shown, not pending edits.
-    auto* src = reinterpret_cast<const uint8_t*>(pixman_image_get_data(texture.image()));
-    int srcStride = pixman_image_get_stride(texture.image());
+    auto* src = reinterpret_cast<const uint8_t*>(pixman_image_get_data(base));
+    int srcStride = pixman_image_get_stride(base);
     for (int j = 0; j < region.height; ++j) {
         auto* row = reinterpret_cast<const uint32_t*>(src + size_t(region.yTop + j) * srcStride) + region.x;
         for (int i = 0; i < region.width; ++i) bits[size_t(j) * stride + i] = (row[i] >> 24) > cutoff ? 255 : 0;

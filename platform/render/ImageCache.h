@@ -14,9 +14,10 @@ namespace engine {
 class ImageCache {
 public:
     // Premultiplied a8r8g8b8 copy of the region with r, g, b multiplied in.
-    pix::Image Tinted(Texture& texture, const pix::Region& region, Color32 rgb);
+    // `image` is a texture's whole image and `version` its version.
+    pix::Image Tinted(pixman_image_t* image, uint64_t version, const pix::Region& region, Color32 rgb);
     // a8 image of the region: 255 where alpha > cutoff, else 0.
-    pix::Image Thresholded(Texture& texture, const pix::Region& region, uint8_t cutoff);
+    pix::Image Thresholded(pixman_image_t* image, uint64_t version, const pix::Region& region, uint8_t cutoff);
 
     size_t bytes() const { return bytes_; }
     static constexpr size_t kBudgetBytes = 48u << 20;

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -32,9 +33,12 @@ void RenderSystem::RemoveOverlayPass(int id) {
     std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
 }
 
+void RenderSystem::Invalidate() { previous_.reset(); }
+
 void RenderSystem::Render() {
     framebuffer_.Resize(world_.screen().width, world_.screen().height);
-    DrawWorld(*context_);
+    context_->BeginRecording();
+    Color background = RecordWorld(*context_);
     // By id from a snapshot: a pass may add or remove passes.
     std::vector<int> ids;
     for (auto& o : overlays_) ids.push_back(o.id);
@@ -44,13 +48,25 @@ void RenderSystem::Render() {
         OverlayPass pass = it->pass;  // the pass may remove itself
         pass(*context_);
     }
+    std::unique_ptr<DisplayList> list = context_->EndRecording();
+    list->background = background;
+
+    std::vector<pix::Box> areas = dirtyRegions && previous_ ? list->ChangedSince(*previous_)
+                                                            : std::vector<pix::Box>{{0, 0, list->width, list->height}};
+    lastPixelsRedrawn_ = 0;
+    for (const pix::Box& a : areas) {
+        framebuffer_.Clear(background, a.x0, a.y0, a.width(), a.height());
+        lastPixelsRedrawn_ += int64_t(a.width()) * a.height();
+    }
+    context_->Replay(*list, areas);
+    list->DropImages();
+    previous_ = std::move(list);
     ++framesRendered_;
 }
 
-void RenderSystem::DrawWorld(DrawContext& ctx) {
+Color RenderSystem::RecordWorld(DrawContext& ctx) {
     Camera* camera = Camera::main(world_);
-    framebuffer_.Clear(camera ? camera->backgroundColor : Color::black());
-    if (!camera) return;
+    if (!camera) return Color::black();
 
     struct Item {
         int order;
@@ -69,6 +85,7 @@ void RenderSystem::DrawWorld(DrawContext& ctx) {
 
     WorldPass pass(world_, ctx, *camera);
     for (auto& item : items) item.renderer->Render(pass);
+    return camera->backgroundColor;
 }
 
 }  // namespace engine

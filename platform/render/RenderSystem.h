@@ -3,6 +3,10 @@
 // the overlay passes that upper layers registered (the UI canvas, then the
 // immediate GUI pass) in ascending order. The frame is the screen's size.
 //
+// The passes are recorded first and compared with the previous frame's
+// record; only the areas where they differ are drawn again (nothing at all
+// for a frame that did not change). The result is the same as a full redraw.
+//
 //   auto& render = world.Service<engine::RenderSystem>();
 //   int id = render.AddOverlayPass(100, [](engine::DrawContext& ctx) { ... });
 //   world.Step();
@@ -37,9 +41,15 @@ public:
 
     // Off: frames are not composed (the last one stays readable).
     bool renderEveryFrame = true;
+    // Off: every frame is drawn whole.
+    bool dirtyRegions = true;
+    // The next frame is drawn whole.
+    void Invalidate();
+
     const Framebuffer& framebuffer() const { return framebuffer_; }
-    Framebuffer& framebuffer() { return framebuffer_; }
     uint64_t framesRendered() const { return framesRendered_; }
+    // Pixels drawn again by the last frame (0 when nothing changed).
+    int64_t lastPixelsRedrawn() const { return lastPixelsRedrawn_; }
 
 private:
     struct Overlay {
@@ -47,14 +57,17 @@ private:
         int order;
         OverlayPass pass;
     };
-    void DrawWorld(DrawContext& ctx);
+    // Records the world pass; returns the background it needs.
+    Color RecordWorld(DrawContext& ctx);
 
     World& world_;
     Framebuffer framebuffer_;
     std::unique_ptr<DrawContext> context_;
+    std::unique_ptr<DisplayList> previous_;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;
     uint64_t framesRendered_ = 0;
+    int64_t lastPixelsRedrawn_ = 0;
 };
 
 }  // namespace engine

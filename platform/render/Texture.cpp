@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> gNextVersion{1};
+// Odd while a frame is being recorded.
+uint64_t gRecording = 0;
 
 int AtLeastOne(int v, const char* what) {
     if (v >= 1) return v;
@@ -93,17 +95,26 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture::Apply(bool) {
-    premultiplied_.resize(size_t(width_) * height_);
+    bool inUse = (gRecording & 1) && recordedIn_ == gRecording;
+    if (image_ && inUse) {
+        pixman_image_unref(image_);  // the recorded frame keeps its own reference
+        image_ = nullptr;
+    }
+    if (!image_) image_ = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width_, height_, nullptr, width_ * 4);
+    auto* base = reinterpret_cast<uint8_t*>(pixman_image_get_data(image_));
+    int stride = pixman_image_get_stride(image_);
     // Rows flip here: the bytes start at the bottom, images at the top.
     for (int y = 0; y < height_; ++y) {
         const uint8_t* src = &pixels_[size_t(y) * width_ * 4];
-        uint32_t* dst = &premultiplied_[size_t(height_ - 1 - y) * width_];
+        auto* dst = reinterpret_cast<uint32_t*>(base + size_t(height_ - 1 - y) * stride);
         for (int x = 0; x < width_; ++x, src += 4) dst[x] = pixel::Premultiply(src[0], src[1], src[2], src[3]);
     }
-    if (!image_)
-        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, premultiplied_.data(), width_ * 4);
     version_ = gNextVersion.fetch_add(1);
 }
+
+void Texture::MarkRecorded() { recordedIn_ = gRecording; }
+void Texture::BeginRecording() { gRecording += (gRecording & 1) ? 2 : 1; }
+void Texture::EndRecording() { gRecording += (gRecording & 1) ? 1 : 0; }
 
 pixman_image* Texture::image() {
     if (!image_) Apply();

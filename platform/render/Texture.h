@@ -63,13 +63,20 @@ public:
     // applied is applied here on first use. For the compositor and its helpers.
     pixman_image* image();
 
+    // The compositor records a frame before it draws it. While a recorded
+    // frame still refers to this texture's image, Apply writes a new image
+    // instead of overwriting the one the frame will draw.
+    void MarkRecorded();
+    static void BeginRecording();
+    static void EndRecording();
+
 private:
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
-    std::vector<uint32_t> premultiplied_;
-    pixman_image* image_ = nullptr;
+    pixman_image* image_ = nullptr;  // owns its pixels, so a recorded frame may outlive the texture
     uint64_t version_ = 0;
+    uint64_t recordedIn_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,170 @@
+// Composing a portrait frame: 12 overlapping case-sized textured layers and a
+// UI-like bar at 1080 x 1920, through the compositor and through the same
+// pixman calls written out by hand. The "ratio" counter is compositor time
+// over raw pixman time, measured alternately in one run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include <pixman.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kLayers = 12;
+
+AssetRef<Texture> Layer(int i) {
+    auto t = Texture::Create(600, 1000);
+    auto& px = t->pixels();
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 600; ++x) {
+            uint8_t* p = &px[(size_t(y) * 600 + x) * 4];
+            p[0] = uint8_t(x + i * 20);
+            p[1] = uint8_t(y);
+            p[2] = uint8_t(i * 21);
+            // Rounded-case-like alpha: opaque inside, clear near the edges.
+            p[3] = (x > 20 && x < 580 && y > 20 && y < 980) ? uint8_t(128 + (x ^ y) % 128) : 0;
+        }
+    t->Apply();
+    return t;
+}
+
+struct Scene {
+    World world;
+    std::vector<AssetRef<Texture>> textures;
+    std::vector<Affine2> placements;  // unit square -> screen, as the compositor computes them
+    AssetRef<Texture> bar = Texture::Create(1080, 220);
+    RenderSystem* render = nullptr;
+    std::vector<SpriteRenderer*> renderers;
+
+    Scene() {
+        Log::SetStderr(false);
+        world.screen().width = 1080;
+        world.screen().height = 1920;
+        auto& cam = world.Create("Main Camera", Vector3{0, 0, -10});
+        cam.SetTag("MainCamera");
+        auto& camera = cam.Add<Camera>({.backgroundColor = {0.2f, 0.3f, 0.5f, 1}});
+        for (int i = 0; i < kLayers; ++i) {
+            textures.push_back(Layer(i));
+            auto& o = world.Create("Layer" + std::to_string(i), Vector3{0.05f * i, 0.5f, 0});
+            auto& r = o.Add<SpriteRenderer>({.sprite = Sprite::Create(textures.back()), .sortingOrder = 10 + i});
+            renderers.push_back(&r);
+            placements.push_back(camera.WorldToScreenMatrix() * r.SpriteToWorld());
+        }
+        std::fill(bar->pixels().begin(), bar->pixels().end(), uint8_t(200));
+        bar->Apply();
+        render = &world.Service<RenderSystem>();
+        render->AddOverlayPass(100, [this](DrawContext& ctx) {
+            ImageDraw d;
+            d.texture = bar.get();
+            d.transform = RectTransformToScreen({0, 0, 1080, 220});
+            ctx.DrawImage(d);
+        });
+    }
+};
+
+// The same frame with pixman directly: clear, 12 transformed bilinear
+// composites, the bar.
+void RawFrame(Scene& s, pixman_image_t* dest) {
+    pixman_color_t bg{0x3333, 0x4ccc, 0x8000, 0xffff};
+    pixman_rectangle16_t all{0, 0, 1080, 1920};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, dest, &bg, 1, &all);
+    for (int i = 0; i < kLayers; ++i) {
+        pixman_image_t* src = s.textures[size_t(i)]->image();
+        // pixel -> screen (flipped to rows from the top)
+        Affine2 m = Affine2{1, 0, 0, -1, 0, 1920} * s.placements[size_t(i)] * Affine2{1 / 600.0f, 0, 0, -1 / 1000.0f, 0, 1};
+        Affine2 inv = m.Inverse();
+        pixman_f_transform_t f{{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
+        pixman_transform_t t;
+        pixman_transform_from_pixman_f_transform(&t, &f);
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+        Vector2 a = m.Apply({0, 0}), b = m.Apply({600, 1000});
+        int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+        int x1 = int(std::lround(std::max(a.x, b.x))), y1 = int(std::lround(std::max(a.y, b.y)));
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dest, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    }
+    pixman_image_set_transform(s.bar->image(), nullptr);
+    pixman_image_composite32(PIXMAN_OP_OVER, s.bar->image(), nullptr, dest, 0, 0, 0, 0, 0, 1700, 1080, 220);
+}
+
+// Compositor frames (after `change`) and raw pixman frames in turn, so that
+// the ratio sees the same machine state.
+template <class Change>
+void RatioLoop(benchmark::State& state, Scene& s, Change change) {
+    std::vector<uint32_t> px(1080 * 1920);
+    pixman_image_t* dest = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, px.data(), 1080 * 4);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration compose{}, raw{};
+    s.render->Render();  // the first frame is always whole
+    for (auto _ : state) {
+        change();
+        auto t0 = Clock::now();
+        s.render->Render();
+        auto t1 = Clock::now();
+        RawFrame(s, dest);
+        auto t2 = Clock::now();
+        compose += t1 - t0;
+        raw += t2 - t1;
+    }
+    pixman_image_unref(dest);
+    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / state.iterations(); };
+    state.counters["ratio"] = double(compose.count()) / double(std::max<Clock::rep>(1, raw.count()));
+    state.counters["compose_ms"] = ms(compose);
+    state.counters["raw_ms"] = ms(raw);
+    state.counters["redrawn_px"] = double(s.render->lastPixelsRedrawn());
+}
+
+// Every frame drawn whole: the compositor's own cost against raw pixman.
+void BM_FullFrameVsRaw(benchmark::State& state) {
+    Scene s;
+    s.render->dirtyRegions = false;
+    RatioLoop(state, s, [] {});
+}
+BENCHMARK(BM_FullFrameVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Nothing changed since the last frame.
+void BM_UnchangedFrameVsRaw(benchmark::State& state) {
+    Scene s;
+    RatioLoop(state, s, [] {});
+}
+BENCHMARK(BM_UnchangedFrameVsRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One layer's texture applied again, as a paint canvas does while painted.
+void BM_OneLayerChangedVsRaw(benchmark::State& state) {
+    Scene s;
+    auto& layer = *s.textures[6];
+    RatioLoop(state, s, [&] {
+        layer.pixels()[0] ^= 1;
+        layer.Apply();
+    });
+}
+BENCHMARK(BM_OneLayerChangedVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A tool (200 x 300 pixels) dragged over the stacked layers.
+void BM_ToolMovedVsRaw(benchmark::State& state) {
+    Scene s;
+    auto tool = Texture::Create(200, 300);
+    std::fill(tool->pixels().begin(), tool->pixels().end(), uint8_t(180));
+    tool->Apply();
+    auto& o = s.world.Create("SprayObj");
+    o.Add<SpriteRenderer>({.sprite = Sprite::Create(tool), .sortingOrder = 50});
+    float x = -2;
+    RatioLoop(state, s, [&] {
+        x = x > 2 ? -2 : x + 0.05f;
+        o.transform().SetPosition({x, 0, 0});
+    });
+}
+BENCHMARK(BM_ToolMovedVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
