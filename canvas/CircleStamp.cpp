@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "canvas/AlphaRows.h"
+
 CircleBrush CircleBrush::FromSize(int size) {
     // Wider arithmetic, then the wrap of a 32-bit int, so a wild scene value
     // cannot overflow.
@@ -12,17 +14,11 @@ CircleBrush CircleBrush::FromSize(int size) {
 void StampCircleAlpha(PaintSurface& surface, const CircleBrush& brush, int x, int y, uint8_t paintAlpha) {
     const bool fromClear = surface.TargetsClearAlpha(paintAlpha);
     ForEachCircleRun(brush, x, y, surface.width, surface.height, [&](CircleRun run) {
-        const size_t start = surface.ByteIndex(run.x0, run.y) + 3;
-        const size_t end = start + static_cast<size_t>(run.x1 - run.x0) * 4;
-        uint8_t* px = surface.pixels;
-        if (!fromClear) {
-            for (size_t i = start; i < end; i += 4) px[i] = paintAlpha;
-        } else if (surface.clearPixels) {
-            const uint8_t* clear = surface.clearPixels;
-            for (size_t i = start; i < end; i += 4) px[i] = clear[i];
-        } else {
-            for (size_t i = start; i < end; i += 4) px[i] = surface.clearColor.a;
-        }
+        const size_t start = surface.ByteIndex(run.x0, run.y);
+        const auto count = static_cast<size_t>(run.x1 - run.x0);
+        if (!fromClear) FillAlphaRow(surface.pixels + start, count, paintAlpha);
+        else if (surface.clearPixels) CopyAlphaRow(surface.pixels + start, surface.clearPixels + start, count);
+        else FillAlphaRow(surface.pixels + start, count, surface.clearColor.a);
     });
 }
 

@@ -41,13 +41,21 @@ void ForEachCircleRun(const CircleBrush& brush, int cx, int cy, int width, int h
     qFrom = std::max<int64_t>(qFrom, 0);
     qTo = std::min<int64_t>(qTo, rows - 1);
 
+    // Half-width of the disc in this row, floor(sqrt(r2 - dy^2)); dy grows by
+    // one per row, so the previous row's value needs only a step or two.
+    int64_t reach = -1;
     for (int64_t step = 0; step <= qTo - qFrom; ++step) {
         // Smaller y first, whatever the direction of the rows.
         const int64_t q = sign > 0 ? qFrom + step : qTo - step;
         const int64_t dy = sign * q - b;
         const int64_t rest = r2 - dy * dy;
         if (rest < 0) continue;
-        const int64_t reach = circle_detail::FloorSqrt(rest);
+        if (reach < 0) {
+            reach = circle_detail::FloorSqrt(rest);
+        } else {
+            while (reach * reach > rest) --reach;
+            while ((reach + 1) * (reach + 1) <= rest) ++reach;
+        }
         const int64_t columns = q == rows - 1 ? lastRowCells : perRow;
         // Column c is at dx = c - b, canvas x = cx + dx.
         const int64_t cFrom = std::max({int64_t{0}, b - reach, b - cx});

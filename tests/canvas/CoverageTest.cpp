@@ -38,6 +38,18 @@ TEST(Coverage, AnyNonZeroAlphaCountsAndOnlyAlphaIsRead) {
     }
 }
 
+TEST(Coverage, WideCountMatchesAPlainCountAtEveryLength) {
+    // Vector blocks of 4, 16 and 32 pixels plus tails: every split point.
+    std::vector<uint8_t> pic(4 * 4099);
+    for (size_t i = 0; i < pic.size(); ++i) pic[i] = uint8_t((i * 2654435761u) >> 13) % 3 == 0 ? 0 : uint8_t(i);
+    for (size_t pixels : {0, 1, 3, 4, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 1023, 4096, 4099}) {
+        int64_t expected = 0;
+        for (size_t p = 0; p < pixels; ++p) expected += pic[p * 4 + 3] == 0 ? 1 : -1;
+        EXPECT_EQ(AlphaBalance(pic.data(), pixels * 4), expected) << pixels;
+        EXPECT_EQ(AlphaBalance(pic.data(), pixels * 4 + 3), expected) << "a partial pixel has no alpha byte";
+    }
+}
+
 TEST(Coverage, ScaleIsSinglePrecisionInOrder) {
     // sum / L first, then * 100 * 4, as floats.
     const size_t length = 1024 * 2048 * 4;

@@ -1,0 +1,187 @@
+// The paint canvas's hot paths on a 1024 x 2048 picture, each measured in
+// turn with a plain memory operation on the same buffer in the same run; the
+// "ratio" counter is canvas time over baseline time.
+//   coverage scan       vs memcpy of the 8 MiB picture
+//   circular stamp      vs memset of the bytes of the pixels it covers
+//   UpdateTexture       vs memcpy of the picture
+//   1000-pixel line     vs memset of the bytes its stamps cover
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "canvas/CircleStamp.h"
+#include "canvas/Coverage.h"
+#include "canvas/LineWalk.h"
+#include "canvas/PelmoMasking.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1024;
+constexpr int kHeight = 2048;
+constexpr size_t kBytes = size_t(kWidth) * kHeight * 4;
+
+// Half the picture painted, in stripes, so the scan cannot guess.
+std::vector<uint8_t> Picture() {
+    std::vector<uint8_t> p(kBytes);
+    for (size_t i = 0; i < p.size(); ++i) p[i] = uint8_t(i * 31 + (i >> 12));
+    for (size_t at = 3; at < p.size(); at += 4) p[at] = (at / 4) % 7 < 3 ? 0 : p[at];
+    return p;
+}
+
+// Runs canvas work and its baseline alternately and reports the ratio.
+template <class Work, class Baseline>
+void Alternate(benchmark::State& state, Work work, Baseline baseline, double unitsPerRun = 1) {
+    Clock::duration workTime{}, baseTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        work();
+        auto t1 = Clock::now();
+        baseline();
+        auto t2 = Clock::now();
+        workTime += t1 - t0;
+        baseTime += t2 - t1;
+    }
+    const double runs = double(state.iterations());
+    state.counters["ratio"] = double(workTime.count()) / double(baseTime.count());
+    state.counters["ns_per_unit"] = std::chrono::duration<double, std::nano>(workTime).count() / runs / unitsPerRun;
+    state.counters["baseline_ns_per_unit"] =
+        std::chrono::duration<double, std::nano>(baseTime).count() / runs / unitsPerRun;
+}
+
+void BM_CoverageScanVsMemcpy(benchmark::State& state) {
+    std::vector<uint8_t> picture = Picture(), copy(kBytes);
+    Alternate(
+        state, [&] { benchmark::DoNotOptimize(AlphaBalance(picture.data(), picture.size())); },
+        [&] {
+            std::memcpy(copy.data(), picture.data(), kBytes);
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(BM_CoverageScanVsMemcpy)->Unit(benchmark::kMillisecond);
+
+// One stamp with paint alpha 255 (the game's layers: the clearing image's
+// alpha), the centre moving a few pixels per stamp as along a stroke. The
+// baseline sets as many bytes as the stamp's pixels hold, in the same
+// picture. Units: covered pixels.
+void BM_CircleStampVsMemset(benchmark::State& state) {
+    const int radius = int(state.range(0));
+    std::vector<uint8_t> picture = Picture(), clear = Picture();
+    PaintSurface surface{picture.data(), kWidth, kHeight, clear.data()};
+    const CircleBrush brush = CircleBrush::FromSize(radius);
+    size_t covered = 0;
+    ForEachCircleRun(brush, 512, 1024, kWidth, kHeight, [&](CircleRun r) { covered += size_t(r.x1 - r.x0); });
+    int k = 0;
+    auto centre = [&] { return std::pair{150 + (k * 5) % 700, 300 + (k * 5 / 700) * 40 % 1400}; };
+    Alternate(
+        state,
+        [&] {
+            auto [x, y] = centre();
+            StampCircleAlpha(surface, brush, x, y, 255);
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            auto [x, y] = centre();
+            ++k;
+            std::memset(picture.data() + surface.ByteIndex(0, y - radius), k, covered * 4);
+            benchmark::ClobberMemory();
+        },
+        double(covered));
+    state.counters["covered_pixels"] = double(covered);
+}
+BENCHMARK(BM_CircleStampVsMemset)->Arg(24)->Arg(100);
+
+// A plain 1024 x 2048 canvas in a world, for the component's own paths.
+struct CanvasWorld {
+    engine::World world;
+    PelmoMasking* canvas;
+    CanvasWorld() {
+        engine::Log::SetStderr(false);
+        auto& o = world.Create("Canvas");
+        o.Add<engine::MeshRenderer>({.sharedMaterial = engine::Material::Create()});
+        canvas = &o.Add<PelmoMasking>({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255},
+                                      .overrideResolution = true, .overrideWidth = kWidth,
+                                      .overrideHeight = kHeight});
+    }
+};
+
+// The per-frame upload: with textureNeedsUpdate set and no pointer input,
+// Update does nothing else.
+void BM_UpdateTextureVsMemcpy(benchmark::State& state) {
+    CanvasWorld w;
+    std::vector<uint8_t> copy(kBytes);
+    Alternate(
+        state,
+        [&] {
+            w.canvas->textureNeedsUpdate = true;
+            w.canvas->Update();
+        },
+        [&] {
+            std::memcpy(copy.data(), w.canvas->state().pixels.data(), kBytes);
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(BM_UpdateTextureVsMemcpy)->Unit(benchmark::kMillisecond);
+
+// A 1000-pixel joining line at brush size 24 through DrawLine, coverage
+// countdown included (a scan of the whole picture every 30th stamp).
+void BM_JoiningLineVsMemset(benchmark::State& state) {
+    CanvasWorld w;
+    w.canvas->SetBrushSize(24);
+    int stamps = 0;
+    WalkLine(12, 500, 1011, 500, w.canvas->state().brushSizeDiv4, [&](int, int) { ++stamps; });
+    size_t covered = 0;
+    ForEachCircleRun(CircleBrush::FromSize(24), 512, 1024, kWidth, kHeight,
+                     [&](CircleRun r) { covered += size_t(r.x1 - r.x0); });
+    std::vector<uint8_t> scratch(size_t(stamps) * covered * 4);
+    int k = 0;
+    Alternate(
+        state,
+        [&] {
+            const int y = 100 + (k++ * 37) % 1800;
+            w.canvas->DrawLine(12, y, 1011, y);
+        },
+        [&] {
+            std::memset(scratch.data(), k, scratch.size());
+            benchmark::ClobberMemory();
+        });
+    state.counters["stamps"] = stamps;
+}
+BENCHMARK(BM_JoiningLineVsMemset)->Unit(benchmark::kMicrosecond);
+
+// The same line's stamps alone, without the coverage countdown's scans.
+void BM_JoiningLineStampsOnlyVsMemset(benchmark::State& state) {
+    std::vector<uint8_t> picture = Picture(), clear = Picture();
+    PaintSurface surface{picture.data(), kWidth, kHeight, clear.data()};
+    const CircleBrush brush = CircleBrush::FromSize(24);
+    size_t touched = 0;
+    WalkLine(12, 500, 1011, 500, 6, [&](int x, int y) {
+        ForEachCircleRun(brush, x, y, kWidth, kHeight, [&](CircleRun r) { touched += size_t(r.x1 - r.x0) * 4; });
+    });
+    int k = 0;
+    Alternate(
+        state,
+        [&] {
+            const int y = 100 + (k * 37) % 1800;
+            WalkLine(12, y, 1011, y, 6, [&](int x, int py) { StampCircleAlpha(surface, brush, x, py, 255); });
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            const int y = 100 + (k++ * 37) % 1800;
+            const size_t start = std::min(surface.ByteIndex(0, y - 24), picture.size() - touched);
+            std::memset(picture.data() + start, k, touched);
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(BM_JoiningLineStampsOnlyVsMemset)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
