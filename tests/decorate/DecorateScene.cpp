@@ -272,7 +272,9 @@ DecorateScene::DecorateScene(DecorateSceneOptions options)
     laserMachine = &Hidden(world, "LaserMachine", &laserRig->transform());
     auto burn = Clip(2);
     burn->AddEvent(2, "SmokeOn");
-    d.laserMachineAnimator = laserMachine->Add<Animator>({.controller = OneState("machineBurn", burn), .speed = 0});
+    auto machine = OneState("machineBurn", burn);
+    machine->layers[0].states.push_back({.name = "Idel", .clip = Clip(1)});
+    d.laserMachineAnimator = laserMachine->Add<Animator>({.controller = machine, .speed = 0});
     auto& handler = laserMachine->AddComponent<AnimationHandler>();
     handler.smokeParticle = Hidden(world, "Smoke", &laserMachine->transform()).Add<ParticleSystem>();
 
