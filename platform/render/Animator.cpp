@@ -71,8 +71,8 @@ const AnimatorState* Animator::StateOf(size_t layer) const {
     return s >= 0 && s < int(states.size()) ? &states[size_t(s)] : nullptr;
 }
 
-void Animator::EnterState(size_t layer, int state, float seconds) {
-    layers_[layer] = {state, seconds, true};
+void Animator::EnterState(size_t layer, int state, float seconds, float carry) {
+    layers_[layer] = {state, seconds, true, carry};
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
@@ -118,10 +118,11 @@ void Animator::Advance(float deltaTime) {
         const AnimationClip& clip = *st->clip;
         LayerState& ls = layers_[i];
         float from = ls.time;
-        float to = std::max(0.0f, from + deltaTime * speed * st->speed);
+        float to = std::max(0.0f, from + ls.carry + deltaTime * speed * st->speed);
         bool includeStart = ls.fresh;
         ls.time = to;
         ls.fresh = false;
+        ls.carry = 0;
 
         ApplyPose(clip, to);
         if (to > from || includeStart) {
@@ -138,7 +139,8 @@ void Animator::Advance(float deltaTime) {
                     Log::Warning("Animator: state '" + st->name + "' leads to unknown state '" + st->next + "'",
                                  &gameObject());
             } else {
-                EnterState(i, next, to - st->exitTime * len);
+                // From the new state's start, so that none of its events is skipped.
+                EnterState(i, next, 0, to - st->exitTime * len);
             }
         }
     }

@@ -55,11 +55,12 @@ private:
     struct LayerState {
         int state = -1;
         float time = 0;      // seconds in the state
-        bool fresh = true;   // the next step includes time 0's events
+        bool fresh = true;   // the next step includes the events at `time`
+        float carry = 0;     // time already past the previous state's exit, played next step
     };
     const AnimatorState* StateOf(size_t layer) const;
     void EnsureLayers();
-    void EnterState(size_t layer, int state, float seconds);
+    void EnterState(size_t layer, int state, float seconds, float carry = 0);
     void ApplyPose(const AnimationClip& clip, float t);
     // False when an event changed the animator (played, disabled, destroyed).
     bool FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);

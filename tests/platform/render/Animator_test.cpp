@@ -102,7 +102,7 @@ TEST_F(AnimatorTest, PlayStatesFollowOnAndEnablingStartsOver) {
     auto enter = std::make_shared<AnimationClip>();
     enter->Position("", {{0, {0, -5, 0}}, {1, {0, 0, 0}}});
     auto idle = std::make_shared<AnimationClip>();
-    idle->Position("", {{0, {0, 0, 0}}, {1, {0, 1, 0}}});
+    idle->Position("", {{0, {0, 0, 0}}, {1, {0, 1, 0}}}).AddEvent(0, "Hit");
     idle->loop = true;
     auto exit = std::make_shared<AnimationClip>();
     exit->Position("", {{0, {0, 0, 0}}, {1, {0, 8, 0}}});
@@ -114,6 +114,7 @@ TEST_F(AnimatorTest, PlayStatesFollowOnAndEnablingStartsOver) {
     world.StepSeconds(1.5);
     EXPECT_EQ(anim.GetCurrentStateName(), "Idel");
     EXPECT_NEAR(root.transform().localPosition().y, 0.5f, 0.05f);
+    EXPECT_EQ(recorder.calls.size(), 1u);  // the event at the start of the state that followed
 
     anim.Play("machineExitAnim");
     world.StepSeconds(0.5);
