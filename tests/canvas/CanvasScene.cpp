@@ -57,9 +57,10 @@ CanvasScene::CanvasScene(bool camera, bool eventSystem)
 PelmoMasking& CanvasScene::AddCanvas(const PelmoMaskingProps& props, AssetRef<Texture> image, CanvasParts parts,
                                      Vector3 centre) {
     GameObject& o = world.Create("Canvas", centre);
-    o.transform().SetLocalScale({8, 4, 1});
+    o.transform().SetLocalScale(parts.scale);
     if (parts.mesh) o.Add<MeshFilter>({.mesh = Mesh::Quad()});
-    if (parts.renderer) o.Add<MeshRenderer>({.sharedMaterial = Material::Create(image)});
+    if (parts.renderer)
+        o.Add<MeshRenderer>({.sharedMaterial = Material::Create(image), .sortingOrder = parts.sortingOrder});
     if (parts.collider) o.Add<MeshCollider>();
     if (parts.line) o.Add<LineRenderer>();
     return o.Add<PelmoMasking>(props);

@@ -24,6 +24,8 @@ struct CanvasParts {
     bool collider = true;
     bool mesh = true;
     bool line = false;
+    engine::Vector3 scale{8, 4, 1};  // world size of the quad
+    int sortingOrder = 0;
 };
 
 // Counts the completion calls, as the decorating driver would receive them.
@@ -47,8 +49,8 @@ public:
     std::unique_ptr<engine::World> worldPtr;
     engine::World& world;
 
-    // The canvas quad spans 8 x 4 world units around `centre` (768 x 384
-    // screen pixels on the default 1080 x 1920 screen).
+    // The canvas quad spans parts.scale (8 x 4 world units: 768 x 384 screen
+    // pixels on the default 1080 x 1920 screen) around `centre`.
     PelmoMasking& AddCanvas(const PelmoMaskingProps& props, engine::AssetRef<engine::Texture> image,
                             CanvasParts parts = {}, engine::Vector3 centre = {0, 0, 0});
     StandInDriver& AddDriver();
