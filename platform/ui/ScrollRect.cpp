@@ -83,8 +83,11 @@ void ScrollRect::Clamp() {
 }
 
 void ScrollRect::ScrollBy(Vector2 viewDelta) {
-    if (!horizontal) viewDelta.x = 0;
-    if (!vertical) viewDelta.y = 0;
+    // Content that fits in the viewport along an axis does not move along it.
+    Bounds c, v;
+    if (!Measure(c, v)) return;
+    if (!horizontal || c.size().x <= v.size().x) viewDelta.x = 0;
+    if (!vertical || c.size().y <= v.size().y) viewDelta.y = 0;
     Vector2 before = normalizedPosition();
     MoveContent(viewDelta);
     Clamp();

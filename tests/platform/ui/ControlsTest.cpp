@@ -124,6 +124,12 @@ TEST(ScrollRect, DragMovesTheContentWithinTheViewport) {
 
     rig.scroll->SetVerticalNormalizedPosition(1);
     EXPECT_NEAR(rig.content->anchoredPosition.y, 0, 1e-3);
+
+    rig.content->sizeDelta = {400, 300};  // fits: nothing to scroll
+    ui.MouseDown({540, 900});
+    ui.MouseMove({540, 1100});
+    ui.MouseUp({540, 1100});
+    EXPECT_NEAR(rig.content->anchoredPosition.y, 0, 1e-3);
 }
 
 TEST(ScrollRect, DraggingFromAButtonScrollsInsteadOfClicking) {
