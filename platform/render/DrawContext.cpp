@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include "platform/render/Bounds.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/ImageCache.h"
@@ -37,8 +38,9 @@ namespace {
 
 bool AxisAligned(const Affine2& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
 
-std::vector<Vector2> UnitSquareCorners(const Affine2& m) {
-    return {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
+std::vector<Vector2> Corners(const Affine2& m) {
+    auto c = UnitSquareCorners(m);
+    return {c.begin(), c.end()};
 }
 
 // Whole pixels nearest to an axis-aligned shape's edges.
@@ -101,14 +103,10 @@ void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, con
 
 // A fill of the polygon's bounding pixels, cut to the polygon.
 ImageDraw PolygonFill(const std::vector<Vector2>& points) {
-    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-    for (Vector2 p : points) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
+    Rect b = BoundsOf(points);
+    float x0 = std::floor(b.x), y0 = std::floor(b.y);
     ImageDraw d;
-    d.transform = RectTransformToScreen({std::floor(x0), std::floor(y0), std::ceil(x1) - std::floor(x0),
-                                         std::ceil(y1) - std::floor(y0)});
+    d.transform = RectTransformToScreen({x0, y0, std::ceil(b.x + b.width) - x0, std::ceil(b.y + b.height) - y0});
     d.clipPolygon = points;
     return d;
 }
@@ -157,7 +155,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
     c.unitToFrame = frameFromScreen * d.transform;
     pix::Box box = ShapeBox(c.unitToFrame).Intersect({0, 0, width(), height()});
     if (d.clip) box = box.Intersect(RoundedBox(frameFromScreen * RectTransformToScreen(*d.clip)));
-    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(UnitSquareCorners(c.unitToFrame));
+    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(Corners(c.unitToFrame));
     if (!d.clipPolygon.empty()) {
         std::vector<Vector2> frameClip;
         frameClip.reserve(d.clipPolygon.size());
@@ -181,7 +179,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
                         PIXMAN_REPEAT_PAD);
         if (!c.mask) return;  // nothing of the mask shows, so nothing of the image
         if (AxisAligned(maskUnitToFrame)) box = box.Intersect(RoundedBox(maskUnitToFrame));
-        else c.polygons.push_back(UnitSquareCorners(maskUnitToFrame));
+        else c.polygons.push_back(Corners(maskUnitToFrame));
     }
     if (d.coverage) c.coverage.reset(pixman_image_ref(d.coverage->image()));
     c.bounds = box;
@@ -236,7 +234,7 @@ void DrawContext::AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRec
     if (!c.source) return;
     c.bounds = ShapeBox(c.unitToFrame).Intersect({0, 0, mask.width(), mask.height()});
     // Clamped sampling inside the shape; a turned shape is cut by its outline.
-    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(UnitSquareCorners(c.unitToFrame));
+    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(Corners(c.unitToFrame));
     c.threshold = alphaCutoff >= 0;
     c.cutoff = c.threshold ? ToByte(alphaCutoff) : 0;
     c.target.reset(pixman_image_ref(mask.image()));

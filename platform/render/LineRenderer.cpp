@@ -1,32 +1,27 @@
 #include "platform/render/LineRenderer.h"
 
-#include <limits>
-
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Bounds.h"
 
 namespace engine {
 
 void LineRenderer::SetPositionCount(int count) { positions.resize(size_t(std::max(0, count))); }
 
+bool LineRenderer::CheckIndex(const char* operation, int index) const {
+    if (index >= 0 && index < positionCount()) return true;
+    Log::Error(std::string("LineRenderer.") + operation + ": index " + std::to_string(index) + " is outside 0.." +
+                   std::to_string(positionCount() - 1),
+               &gameObject());
+    return false;
+}
+
 void LineRenderer::SetPosition(int index, Vector3 p) {
-    if (index < 0 || index >= positionCount()) {
-        Log::Error("LineRenderer.SetPosition: index " + std::to_string(index) + " is outside 0.." +
-                       std::to_string(positionCount() - 1),
-                   &gameObject());
-        return;
-    }
-    positions[size_t(index)] = p;
+    if (CheckIndex("SetPosition", index)) positions[size_t(index)] = p;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) {
-        Log::Error("LineRenderer.GetPosition: index " + std::to_string(index) + " is outside 0.." +
-                       std::to_string(positionCount() - 1),
-                   &gameObject());
-        return {};
-    }
-    return positions[size_t(index)];
+    return CheckIndex("GetPosition", index) ? positions[size_t(index)] : Vector3{};
 }
 
 std::vector<Vector2> LineRenderer::WorldPoints() const {
@@ -40,12 +35,8 @@ Rect LineRenderer::bounds() const {
     auto pts = WorldPoints();
     if (pts.empty()) return {};
     float pad = std::max(startWidth, endWidth) / 2;
-    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (Vector2 p : pts) {
-        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
-    }
-    return {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad};
+    Rect r = BoundsOf(pts);
+    return {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
 }
 
 void LineRenderer::Render(WorldPass& pass) {

@@ -35,6 +35,7 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 private:
+    bool CheckIndex(const char* operation, int index) const;
     std::vector<Vector2> WorldPoints() const;
 };
 

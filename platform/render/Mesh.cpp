@@ -1,6 +1,6 @@
 #include "platform/render/Mesh.h"
 
-#include <limits>
+#include "platform/render/Bounds.h"
 
 namespace engine {
 
@@ -33,13 +33,8 @@ std::optional<Vector2> Mesh::UVAt(Vector2 p) const {
 }
 
 Rect Mesh::localBounds() const {
-    if (vertices.empty()) return {};
-    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (const Vector3& v : vertices) {
-        x0 = std::min(x0, v.x); y0 = std::min(y0, v.y);
-        x1 = std::max(x1, v.x); y1 = std::max(y1, v.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    std::vector<Vector2> flat(vertices.begin(), vertices.end());
+    return BoundsOf(flat);
 }
 
 std::optional<Affine2> Mesh::UVToLocal() const {

@@ -28,7 +28,7 @@ std::optional<Affine2> UVToWorld(const MeshRenderer& r) {
 Rect MeshRenderer::bounds() const {
     auto m = UVToWorld(*this);
     if (!m) return {transform().position().x, transform().position().y, 0, 0};
-    return UnitSquareWorldBounds(*m);
+    return UnitSquareBoundsOf(*m);
 }
 
 void MeshRenderer::Render(WorldPass& pass) {

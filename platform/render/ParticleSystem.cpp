@@ -1,8 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/core/World.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/SoftDot.h"
-#include "platform/render/SpritePlacement.h"
 
 namespace engine {
 
@@ -150,14 +150,13 @@ void ParticleSystem::Simulate(float seconds) {
 
 Rect ParticleSystem::bounds() const {
     if (particles_.empty()) return {transform().position().x, transform().position().y, 0, 0};
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    std::vector<Vector2> extent;
     for (const Particle& p : particles_) {
-        Vector2 w = ToWorld(p.position);
-        float r = p.size;
-        x0 = std::min(x0, w.x - r); y0 = std::min(y0, w.y - r);
-        x1 = std::max(x1, w.x + r); y1 = std::max(y1, w.y + r);
+        Vector2 w = ToWorld(p.position), r{p.size, p.size};
+        extent.push_back(w - r);
+        extent.push_back(w + r);
     }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return BoundsOf(extent);
 }
 
 void ParticleSystem::Render(WorldPass& pass) {

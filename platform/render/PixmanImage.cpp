@@ -2,18 +2,15 @@
 
 #include <cairo.h>
 
+#include "platform/render/Bounds.h"
 #include "platform/render/PixelFormat.h"
 #include "platform/render/Texture.h"
 
 namespace engine::pix {
 
 Box UnitSquareBounds(const Affine2& m) {
-    Vector2 c[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
+    Rect r = UnitSquareBoundsOf(m);
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
     // Keep far-off geometry from overflowing int.
     auto lim = [](float v) { return std::clamp(v, -1e8f, 1e8f); };
     // A hair of slack so that exact pixel edges do not grow the box.

@@ -11,7 +11,7 @@ Affine2 SpriteRenderer::SpriteToWorld() const {
 
 Rect SpriteRenderer::bounds() const {
     if (!sprite) return {transform().position().x, transform().position().y, 0, 0};
-    return UnitSquareWorldBounds(SpriteToWorld());
+    return UnitSquareBoundsOf(SpriteToWorld());
 }
 
 void SpriteRenderer::Render(WorldPass& pass) {
