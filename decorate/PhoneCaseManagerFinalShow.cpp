@@ -103,6 +103,7 @@ void PhoneCaseManagerScript::CompletePanelFun() {
     _coins = 0;
     for (auto [earned, coins] : RewardTable())
         if (earned) _coins += coins;
+    declineOwed_ = true;
 
     Hide(doneBtn);
     Show(complatePanel);
@@ -122,6 +123,10 @@ void PhoneCaseManagerScript::CompletePanelFun() {
 }
 
 void PhoneCaseManagerScript::NoThanksBtnPressed() {
+    // One decline per opening: a second tap while the box shrinks away would
+    // credit the reward twice.
+    if (!declineOwed_) return;
+    declineOwed_ = false;
     sound::Effect(&SoundManager::buttonClick);
     world().time().timeScale = 1;  // first, so the closing tween runs
     CoinsHandler* wallet = CoinsHandler::instance.get();

@@ -176,6 +176,18 @@ TEST_F(FinalShow, ASecondOpeningNamesWhatItsDeclineCredits) {
     }
 }
 
+TEST_F(FinalShow, ADoubleTapOnDeclineCreditsTheRewardOnce) {
+    d->colorCheck = true;
+    OpenPanel();
+    s.world.StepSeconds(0.6);
+    s.Press(*s.noThanks);
+    s.world.StepSeconds(0.2);  // the box is still shrinking
+    s.Press(*s.noThanks);
+    s.world.StepSeconds(0.5);
+    EXPECT_EQ(s.StoredCoins(), 100);
+    EXPECT_EQ(s.sounds.OneShots("buttonClick"), 2);  // done, then one decline
+}
+
 TEST_F(FinalShow, RunsAgainAtTheThirdPressAndTheCounterShowsANewBadgeAtOnce) {
     StartShow();
     At(11);
