@@ -38,3 +38,12 @@ void CopyAlphaRow(uint8_t* pixels, const uint8_t* from, size_t count) {
 #endif
     for (; i < count; ++i) pixels[i * 4 + 3] = from[i * 4 + 3];
 }
+
+void FillPixelRow(uint8_t* pixels, size_t count, engine::Color32 colour) {
+    for (size_t i = 0; i < count; ++i) {
+        pixels[i * 4] = colour.r;
+        pixels[i * 4 + 1] = colour.g;
+        pixels[i * 4 + 2] = colour.b;
+        pixels[i * 4 + 3] = colour.a;
+    }
+}

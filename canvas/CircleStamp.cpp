@@ -30,12 +30,6 @@ void EraseCircle(PaintSurface& surface, const CircleBrush& brush, int x, int y) 
             std::memcpy(surface.pixels + start, surface.clearPixels + start, bytes);
             return;
         }
-        const engine::Color32 c = surface.clearColor;
-        for (size_t i = start; i < start + bytes; i += 4) {
-            surface.pixels[i] = c.r;
-            surface.pixels[i + 1] = c.g;
-            surface.pixels[i + 2] = c.b;
-            surface.pixels[i + 3] = c.a;
-        }
+        FillPixelRow(surface.pixels + start, bytes / 4, surface.clearColor);
     });
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "canvas/AlphaRows.h"
 #include "canvas/CircleStamp.h"
 #include "canvas/Coverage.h"
 #include "canvas/LineWalk.h"
@@ -270,12 +271,7 @@ void PelmoMasking::ClearImage(bool /*updateUndoBuffer*/) {
         ClearImageWithImage();
         return;
     }
-    for (size_t at = 0; at + 3 < pixels.size(); at += 4) {
-        pixels[at] = clearColor.r;
-        pixels[at + 1] = clearColor.g;
-        pixels[at + 2] = clearColor.b;
-        pixels[at + 3] = clearColor.a;
-    }
+    FillPixelRow(pixels.data(), pixels.size() / 4, clearColor);
     UpdateTexture();
 }
 
@@ -285,12 +281,7 @@ void PelmoMasking::ClearImageWithImage() {
         // nearest thing, shown at once as the image would be.
         engine::Log::Warning("ClearImageWithImage: the canvas has no clearing image, clearing to the clear colour",
                      &gameObject());
-        for (size_t at = 0; at + 3 < pixels.size(); at += 4) {
-            pixels[at] = clearColor.r;
-            pixels[at + 1] = clearColor.g;
-            pixels[at + 2] = clearColor.b;
-            pixels[at + 3] = clearColor.a;
-        }
+        FillPixelRow(pixels.data(), pixels.size() / 4, clearColor);
     } else {
         std::copy(clearPixels.begin(), clearPixels.end(), pixels.begin());
     }
@@ -300,7 +291,7 @@ void PelmoMasking::ClearImageWithImage() {
 }
 
 void PelmoMasking::ClearImageWithAlphaZero() {
-    for (size_t at = 3; at < pixels.size(); at += 4) pixels[at] = 0;
+    FillAlphaRow(pixels.data(), pixels.size() / 4, 0);
     if (!drawingTexture) return;
     drawingTexture->LoadRawTextureData(pixels);
     drawingTexture->Apply(false);
