@@ -1,5 +1,5 @@
 // A small scene around one or more paint canvases: a main camera, the
-// "EventSystem" object, canvases on flat quads, and pointer helpers that aim
+// "EventSystem" object, canvases on flat quads, and pointer calls that aim
 // at canvas pixels. Log lines are captured from before the first wake.
 #pragma once
 #include <cstdint>
