@@ -1,5 +1,7 @@
 #include "content/sound/Dsp.h"
 
+#include <algorithm>
+
 namespace content::synth {
 
 Pan Pan::At(float position) {
@@ -10,20 +12,6 @@ Pan Pan::At(float position) {
 Track::Track(size_t frames, int channels, bool loops)
     : left_(frames, 0.0f), right_(channels == 2 ? frames : 0, 0.0f), stereo_(channels == 2), loops_(loops) {}
 
-void Track::Add(size_t frame, float value, Pan pan) {
-    if (left_.empty()) return;
-    if (frame >= left_.size()) {
-        if (!loops_) return;
-        frame %= left_.size();
-    }
-    if (!stereo_) {
-        left_[frame] += value;
-        return;
-    }
-    left_[frame] += value * pan.left;
-    right_[frame] += value * pan.right;
-}
-
 void Track::Mix(const Track& other, float gain) {
     if (other.size() == 0) return;
     const std::vector<float>& ol = other.left_;
@@ -33,6 +21,13 @@ void Track::Mix(const Track& other, float gain) {
         left_[i] += ol[j] * gain;
         if (stereo_) right_[i] += orr[j] * gain;
     }
+}
+
+void Track::Rotate(size_t frames) {
+    if (left_.empty()) return;
+    frames %= left_.size();
+    std::rotate(left_.begin(), left_.begin() + frames, left_.end());
+    if (stereo_) std::rotate(right_.begin(), right_.begin() + frames, right_.end());
 }
 
 std::vector<float> Track::Interleaved() const {

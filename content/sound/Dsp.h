@@ -47,12 +47,25 @@ public:
     int channels() const { return stereo_ ? 2 : 1; }
     bool loops() const { return loops_; }
     // A mono track ignores the pan.
-    void Add(size_t frame, float value, Pan pan = {});
+    void Add(size_t frame, float value, Pan pan = {}) {
+        if (frame >= left_.size()) {
+            if (!loops_ || left_.empty()) return;
+            frame %= left_.size();
+        }
+        if (stereo_) {
+            left_[frame] += value * pan.left;
+            right_[frame] += value * pan.right;
+        } else {
+            left_[frame] += value;
+        }
+    }
     // Whether frame still lands in the track (always, for a loop).
     bool Holds(size_t frame) const { return loops_ || frame < left_.size(); }
 
     std::vector<float>& left() { return left_; }
     std::vector<float>& right() { return stereo_ ? right_ : left_; }
+    // Moves the loop point: the track then starts frames later in its cycle.
+    void Rotate(size_t frames);
     // Adds another track of the same size, or tiles a shorter loop over this one.
     void Mix(const Track& other, float gain = 1);
 

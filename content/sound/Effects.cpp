@@ -25,23 +25,6 @@ private:
     size_t at_ = 0;
 };
 
-// A comb with a damped loop and an allpass: the two parts of a small
-// Schroeder reverb.
-class Comb {
-public:
-    Comb(size_t frames, float feedback, double damping) : line_(frames), feedback_(feedback), damp_(damping) {}
-    float Process(float x) {
-        float y = line_.Read();
-        line_.Write(x + damp_.Low(y) * feedback_);
-        return y;
-    }
-
-private:
-    DelayLine line_;
-    float feedback_;
-    OnePole damp_;
-};
-
 class Allpass {
 public:
     explicit Allpass(size_t frames) : line_(frames) {}
@@ -56,23 +39,32 @@ private:
     DelayLine line_;
 };
 
-struct ReverbChannel {
-    std::vector<Comb> combs;
-    std::vector<Allpass> allpasses;
-    ReverbChannel(const ReverbSettings& s, size_t spread) {
-        // Mutually prime lengths (29 to 38 ms) keep the echoes from lining up.
-        static constexpr std::array<size_t, 4> kCombs = {1277, 1429, 1559, 1687};
-        static constexpr std::array<size_t, 2> kAllpasses = {389, 521};
-        for (size_t c : kCombs) combs.emplace_back(c + spread, 0.7f + 0.28f * s.size, s.damping);
-        for (size_t a : kAllpasses) allpasses.emplace_back(a + spread / 2);
+// A small room: four delay lines fed back into each other through an
+// orthogonal (Hadamard) mix, each darkened on the way round. The left ear
+// listens to two lines and the right to the other two, for width.
+class Room {
+public:
+    explicit Room(const ReverbSettings& s)
+        : lines_{DelayLine(1327), DelayLine(1693), DelayLine(2083), DelayLine(2437)},
+          damp_{OnePole(s.damping), OnePole(s.damping), OnePole(s.damping), OnePole(s.damping)},
+          diffuse_(347),
+          feedback_(0.7f + 0.25f * std::clamp(s.size, 0.0f, 1.0f)) {}
+
+    void Process(float in, float& left, float& right) {
+        float a = lines_[0].Read(), b = lines_[1].Read(), c = lines_[2].Read(), d = lines_[3].Read();
+        float x = diffuse_.Process(in);
+        float mixed[4] = {(a + b + c + d) * 0.5f, (a - b + c - d) * 0.5f, (a + b - c - d) * 0.5f,
+                          (a - b - c + d) * 0.5f};
+        for (int i = 0; i < 4; ++i) lines_[i].Write(x + damp_[i].Low(mixed[i]) * feedback_);
+        left = (a + c) * 0.5f;
+        right = (b + d) * 0.5f;
     }
-    float Process(float x) {
-        float sum = 0;
-        for (Comb& c : combs) sum += c.Process(x);
-        sum *= 0.25f;
-        for (Allpass& a : allpasses) sum = a.Process(sum);
-        return sum;
-    }
+
+private:
+    std::array<DelayLine, 4> lines_;
+    std::array<OnePole, 4> damp_;
+    Allpass diffuse_;
+    float feedback_;
 };
 
 }  // namespace
@@ -139,17 +131,20 @@ void Echo(Track& track, const EchoSettings& s) {
 }
 
 void Reverb(Track& track, const ReverbSettings& s) {
-    ReverbChannel left(s, 0), right(s, 23);
+    Room room(s);
     std::vector<float>& l = track.left();
     std::vector<float>& r = track.right();
     const bool stereo = track.channels() == 2;
-    RunOver(track.size(), track.loops(), Frames(3.0), [&](size_t i, bool keep) {
-        float in = stereo ? (l[i] + r[i]) * 0.5f : l[i];
-        float wetL = left.Process(in);
-        float wetR = stereo ? right.Process(in) : wetL;
+    RunOver(track.size(), track.loops(), Frames(2.0), [&](size_t i, bool keep) {
+        float wetL, wetR;
+        room.Process(stereo ? (l[i] + r[i]) * 0.5f : l[i], wetL, wetR);
         if (!keep) return;
-        l[i] += wetL * s.mix;
-        if (stereo) r[i] += wetR * s.mix;
+        if (stereo) {
+            l[i] += wetL * s.mix;
+            r[i] += wetR * s.mix;
+        } else {
+            l[i] += (wetL + wetR) * 0.5f * s.mix;
+        }
     });
 }
 

@@ -16,18 +16,8 @@ Envelope::Envelope(const Adsr& shape, double heldSeconds)
       sustain_(shape.sustain),
       decayCoef_(static_cast<float>(std::exp(-1.0 / std::max(1.0, shape.decay * static_cast<double>(kRate))))) {}
 
-float Envelope::Next() {
-    size_t i = at_++;
+float Envelope::Release(size_t i) {
     if (i >= held_ + release_) return 0;
-    if (i < held_) {
-        if (i < attack_) {
-            level_ = static_cast<float>(i + 1) / attack_;
-        } else {
-            fall_ *= decayCoef_;
-            level_ = sustain_ + (1 - sustain_) * fall_;
-        }
-        return level_;
-    }
     if (releaseFrom_ < 0) releaseFrom_ = level_;
     float y = 1 - static_cast<float>(i - held_ + 1) / release_;
     return releaseFrom_ * y * y * y;

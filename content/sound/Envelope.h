@@ -31,9 +31,19 @@ public:
     Envelope(const Adsr& shape, double heldSeconds);
     // Frames until the release has reached 0.
     size_t length() const { return held_ + release_; }
-    float Next();
+    float Next() {
+        size_t i = at_++;
+        if (i < attack_ && i < held_) return level_ = static_cast<float>(i + 1) / attack_;
+        if (i < held_) {
+            fall_ *= decayCoef_;
+            return level_ = sustain_ + (1 - sustain_) * fall_;
+        }
+        return Release(i);
+    }
 
 private:
+    float Release(size_t i);
+
     size_t attack_, held_, release_;
     float sustain_, decayCoef_;
     size_t at_ = 0;

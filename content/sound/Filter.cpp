@@ -16,15 +16,6 @@ void Svf::Set(double hz, double q) {
     a3_ = static_cast<float>(g) * a2_;
 }
 
-Svf::Out Svf::Process(float x) {
-    float v3 = x - s2_;
-    float v1 = a1_ * s1_ + a2_ * v3;
-    float v2 = s2_ + a2_ * s1_ + a3_ * v3;
-    s1_ = 2 * v1 - s1_;
-    s2_ = 2 * v2 - s2_;
-    return {v2, v1, x - k_ * v1 - v2};
-}
-
 void OnePole::Set(double hz) {
     hz = std::clamp(hz, 1.0, kRate * 0.45);
     a_ = static_cast<float>(1.0 - std::exp(-kTwoPi * hz / kRate));

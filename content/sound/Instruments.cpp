@@ -1,7 +1,9 @@
 #include "content/sound/Instruments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "content/sound/Filter.h"
 #include "content/sound/Oscillator.h"
@@ -29,7 +31,7 @@ void Marimba(Track& track, const Note& note) {
     Decay ring(0.35), knock(0.025);
     Render(track, note, {.attack = 0.002f, .decay = 0.5f, .sustain = 0.6f, .release = 0.25f}, [&](size_t) {
         float r = ring.Next();
-        return Sine(body.Step(hz)) * (0.55f + 0.45f * r) + Sine(overtone.Step(hz * 3.93)) * 0.3f * knock.Next();
+        return body.SineStep(hz) * (0.55f + 0.45f * r) + overtone.SineStep(hz * 3.93) * 0.3f * knock.Next();
     });
 }
 
@@ -38,34 +40,49 @@ void Bell(Track& track, const Note& note) {
     Phase p1, p2, p3;
     Decay d2(0.18), d3(0.06);
     Render(track, note, {.attack = 0.001f, .decay = 0.35f, .sustain = 0.0f, .release = 0.1f}, [&](size_t) {
-        return Sine(p1.Step(hz)) + 0.3f * Sine(p2.Step(hz * 2.76)) * d2.Next() +
-               0.12f * Sine(p3.Step(hz * 5.40)) * d3.Next();
+        return p1.SineStep(hz) + 0.3f * p2.SineStep(hz * 2.76) * d2.Next() +
+               0.12f * p3.SineStep(hz * 5.40) * d3.Next();
     });
 }
 
-void ElectricPiano(Track& track, const Note& note) {
-    double hz = NoteHz(note.midi);
-    Phase carrier, modulator;
+void ElectricPiano(Track& track, const Note& note, std::span<const double> chord) {
+    std::vector<double> hz;
+    for (double midi : chord) hz.push_back(NoteHz(midi));
+    std::vector<Phase> carriers(hz.size()), modulators(hz.size());
     Decay brightness(0.25);
+    const float level = 1.0f / static_cast<float>(std::max<size_t>(1, hz.size()));
     Render(track, note, {.attack = 0.003f, .decay = 0.8f, .sustain = 0.35f, .release = 0.3f}, [&](size_t) {
-        double index = 0.25 + 1.1 * brightness.Next();
-        return Sine(carrier.Step(hz) + index * Sine(modulator.Step(hz)) * 0.159);
+        // The struck tine is bright at first and mellows as it rings.
+        double index = (0.25 + 1.1 * brightness.Next()) * (1 / kTwoPi);
+        float sum = 0;
+        for (size_t k = 0; k < hz.size(); ++k)
+            sum += Sine(carriers[k].Step(hz[k]) + index * modulators[k].SineStep(hz[k]));
+        return sum * level;
     });
 }
 
-void Pad(Track& track, const Note& note) {
-    double hz = NoteHz(note.midi);
+void Pad(Track& track, const Note& note, std::span<const double> chord) {
     const Adsr shape{.attack = 0.35f, .decay = 1.0f, .sustain = 0.8f, .release = 0.6f};
+    // One side a little sharp, the other a little flat. The notes share an
+    // envelope, so each side's saws can share one filter.
     for (int side : {-1, 1}) {
         Note half = note;
         half.pan = 0.6f * side;
         half.velocity = note.velocity * 0.5f;
-        double detuned = hz * std::pow(2.0, side * 7 / 1200.0);
-        Phase p(side > 0 ? 0.37 : 0.0);
+        std::vector<double> hz;
+        std::vector<Phase> phases;
+        for (size_t k = 0; k < chord.size(); ++k) {
+            hz.push_back(NoteHz(chord[k]) * std::pow(2.0, side * 7 / 1200.0));
+            phases.emplace_back(side > 0 ? 0.37 * (k + 1) : 0.21 * k);
+        }
         Svf dark(1100, 0.6);
         Render(track, half, shape, [&](size_t) {
-            double ph = p.Step(detuned);
-            return dark.Process(Saw(ph, p.increment())).low;
+            float sum = 0;
+            for (size_t k = 0; k < phases.size(); ++k) {
+                double ph = phases[k].Step(hz[k]);
+                sum += Saw(ph, phases[k].increment());
+            }
+            return dark.Process(sum).low;
         });
     }
 }
@@ -76,7 +93,7 @@ void Bass(Track& track, const Note& note) {
     Svf round(520, 0.8);
     Render(track, note, {.attack = 0.004f, .decay = 0.25f, .sustain = 0.7f, .release = 0.08f}, [&](size_t) {
         double ph = edge.Step(hz);
-        return 0.7f * Sine(fundamental.Step(hz)) + 0.45f * round.Process(Saw(ph, edge.increment())).low;
+        return 0.7f * fundamental.SineStep(hz) + 0.45f * round.Process(Saw(ph, edge.increment())).low;
     });
 }
 
@@ -90,7 +107,7 @@ void Brass(Track& track, const Note& note) {
         // The tone brightens as the note speaks, then settles; a late, slight vibrato.
         float open = opening.Next();
         if (frame++ % 32 == 0) filter.Set(500 + 3200 * open, 0.9);
-        double vib = 1 + 0.004 * Sine(wobble.Step(5.5)) * std::min(1.0, frame / (0.3 * kRate));
+        double vib = 1 + 0.004 * wobble.SineStep(5.5) * std::min(1.0, frame / (0.3 * kRate));
         float x = Saw(a.Step(hz * vib), a.increment()) + Saw(b.Step(hz * vib * 1.004), b.increment()) +
                   Saw(c.Step(hz * vib * 0.996), c.increment());
         return filter.Process(x * 0.33f).low;
@@ -103,7 +120,7 @@ void Kick(Track& track, double start, float velocity) {
     Decay body(0.12);
     Note n{start, 0.3, 0, velocity, 0};
     Render(track, n, {.attack = 0.001f, .decay = 10, .sustain = 1, .release = 0.05f}, [&](size_t) {
-        return Sine(p.Step(48 + 90 * pitch.Next())) * body.Next();
+        return p.SineStep(48 + 90 * pitch.Next()) * body.Next();
     });
 }
 

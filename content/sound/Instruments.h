@@ -1,6 +1,8 @@
 // The synthesiser's instruments. Each writes one note (or hit) into a track;
 // on a looping track a tail that runs past the end rings on at the start.
 #pragma once
+#include <span>
+
 #include "content/sound/Dsp.h"
 #include "content/sound/Envelope.h"
 
@@ -29,8 +31,10 @@ void Render(Track& track, const Note& note, const Adsr& shape, Voice&& voice) {
 // Pitched.
 void Marimba(Track& track, const Note& note);        // woody, quickly fading overtone
 void Bell(Track& track, const Note& note);           // glassy, inharmonic partials
-void ElectricPiano(Track& track, const Note& note);  // soft FM tine
-void Pad(Track& track, const Note& note);            // two detuned saws, dark, spread
+// A soft FM tine, struck as a chord (the notes share the envelope); note.midi is unused.
+void ElectricPiano(Track& track, const Note& note, std::span<const double> chord);
+// A held chord of two detuned saws a note, dark, spread wide; note.midi is unused.
+void Pad(Track& track, const Note& note, std::span<const double> chord);
 void Bass(Track& track, const Note& note);           // round, with enough overtones for small speakers
 void Brass(Track& track, const Note& note);          // three saws through an opening filter
 

@@ -51,13 +51,13 @@ Track Accompaniment() {
     uint32_t seed = 100;
     for (int bar = 0; bar < kChordBars; ++bar) {
         const Chord& c = kChords[bar];
-        for (double key : c.pad) Pad(t, {.start = At(bar, 0), .length = kBar - 0.1, .midi = key, .velocity = 0.22f});
+        Pad(t, {.start = At(bar, 0), .length = kBar - 0.1, .velocity = 0.22f}, c.pad);
         // Keys on the one, the and-of-two and the four: a light push.
         const double stabs[][2] = {{0, 0.8}, {1.5, 0.35}, {3, 0.4}};
         for (auto& stab : stabs)
-            for (int k = 0; k < 3; ++k)
-                ElectricPiano(t, {.start = At(bar, stab[0]), .length = stab[1], .midi = c.keys[k],
-                                  .velocity = stab[0] == 0 ? 0.3f : 0.22f, .pan = -0.25f + 0.1f * k});
+            ElectricPiano(t, {.start = At(bar, stab[0]), .length = stab[1], .velocity = stab[0] == 0 ? 0.9f : 0.66f,
+                              .pan = -0.15f},
+                          c.keys);
         const double bassline[][3] = {{0, 0.7, 0}, {1.5, 0.2, 0}, {2, 0.45, 0}, {3.5, 0.2, 12}};
         for (auto& b : bassline)
             Bass(t, {.start = At(bar, b[0]), .length = b[1], .midi = c.bass + b[2], .velocity = 0.5f});
@@ -90,6 +90,10 @@ Track MusicLoop() {
     Reverb(music, {.size = 0.75f, .damping = 4500, .mix = 0.25f});
     Saturate(music, 1.2f);
     Normalize(music, 0.8f);
+    // Loop in the middle of the last eighth rather than on the downbeat, so
+    // the first pass opens with a pickup and the loop point sits where the
+    // level is even.
+    music.Rotate(music.size() - Frames(kEighth / 2));
     return music;
 }
 

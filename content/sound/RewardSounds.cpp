@@ -37,13 +37,14 @@ Track RewardFail() {
         Render(t, {.start = s.start, .length = s.length, .midi = s.midi, .velocity = 0.8f},
                {.attack = 0.015f, .decay = 0.1f, .sustain = 0.7f, .release = 0.1f}, [&](size_t i) {
                    double done = std::min(1.0, static_cast<double>(i) / frames);
-                   double hz = NoteHz(s.midi + s.bend * done) * (1 + 0.006 * Sine(wobble.Step(6)) * done);
+                   double hz = NoteHz(s.midi + s.bend * done) * (1 + 0.006 * wobble.SineStep(6) * done);
                    double ph = tone.Step(hz);
-                   return mellow.Process(Square(ph, tone.increment())).low * 0.6f + Sine(sub.Step(hz / 2)) * 0.4f;
+                   return mellow.Process(Square(ph, tone.increment())).low * 0.6f + sub.SineStep(hz / 2) * 0.4f;
                });
     }
     Reverb(t, {.size = 0.4f, .damping = 3000, .mix = 0.12f});
-    return Finish(std::move(t), 0.1, 0.6f);
+    // Held tones carry more energy than a chime; a lower peak evens them out.
+    return Finish(std::move(t), 0.1, 0.45f);
 }
 
 Track Fanfare() {

@@ -133,10 +133,10 @@ Track MachineClick() {
     Decay clickFall(0.01), glide(0.04), zapFall(0.06);
     size_t zapStart = Frames(0.005);
     for (size_t i = 0; i < t.size(); ++i) {
-        float x = 0.6f * Sine(click.Step(700)) * clickFall.Next();
+        float x = 0.6f * click.SineStep(700) * clickFall.Next();
         if (i >= zapStart) {
             double hz = 600 + 2400 * glide.Next();
-            x += 0.5f * SoftClip(2 * Sine(zap.Step(hz))) * zapFall.Next();
+            x += 0.5f * SoftClip(2 * zap.SineStep(hz)) * zapFall.Next();
         }
         float rise = i < 44 ? static_cast<float>(i) / 44 : 1.0f;
         t.left()[i] = x * rise;

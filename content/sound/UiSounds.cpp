@@ -27,7 +27,7 @@ void AddStrike(Track& t, const Strike& s, double at, float gain, uint32_t seed) 
     for (size_t i = 0; start + i < t.size(); ++i) {
         double hz = s.restHz + (s.strikeHz - s.restHz) * glide.Next();
         float rise = i < 44 ? static_cast<float>(i) / 44 : 1.0f;  // 1 ms
-        float x = Sine(body.Step(hz)) * fall.Next() + s.overtone * Sine(over.Step(hz * 2.76)) * ring.Next() +
+        float x = body.SineStep(hz) * fall.Next() + s.overtone * over.SineStep(hz * 2.76) * ring.Next() +
                   s.contact * contact.Process(noise.White()).band * breath.Next();
         t.Add(start + i, x * rise * gain);
     }
