@@ -287,6 +287,16 @@ TEST(CanvasSetUp, CanvasSizeAdjustScalesOnEverySetUp) {
     EXPECT_EQ(canvas.state().texWidth, 580);
 }
 
+TEST(CanvasSetUp, ScreenSizeWithoutPixelsIsClampedNotAllocated) {
+    CanvasScene scene;
+    scene.world.screen().width = 100;
+    scene.world.screen().height = 480;  // the adjustment is taken as it is
+    PelmoMasking& canvas = scene.AddCanvas({.canvasSizeAdjust = {-150, 0}}, nullptr);
+    EXPECT_EQ(CountLogged(scene.log, LogLevel::Error, "Canvas size -50x480 from the screen is invalid"), 1);
+    EXPECT_EQ(canvas.state().texWidth, 1);
+    EXPECT_EQ(canvas.state().pixels.size(), 480u * 4);
+}
+
 TEST(CanvasSetUp, GridSizeFollowsTheTextureWidth) {
     struct Case { int resolution, gridSize; };
     for (Case c : {Case{128, 4}, {10, 51}, {1000, 0}, {0, 0}}) {
