@@ -2,7 +2,7 @@
 
 #include "audio/SoundCalls.h"
 #include "decorate/PointerWorld.h"
-#include "decorate/ToolSlideIn.h"
+#include "decorate/Draggable.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
@@ -29,11 +29,7 @@ void BottleDrag::MouseDown() {
     held_ = true;
     engine::Tween::Rotate(transform(), 45, 0.5f);
     if (gameObject().name() == "SprayBottle") sound::Loop(&SoundManager::bottleSpraySound);
-    if (!fistClick) {
-        orgpos = transform().position();
-        fistClick = true;
-    }
-    ShowHeldChild(*this, isChild, true);
+    TakeHold(*this, orgpos, fistClick, isChild);
 }
 
 void BottleDrag::MouseDrag() {
@@ -49,9 +45,7 @@ void BottleDrag::MouseUp() {
     if (!held_ || check) return;
     held_ = false;
     engine::Tween::Rotate(transform(), 0, 0.5f);
-    sound::StopLoop();
-    engine::Tween::Move(transform(), {orgpos.x, orgpos.y, 0}, 0.25f);
-    ShowHeldChild(*this, isChild, false);
+    SpringHome(*this, orgpos, isChild);
 }
 
 void BottleDrag::Reflect(engine::FieldVisitor& v) {

@@ -2,9 +2,8 @@
 
 #include "audio/SoundCalls.h"
 #include "decorate/PointerWorld.h"
-#include "decorate/ToolSlideIn.h"
+#include "decorate/Draggable.h"
 #include "platform/core/World.h"
-#include "platform/tween/Tween.h"
 
 void DragObjects::Start() { SlideIn(*this, isChild); }
 
@@ -13,11 +12,7 @@ void DragObjects::OnMouseDown() {
     offset = transform().position() - PointerWorldPoint(world());
     if (gameObject().name() == "SprayObj") sound::Loop(&SoundManager::waterSpraySound);
     if (gameObject().name() == "HairDryer") sound::Loop(&SoundManager::hairDryerSound);
-    if (!fistClick) {
-        orgpos = transform().position();
-        fistClick = true;
-    }
-    ShowHeldChild(*this, isChild, true);
+    TakeHold(*this, orgpos, fistClick, isChild);
 }
 
 void DragObjects::OnMouseDrag() {
@@ -28,9 +23,7 @@ void DragObjects::OnMouseDrag() {
 
 void DragObjects::OnMouseUp() {
     if (check) return;
-    sound::StopLoop();
-    engine::Tween::Move(transform(), {orgpos.x, orgpos.y, 0}, 0.25f);
-    ShowHeldChild(*this, isChild, false);
+    SpringHome(*this, orgpos, isChild);
 }
 
 void DragObjects::Reflect(engine::FieldVisitor& v) {

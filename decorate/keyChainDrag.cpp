@@ -4,7 +4,7 @@
 
 #include "decorate/ObjectParts.h"
 #include "decorate/PointerWorld.h"
-#include "decorate/ToolSlideIn.h"
+#include "decorate/Draggable.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 

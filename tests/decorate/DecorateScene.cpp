@@ -326,6 +326,11 @@ DecorateScene::DecorateScene(DecorateSceneOptions options)
 
 void DecorateScene::Begin() { world.Step(); }
 
+void DecorateScene::ClearCleaningStage() {
+    waterSpray->SetActive(false);
+    water->SetActive(false);
+}
+
 Vector2 DecorateScene::ScreenOf(Vector3 worldPoint) const {
     return Camera::main(world)->WorldToScreenPoint(worldPoint);
 }

@@ -4,6 +4,8 @@
 // panel, a sound manager, a coin wallet and a fresh preference directory.
 // Every field of the driver is set the way the real scene sets it.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +70,8 @@ public:
 
     // Runs the first frame: every Start, the driver's included.
     void Begin();
+    // The sticker and charm stages: the cleaning tools and the overlay are gone.
+    void ClearCleaningStage();
     // Frames until every draggable has slid in.
     void Settle() { world.StepSeconds(1.1); }
 
@@ -90,4 +94,15 @@ public:
     engine::GameObject& Hit(engine::GameObject& tool) const;  // the tool's hit-area child
     // Coins stored now.
     int StoredCoins();
+};
+
+// A begun scene, for the tests of one behaviour.
+class DecorateTest : public ::testing::Test {
+protected:
+    DecorateScene s;
+    PhoneCaseManagerScript* d = nullptr;
+    void SetUp() override {
+        s.Begin();
+        d = s.driver;
+    }
 };

@@ -9,16 +9,10 @@ using namespace engine;
 
 namespace {
 
-class FinalShow : public ::testing::Test {
+class FinalShow : public DecorateTest {
 protected:
-    DecorateScene s;
-    PhoneCaseManagerScript* d = nullptr;
     double start = 0;  // when the Next press started the show
 
-    void SetUp() override {
-        s.Begin();
-        d = s.driver;
-    }
     void StartShow() {
         d->NextScrollerBtn();  // leaves decorating
         d->NextScrollerBtn();  // leaves the stickers: the show begins

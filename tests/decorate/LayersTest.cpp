@@ -26,17 +26,13 @@ std::string TemplatePicture(const Ref<GameObject>& templ) {
     return t ? t->name : std::string();
 }
 
-class Layers : public ::testing::Test {
+class Layers : public DecorateTest {
 protected:
-    DecorateScene s;
-    PhoneCaseManagerScript* d = nullptr;
     void SetUp() override {
-        s.Begin();
-        d = s.driver;
+        DecorateTest::SetUp();
         d->GlueMaskingInstantiate();
         s.world.Step();
     }
-    bool Shown(const Ref<GameObject>& o) { return o->activeSelf(); }
 };
 
 }  // namespace

@@ -11,14 +11,8 @@ using namespace engine;
 
 namespace {
 
-class Pattern : public ::testing::Test {
+class Pattern : public DecorateTest {
 protected:
-    DecorateScene s;
-    PhoneCaseManagerScript* d = nullptr;
-    void SetUp() override {
-        s.Begin();
-        d = s.driver;
-    }
     std::string PatternPicture() { return SpriteName(*s.pattern->GetComponent<SpriteRenderer>()); }
     Animator& Machine() { return *d->laserMachineAnimator; }
     // A pattern dropped and settled, the machine on screen and the laser button with it.

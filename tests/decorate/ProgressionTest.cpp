@@ -13,15 +13,11 @@ namespace {
 
 bool Frozen(const Ref<GameObject>& canvas) { return canvas->GetComponent<PelmoMasking>()->stopTouch; }
 
-class NextButton : public ::testing::Test {
+class NextButton : public DecorateTest {
 protected:
-    DecorateScene s;
-    PhoneCaseManagerScript* d = nullptr;
     void SetUp() override {
-        s.Begin();
-        d = s.driver;
-        s.waterSpray->SetActive(false);
-        s.water->SetActive(false);
+        DecorateTest::SetUp();
+        s.ClearCleaningStage();
     }
     // A decorated case: glue, one layer of each painted kind, an art layer.
     void Decorate() {

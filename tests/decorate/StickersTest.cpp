@@ -11,16 +11,11 @@ using namespace engine;
 
 namespace {
 
-class Stickers : public ::testing::Test {
+class Stickers : public DecorateTest {
 protected:
-    DecorateScene s;
-    PhoneCaseManagerScript* d = nullptr;
     void SetUp() override {
-        s.Begin();
-        d = s.driver;
-        // The sticker stage: the cleaning tools and the overlay are long gone.
-        s.waterSpray->SetActive(false);
-        s.water->SetActive(false);
+        DecorateTest::SetUp();
+        s.ClearCleaningStage();
         d->stickerScroller->SetActive(true);
         d->hangingScroller->SetActive(true);
     }
@@ -177,8 +172,7 @@ public:
 TEST(MyButton, SendsItsMessageWithTheIntegerUnlessItIsMinusOne) {
     DecorateScene s;
     s.Begin();
-    s.waterSpray->SetActive(false);
-    s.water->SetActive(false);
+    s.ClearCleaningStage();
     auto& receiver = s.world.Create("Receiver").AddComponent<Receiver>();
     GameObject& tap = s.world.Create("Tap", Vector3{3, 3, 0});
     tap.Add<SpriteRenderer>({.sprite = NamedSprite("tap")});

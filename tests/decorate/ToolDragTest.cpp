@@ -95,12 +95,11 @@ TEST(DragObjects, OnlyTheSprayAndTheDryerLoopASound) {
     EXPECT_EQ(s.sounds.Looping(), "");
 }
 
-class Bottle : public ::testing::Test {
+class Bottle : public DecorateTest {
 protected:
-    DecorateScene s;
     GameObject* bottle = nullptr;
     void SetUp() override {
-        s.Begin();
+        DecorateTest::SetUp();
         bottle = s.bottle;
         bottle->SetActive(true);
         s.Settle();

@@ -1,5 +1,6 @@
-#include "decorate/ToolSlideIn.h"
+#include "decorate/Draggable.h"
 
+#include "audio/SoundCalls.h"
 #include "decorate/ObjectParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -20,4 +21,18 @@ void SlideIn(engine::Component& draggable, bool isChild) {
 void ShowHeldChild(engine::Component& draggable, bool isChild, bool shown) {
     if (!isChild) return;
     if (engine::GameObject* child = FirstChild(draggable.gameObject(), "shown while held")) child->SetActive(shown);
+}
+
+void TakeHold(engine::Component& tool, engine::Vector3& home, bool& homeTaken, bool isChild) {
+    if (!homeTaken) {
+        home = tool.transform().position();
+        homeTaken = true;
+    }
+    ShowHeldChild(tool, isChild, true);
+}
+
+void SpringHome(engine::Component& tool, engine::Vector3 home, bool isChild) {
+    sound::StopLoop();
+    engine::Tween::Move(tool.transform(), {home.x, home.y, 0}, 0.25f);
+    ShowHeldChild(tool, isChild, false);
 }
