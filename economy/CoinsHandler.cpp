@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -34,9 +35,9 @@ void CoinsHandler::CoinsEarned(int _coins) {
 
 void CoinsHandler::ShowBalance(int balance) {
     const std::string shown = std::to_string(balance);
-    for (const auto& label : {txt_1, txt_2}) {
-        if (auto* text = label.get()) text->text = shown;
-        else engine::Log::Error("CoinsHandler is missing a balance label", this);
+    for (auto [name, label] : {std::pair{"txt_1", &txt_1}, std::pair{"txt_2", &txt_2}}) {
+        if (auto* text = label->get()) text->text = shown;
+        else engine::Log::Error(std::string("CoinsHandler: ") + name + " is not set in the scene", this);
     }
 }
 

@@ -82,6 +82,12 @@ TEST(CoinsHandler, ABalanceAtTheLimitIsHeldThereInsteadOfWrapping) {
 TEST(CoinsHandler, TheLastWalletToStartIsTheLiveOne) {
     Wallet w;
     auto& second = w.world.Create("CoinsHandler2").AddComponent<CoinsHandler>();
+    LogCapture log;
     w.world.Step();
     EXPECT_EQ(CoinsHandler::instance.get(), &second);
+    // This one was given no labels: it says so and carries on.
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "CoinsHandler: txt_1 is not set in the scene"));
+    second.CoinsEarned(10);
+    EXPECT_EQ(w.prefs().GetInt("CoinsEarned"), 10);
+    EXPECT_EQ(w.label1->text, "0");
 }
