@@ -187,7 +187,8 @@ private:
     engine::Ref<PhoneCaseManagerScript> Self() { return *this; }
     const CaseSelection* Case() const;
     engine::GameObject* PatternObject();
-    bool declineOwed_ = false;  // the open panel has not been declined yet
     void Show(const ObjectRef& object);
     void Hide(const ObjectRef& object);
+
+    bool declineOwed_ = false;  // the open panel has not been declined yet
 };
