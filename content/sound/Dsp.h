@@ -15,7 +15,6 @@ constexpr double kTwoPi = 6.283185307179586;
 inline size_t Frames(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
 // Equal temperament, A4 (69) = 440 Hz.
 inline double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Gains of a position in the stereo field, worked out once per note.
 struct Pan {
@@ -24,10 +23,6 @@ struct Pan {
     // so a centred part sounds as loud in a stereo track as in a mono one.
     static Pan At(float position);
 };
-
-// A mono or stereo buffer. A looping track wraps whatever runs past its end
-// back to its start, so a note's tail rings on into the next pass of the loop.
-class Track;
 
 // Calls step(frame, keep) for every frame in order. A loop is first run over
 // its last warm frames with keep false, so that filters and delays start in
@@ -39,6 +34,8 @@ void RunOver(size_t frames, bool loops, size_t warm, Step&& step) {
     for (size_t i = 0; i < frames; ++i) step(i, true);
 }
 
+// A mono or stereo buffer. A looping track wraps whatever runs past its end
+// back to its start, so a note's tail rings on into the next pass of the loop.
 class Track {
 public:
     Track(size_t frames, int channels, bool loops);
@@ -63,6 +60,7 @@ public:
     bool Holds(size_t frame) const { return loops_ || frame < left_.size(); }
 
     std::vector<float>& left() { return left_; }
+    // A mono track's right is its left.
     std::vector<float>& right() { return stereo_ ? right_ : left_; }
     // Moves the loop point: the track then starts frames later in its cycle.
     void Rotate(size_t frames);

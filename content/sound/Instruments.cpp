@@ -11,15 +11,17 @@
 namespace content::synth {
 
 namespace {
+enum class Pass { Low, Band, High };
+
 // A noise hit: filtered noise under a fast attack and an exponential fall.
 void NoiseHit(Track& track, double start, double seconds, double tau, float velocity, float pan, Svf filter,
-              int band, uint32_t seed) {
+              Pass pass, uint32_t seed) {
     Noise noise(seed);
     Decay fall(tau);
     Note n{start, seconds, 0, velocity, pan};
     Render(track, n, {.attack = 0.001f, .decay = 10, .sustain = 1, .release = 0.01f}, [&](size_t) {
         Svf::Out o = filter.Process(noise.White());
-        float x = band == 0 ? o.low : band == 1 ? o.band : o.high;
+        float x = pass == Pass::Low ? o.low : pass == Pass::Band ? o.band : o.high;
         return x * fall.Next();
     });
 }
@@ -102,12 +104,11 @@ void Brass(Track& track, const Note& note) {
     Phase a, b(0.3), c(0.6), wobble;
     Svf filter(800, 0.9);
     Envelope opening({.attack = 0.04f, .decay = 0.25f, .sustain = 0.45f, .release = 0.2f}, note.length);
-    size_t frame = 0;
-    Render(track, note, {.attack = 0.025f, .decay = 0.4f, .sustain = 0.85f, .release = 0.18f}, [&](size_t) {
+    Render(track, note, {.attack = 0.025f, .decay = 0.4f, .sustain = 0.85f, .release = 0.18f}, [&](size_t i) {
         // The tone brightens as the note speaks, then settles; a late, slight vibrato.
         float open = opening.Next();
-        if (frame++ % 32 == 0) filter.Set(500 + 3200 * open, 0.9);
-        double vib = 1 + 0.004 * wobble.SineStep(5.5) * std::min(1.0, frame / (0.3 * kRate));
+        if (i % 32 == 0) filter.Set(500 + 3200 * open, 0.9);
+        double vib = 1 + 0.004 * wobble.SineStep(5.5) * std::min(1.0, i / (0.3 * kRate));
         float x = Saw(a.Step(hz * vib), a.increment()) + Saw(b.Step(hz * vib * 1.004), b.increment()) +
                   Saw(c.Step(hz * vib * 0.996), c.increment());
         return filter.Process(x * 0.33f).low;
@@ -125,15 +126,15 @@ void Kick(Track& track, double start, float velocity) {
 }
 
 void Shaker(Track& track, double start, float velocity, float pan, uint32_t seed) {
-    NoiseHit(track, start, 0.06, 0.018, velocity, pan, Svf(7000, 0.8), 2, seed);
+    NoiseHit(track, start, 0.06, 0.018, velocity, pan, Svf(7000, 0.8), Pass::High, seed);
 }
 
 void Clap(Track& track, double start, float velocity, uint32_t seed) {
-    NoiseHit(track, start, 0.18, 0.05, velocity, 0, Svf(1600, 1.2), 1, seed);
+    NoiseHit(track, start, 0.18, 0.05, velocity, 0, Svf(1600, 1.2), Pass::Band, seed);
 }
 
 void Cymbal(Track& track, double start, float velocity, double seconds, uint32_t seed) {
-    NoiseHit(track, start, seconds, seconds / 3, velocity, 0, Svf(6500, 0.7), 2, seed);
+    NoiseHit(track, start, seconds, seconds / 3, velocity, 0, Svf(6500, 0.7), Pass::High, seed);
 }
 
 }  // namespace content::synth

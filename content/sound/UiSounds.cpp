@@ -32,22 +32,27 @@ void AddStrike(Track& t, const Strike& s, double at, float gain, uint32_t seed) 
         t.Add(start + i, x * rise * gain);
     }
 }
+
+// A click that is one strike and nothing else.
+Track Click(double seconds, const Strike& s, uint32_t seed, float peak) {
+    Track t(Frames(seconds), 1, false);
+    AddStrike(t, s, 0, 1, seed);
+    return Finish(std::move(t), seconds / 4, peak);
+}
 }  // namespace
 
 Track ButtonClick() {
-    Track t(Frames(0.09), 1, false);
-    AddStrike(t, {.strikeHz = 1400, .restHz = 900, .glide = 0.005, .bodyTau = 0.018, .overtoneTau = 0.007,
+    return Click(0.09,
+                 {.strikeHz = 1400, .restHz = 900, .glide = 0.005, .bodyTau = 0.018, .overtoneTau = 0.007,
                   .overtone = 0.3f, .contact = 0.6f, .contactHz = 3200},
-              0, 1, 11);
-    return Finish(std::move(t), 0.02, 0.7f);
+                 11, 0.7f);
 }
 
 Track ScrollerClick() {
-    Track t(Frames(0.07), 1, false);
-    AddStrike(t, {.strikeHz = 2000, .restHz = 1700, .glide = 0.003, .bodyTau = 0.010, .overtoneTau = 0.004,
+    return Click(0.07,
+                 {.strikeHz = 2000, .restHz = 1700, .glide = 0.003, .bodyTau = 0.010, .overtoneTau = 0.004,
                   .overtone = 0.2f, .contact = 1.2f, .contactHz = 2300},
-              0, 1, 12);
-    return Finish(std::move(t), 0.015, 0.5f);
+                 12, 0.5f);
 }
 
 Track SelectionClick() {
