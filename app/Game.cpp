@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/Game.h"
+#include "platform/backend/headless/VibrationCue.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Clock.h"
@@ -25,6 +26,8 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
         if (at) world->Service<engine::Clock>().SetOffset(*at - engine::Clock::SystemNow());
         else engine::Log::Warning("--clock: cannot read '" + o.clock + "'; using the system clock");
     }
+
+    engine::InstallVibrationCue(*world);
 
     content::GameStart start;
     start.scene = o.scene;

@@ -10,6 +10,7 @@
 #include "content/Game.h"
 #include "platform/audio/Mixer.h"
 #include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlHaptics.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -33,6 +34,9 @@ int RunWindow(const Options& o) {
     application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
     auto& input = world->Service<engine::Input>();
     auto& render = world->Service<engine::RenderSystem>();
+
+    engine::SdlHaptics haptics;
+    if (haptics.Open()) world->Service<engine::Handheld>().SetVibrator([&haptics] { haptics.Vibrate(); });
 
     engine::SdlAudio audio;
     audio.Open(world->Service<engine::Mixer>());
@@ -62,8 +66,13 @@ int RunWindow(const Options& o) {
         if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world);
         window.Present(render.framebuffer());
         ++frames;
+        // Without vsync, keep to about 60 frames a second rather than spin.
+        auto spent = Clock::now() - now;
+        auto budget = std::chrono::microseconds(16666);
+        if (spent < budget) SDL_Delay(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
     }
     audio.Close();
+    world->Service<engine::Handheld>().SetVibrator(nullptr);
     return 0;
 }
 
