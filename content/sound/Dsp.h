@@ -1,4 +1,4 @@
-// Shared pieces of the synthesiser: the sample rate, time and pitch helpers,
+// Shared pieces of the synthesiser: the sample rate, time and pitch conversions,
 // and the Track that notes are written into.
 #pragma once
 #include <cmath>
