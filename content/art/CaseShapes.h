@@ -1,0 +1,51 @@
+// The case catalogue's shapes: outline, corner radius and camera cut-out of
+// each case, in pixels of the case texture (kCaseTextureWidth x
+// kCaseTextureHeight, y down). Every case picture and every layer image is
+// clipped by the same path functions, so they line up exactly.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "content/art/ArtCounts.h"
+#include "platform/core/Math.h"
+
+typedef struct _cairo cairo_t;
+
+namespace content::art {
+
+struct CaseHole {
+    engine::Rect rect;
+    float radius;  // corner radius; half the width makes a circle or a pill
+};
+
+struct CaseLens {
+    engine::Vector2 centre;
+    float radius;
+    bool flash = false;  // a flash or sensor instead of a lens
+};
+
+struct CaseShape {
+    std::string name;
+    engine::Rect body;   // bounds of the outline
+    float radius;        // corner radius
+    float kappa;         // corner curve: 0.5523 circular, larger softer
+    std::vector<CaseHole> holes;    // cut-outs, transparent in every case picture
+    std::vector<CaseLens> lenses;   // the phone's camera seen through the holes
+    engine::Color tint;  // colour of the blank case
+};
+
+// A case's shape; an index outside the catalogue is logged and gives case 0.
+const CaseShape& CaseShapeAt(int index);
+
+// Path of the outer outline only.
+void CaseOutlinePath(cairo_t* cr, const CaseShape& shape);
+// Paths of the camera cut-outs, grown by grow pixels.
+void CaseHolesPath(cairo_t* cr, const CaseShape& shape, float grow = 0);
+// Limits later drawing to the case body: inside the outline, outside the holes.
+void ClipToCaseBody(cairo_t* cr, const CaseShape& shape);
+// Fills the case body (outline minus holes) with the current source.
+void FillCaseBody(cairo_t* cr, const CaseShape& shape);
+// Whether a texture pixel centre (y down) lies on the case body, by the same path.
+bool OnCaseBody(const CaseShape& shape, engine::Vector2 pixel);
+
+}  // namespace content::art
