@@ -45,6 +45,8 @@ std::vector<NamedSprite> CommonSprites(const CommonArt& a) {
     effects("laser head", m.laserHead);
     effects("laser beam", m.laserBeam);
     effects("laser spot", m.laserSpot);
+    effects("laser button", m.laserButton);
+    effects("laser button pressed", m.laserButtonPressed);
     effects("printer", m.printer);
     effects("print light", m.printLight);
     effects("wand", m.printBrush);
@@ -77,7 +79,7 @@ std::vector<NamedSprite> CommonSprites(const CommonArt& a) {
           {"vibration off", &u.vibrationOff}, {"tick handle", &u.tickHandle}, {"cross handle", &u.crossHandle},
           {"rotate handle", &u.rotateHandle}, {"handle frame", &u.handleFrame}, {"coin", &u.coin}, {"heart", &u.heart},
           {"lock", &u.lock}, {"ad", &u.adBadge}, {"gift", &u.gift}, {"thumbs up", &u.thumbsUp}, {"tick", &u.tick},
-          {"cross", &u.cross}, {"calendar", &u.calendar}, {"slider handle", &u.sliderHandle},
+          {"cross", &u.cross}, {"calendar", &u.calendar}, {"no internet", &u.noInternet}, {"price tag", &u.priceTag}, {"slider handle", &u.sliderHandle},
           {"lock overlay", &u.lockOverlay}, {"ad overlay", &u.adOverlay}, {"day", &u.dayCard}, {"today", &u.dayCardToday},
           {"claimed", &u.dayCardClaimed}})
         icons(label, *s);

@@ -49,6 +49,8 @@ struct MachineArt {
     SpriteRef laserHead;   // 1.6 x 2.0, pivot at the top where it hangs
     SpriteRef laserBeam;   // 0.5 x 6.0, pivot at the top
     SpriteRef laserSpot;   // 1.2, the glowing burn point
+    SpriteRef laserButton;         // the hold-to-burn button (UI), 240 x 240
+    SpriteRef laserButtonPressed;  // the same, pressed down
     engine::Vector2 laserHeadOffset;  // where the head hangs under the body
     engine::Vector2 laserBeamOffset;  // where the beam leaves the head
     // The art printer shown while an art layer is being made (ArtAnim): a
@@ -82,16 +84,19 @@ struct UiArt {
     // Sticker handles (world sprites, 0.8 units): confirm, remove, rotate.
     SpriteRef tickHandle, crossHandle, rotateHandle, handleFrame;
     // Small standalone icons, 120 x 120.
-    SpriteRef coin, heart, lock, adBadge, gift, thumbsUp, tick, cross, calendar;
-    // Sliced frames.
-    SpriteRef panel;        // a popup panel, 600 x 600, border 90
-    SpriteRef itemBar;      // the main item bar, 1040 x 220, border 80
-    SpriteRef scroller;     // an item scroller's strip, 1040 x 230, border 80
+    SpriteRef coin, heart, lock, adBadge, gift, thumbsUp, tick, cross, calendar, noInternet;
+    SpriteRef priceTag;     // a coin price tag for coin-locked items, room for the number, 200 x 80
+    // Sliced frames (ImageType::Sliced; size them in the scene). They are
+    // drawn small, with the border in pixels noted.
+    SpriteRef panel;        // a popup panel, 300 x 300, border 100
+    SpriteRef itemBar;      // the main item bar, 300 x 220, border 90 (about 1040 x 220 on screen)
+    SpriteRef scroller;     // an item scroller's strip, 300 x 230, border 90
+    SpriteRef buttonGreen, buttonPink, buttonBlue, buttonOrange, buttonPurple;  // 200 x 150, border 70
+    SpriteRef progressFrame;                // 800 x 70, border 35
+    SpriteRef sliderTrack, sliderFill;      // 600 x 44, border 22
+    SpriteRef progressFill;  // 800 x 70, not sliced: a horizontally filled image over the frame
     SpriteRef coinPill;     // the coin counter: a coin at the left, room for text, 340 x 110
     SpriteRef ribbon;       // a title ribbon, 700 x 150
-    SpriteRef buttonGreen, buttonPink, buttonBlue, buttonOrange, buttonPurple;  // 420 x 150, border 70
-    SpriteRef progressFrame, progressFill;  // 800 x 70, border 35
-    SpriteRef sliderTrack, sliderFill;      // 600 x 44, border 22
     SpriteRef sliderHandle;                 // 90 x 90
     // Buttons with their label, 420 x 150.
     SpriteRef playButton, doneButton, noThanksButton, doubleCoinsButton, claimButton, okButton, nextButton;

@@ -187,6 +187,16 @@ void Calendar(cairo_t* cr) {
     }
 }
 
+void Wifi(cairo_t* cr) {
+    for (double r : {0.14, 0.28, 0.42}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0.26, r, -0.75 * kPi, -0.25 * kPi);
+        Stroke(cr, 0.09);
+    }
+    cairo_arc(cr, 0, 0.26, 0.055, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Color colour) {
@@ -286,6 +296,8 @@ void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Colo
             cairo_fill(cr);
             break;
         case Glyph::Calendar: Calendar(cr); break;
+        case Glyph::Wifi: Wifi(cr); break;
+        case Glyph::NoWifi: Wifi(cr); Slash(cr); break;
     }
     cairo_restore(cr);
 }

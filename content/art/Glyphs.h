@@ -10,7 +10,7 @@ namespace content::art {
 
 enum class Glyph {
     ArrowRight, ArrowLeft, Tick, Cross, Rotate, Home, Gear, SoundOn, SoundOff, MusicOn, MusicOff,
-    VibrationOn, VibrationOff, Lock, Gift, Star, Grid, Shield, Play, Heart, ThumbsUp, Video, Pause, Calendar
+    VibrationOn, VibrationOff, Lock, Gift, Star, Grid, Shield, Play, Heart, ThumbsUp, Video, Pause, Calendar, Wifi, NoWifi
 };
 
 // Draws glyph g centred on c, fitting a box size across.

@@ -155,6 +155,38 @@ void LaserSpot(cairo_t* cr) {
     }
 }
 
+// The hold button: a big red push button in a metal ring, "HOLD" under a
+// laser bolt; pressed, it sits lower and glows.
+void HoldButton(cairo_t* cr, bool pressed) {
+    Vector2 c{120, 112};
+    SoftShadow(cr, [&](cairo_t* g) { CirclePath(g, {c.x, c.y + 8}, 104); }, 10, {0, 0}, {0.25f, 0.1f, 0.25f, 0.45f});
+    cairo_new_path(cr);
+    CirclePath(cr, {c.x, c.y + 6}, 104);
+    SetLinear(cr, {0, 10}, {0, 220}, {{0, Hex(0xF4F6FB)}, {0.5f, Hex(0xA7ADBF)}, {1, Hex(0xDADEE8)}});
+    cairo_fill_preserve(cr);
+    Outline(cr, 4);
+    if (pressed) {
+        cairo_new_path(cr);
+        CirclePath(cr, {c.x, c.y + 6}, 96);
+        SetRadial(cr, {c.x, c.y + 6}, 60, 100, {{0, {1, 0.3f, 0.4f, 0.8f}}, {1, {1, 0.3f, 0.4f, 0}}});
+        cairo_fill(cr);
+    }
+    float drop = pressed ? 10 : 0;
+    Vector2 top{c.x, c.y - 6 + drop};
+    cairo_new_path(cr);
+    CirclePath(cr, {c.x, c.y + 8}, 84);
+    SetColor(cr, Hex(0x9C1A3A));
+    cairo_fill(cr);
+    RoundButton(cr, top, 84, pressed ? Hex(0xFF6A85) : Hex(0xFF3D62));
+    // A lightning bolt for the laser.
+    cairo_new_path(cr);
+    PolygonPath(cr, {{top.x + 8, top.y - 56}, {top.x - 22, top.y - 14}, {top.x - 2, top.y - 14}, {top.x - 12, top.y + 14},
+                     {top.x + 22, top.y - 26}, {top.x + 2, top.y - 26}});
+    SetColor(cr, {1, 1, 1, 1});
+    cairo_fill(cr);
+    DrawText(cr, "HOLD", {top.x, top.y + 50}, {.size = 40, .fill = {1, 1, 1, 1}, .outline = Hex(0x9C1A3A), .outlineWidth = 7});
+}
+
 constexpr int kPrinterW = 700, kPrinterH = 160;
 
 void Printer(cairo_t* cr) {
@@ -230,6 +262,8 @@ void QueueMachineArt(MachineArt& out, ArtJobs& jobs) {
     Queue(jobs, out.laserHead, kHeadW, kHeadH, {"laser-head", 100, {0.5f, 1}}, LaserHead);
     Queue(jobs, out.laserBeam, kBeamW, kBeamH, {"laser-beam", 100, {0.5f, 1}}, LaserBeam);
     Queue(jobs, out.laserSpot, 120, 120, {"laser-spot"}, LaserSpot);
+    Queue(jobs, out.laserButton, 240, 240, {"laser-button"}, [](cairo_t* cr) { HoldButton(cr, false); });
+    Queue(jobs, out.laserButtonPressed, 240, 240, {"laser-button-pressed"}, [](cairo_t* cr) { HoldButton(cr, true); });
     Queue(jobs, out.printer, kPrinterW, kPrinterH, {"art-printer"}, Printer);
     Queue(jobs, out.printLight, 600, 60, {"art-print-light"}, PrintLight);
     Queue(jobs, out.printBrush, 120, 300, {"art-wand"}, Wand);

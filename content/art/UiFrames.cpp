@@ -81,6 +81,19 @@ void Track(cairo_t* cr, Rect r, Color fill, bool frame) {
     cairo_fill(cr);
 }
 
+void PriceTag(cairo_t* cr) {
+    engine::Rect r{22, 14, 170, 54};
+    SoftShadow(cr, [&](cairo_t* g) { RoundedRectPath(g, r, 27); }, 6, {0, 4}, {0.25f, 0.1f, 0.25f, 0.4f});
+    cairo_new_path(cr);
+    RoundedRectPath(cr, r, 27);
+    SetLinear(cr, {0, r.y}, {0, r.y + r.height}, {{0, Hex(0xFFF6D8)}, {1, Hex(0xFFE29A)}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0xD98C14));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Coin(cr, {34, 40}, 30);
+}
+
 void SliderHandle(cairo_t* cr) {
     RoundButton(cr, {45, 43}, 38, Hex(0xFFFFFF));
     cairo_new_path(cr);
@@ -142,11 +155,12 @@ void AdOverlay(cairo_t* cr) {
 }  // namespace
 
 void QueueUiFrames(UiArt& out, ArtJobs& jobs) {
-    Queue(jobs, out.panel, 600, 600, Sliced("ui-panel", 90), [](cairo_t* cr) { PanelFace(cr, {24, 16, 552, 560}, 60, ui::kLilac); });
-    Queue(jobs, out.itemBar, 1040, 220, Sliced("ui-item-bar", 80),
-          [](cairo_t* cr) { Bar(cr, {16, 14, 1008, 184}, Hex(0xFFFFFF, 0.96f), Hex(0xF1E6FF, 0.96f), ui::kLilac); });
-    Queue(jobs, out.scroller, 1040, 230, Sliced("ui-scroller", 80),
-          [](cairo_t* cr) { Bar(cr, {16, 14, 1008, 194}, Hex(0xFFE9F2, 0.96f), Hex(0xFFD1E3, 0.96f), ui::kPink); });
+    // Sliced frames are drawn small: only their borders matter, the middle stretches.
+    Queue(jobs, out.panel, 300, 300, Sliced("ui-panel", 100), [](cairo_t* cr) { PanelFace(cr, {24, 16, 252, 260}, 60, ui::kLilac); });
+    Queue(jobs, out.itemBar, 300, 220, Sliced("ui-item-bar", 90),
+          [](cairo_t* cr) { Bar(cr, {16, 14, 268, 184}, Hex(0xFFFFFF, 0.96f), Hex(0xF1E6FF, 0.96f), ui::kLilac); });
+    Queue(jobs, out.scroller, 300, 230, Sliced("ui-scroller", 90),
+          [](cairo_t* cr) { Bar(cr, {16, 14, 268, 194}, Hex(0xFFE9F2, 0.96f), Hex(0xFFD1E3, 0.96f), ui::kPink); });
     Queue(jobs, out.coinPill, 340, 110, {"ui-coin-pill"}, CoinPill);
     Queue(jobs, out.ribbon, 700, 150, {"ui-ribbon"}, [](cairo_t* cr) { Ribbon(cr, {80, 24, 540, 96}, ui::kPink); });
     struct Plain {
@@ -157,10 +171,11 @@ void QueueUiFrames(UiArt& out, ArtJobs& jobs) {
     for (Plain p : {Plain{&UiArt::buttonGreen, "green", ui::kGreen}, {&UiArt::buttonPink, "pink", ui::kPink},
                     {&UiArt::buttonBlue, "blue", ui::kSky}, {&UiArt::buttonOrange, "orange", ui::kOrange},
                     {&UiArt::buttonPurple, "purple", ui::kLilac}})
-        Queue(jobs, out.*(p.field), 420, 150, Sliced(std::string("ui-button-") + p.name, 70),
-              [c = p.colour](cairo_t* cr) { PillButton(cr, {0, 0, 420, 150}, 60, c); });
+        Queue(jobs, out.*(p.field), 200, 150, Sliced(std::string("ui-button-") + p.name, 70),
+              [c = p.colour](cairo_t* cr) { PillButton(cr, {0, 0, 200, 150}, 60, c); });
+    // Bars are not sliced: a filled image wipes the whole picture in, so it is drawn at full length.
     Queue(jobs, out.progressFrame, 800, 70, Sliced("ui-progress-frame", 35), [](cairo_t* cr) { Track(cr, {4, 4, 792, 62}, {}, true); });
-    Queue(jobs, out.progressFill, 800, 70, Sliced("ui-progress-fill", 35), [](cairo_t* cr) { Track(cr, {12, 12, 776, 46}, ui::kPink, false); });
+    Queue(jobs, out.progressFill, 800, 70, {"ui-progress-fill"}, [](cairo_t* cr) { Track(cr, {12, 12, 776, 46}, ui::kPink, false); });
     Queue(jobs, out.sliderTrack, 600, 44, Sliced("ui-slider-track", 22), [](cairo_t* cr) { Track(cr, {3, 3, 594, 38}, {}, true); });
     Queue(jobs, out.sliderFill, 600, 44, Sliced("ui-slider-fill", 22), [](cairo_t* cr) { Track(cr, {8, 8, 584, 28}, ui::kPink, false); });
     Queue(jobs, out.sliderHandle, 90, 90, {"ui-slider-handle"}, SliderHandle);
@@ -177,6 +192,7 @@ void QueueUiFrames(UiArt& out, ArtJobs& jobs) {
     Queue(jobs, out.dayCardToday, 200, 240, {"ui-day-card-today"}, [](cairo_t* cr) { DayCard(cr, 1); });
     Queue(jobs, out.dayCardClaimed, 200, 240, {"ui-day-card-claimed"}, [](cairo_t* cr) { DayCard(cr, 2); });
     Queue(jobs, out.lockOverlay, 160, 160, {"ui-lock-overlay"}, LockOverlay);
+    Queue(jobs, out.priceTag, 200, 80, {"ui-price-tag"}, PriceTag);
     Queue(jobs, out.adOverlay, 160, 160, {"ui-ad-overlay"}, AdOverlay);
 }
 

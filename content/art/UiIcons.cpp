@@ -110,6 +110,7 @@ void QueueUiIcons(UiArt& out, ArtJobs& jobs) {
     Queue(jobs, out.tick, kIcon, kIcon, {"icon-tick"}, [](cairo_t* cr) { Standalone(cr, Glyph::Tick, ui::kGreen); });
     Queue(jobs, out.cross, kIcon, kIcon, {"icon-cross"}, [](cairo_t* cr) { Standalone(cr, Glyph::Cross, ui::kRed); });
     Queue(jobs, out.calendar, kIcon, kIcon, {"icon-calendar"}, [](cairo_t* cr) { Standalone(cr, Glyph::Calendar, ui::kLilac); });
+    Queue(jobs, out.noInternet, kIcon, kIcon, {"icon-no-internet"}, [](cairo_t* cr) { Standalone(cr, Glyph::NoWifi, ui::kRed); });
 }
 
 }  // namespace content::art
