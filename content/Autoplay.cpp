@@ -1,18 +1,81 @@
 #include "content/Autoplay.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "content/GameData.h"
+#include "content/autoplay/AutoplayHand.h"
+#include "content/autoplay/AutoplayStages.h"
+#include "decorate/PhoneCaseManagerScript.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/RenderSystem.h"
 
 namespace content {
 
-int RunAutoplay(engine::World& world, const AutoplayOptions&) {
-    if (world.SceneIndex("GamePlayScene") < 0) {
-        std::fprintf(stderr, "autoplay: this build has no GamePlayScene to play\n");
-        return 1;
+std::string AutoplayResult::Summary() const {
+    char line[512];
+    if (reachedEnd && coinsCredited == kDecorationReward) {
+        std::snprintf(line, sizeof line,
+                      "autoplay: decorated a case in %llu frames (%.1f s of play): +%d coins, balance %d, %d screenshots",
+                      static_cast<unsigned long long>(frames), gameSeconds, coinsCredited, balance, screenshots);
+    } else {
+        std::snprintf(line, sizeof line, "autoplay: FAILED after %llu frames: %s (coins +%d, expected +%d)",
+                      static_cast<unsigned long long>(frames),
+                      failure.empty() ? "the game did not reach its end" : failure.c_str(), coinsCredited,
+                      kDecorationReward);
     }
-    std::fprintf(stderr, "autoplay: the decorating bot is not part of this build\n");
-    return 1;
+    return line;
+}
+
+AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options) {
+    AutoplayResult result;
+    if (world.SceneIndex(data::kGamePlayScene) < 0) {
+        result.failure = "this build has no GamePlayScene";
+        return result;
+    }
+    if (world.activeScene().name != data::kGamePlayScene) world.LoadSceneNow(data::kGamePlayScene);
+    auto& prefs = world.Service<engine::Prefs>();
+    const int before = prefs.GetInt(data::kCoinsKey);
+    const uint64_t startFrame = world.time().frameCount;
+    const double startTime = world.time().time;
+
+    engine::LogCapture log;
+    autoplay::AutoplayHand hand(world);
+    std::filesystem::path dir = options.screenshotsDir;
+    if (!dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) engine::Log::Warning("autoplay: cannot make " + dir.string() + ": " + ec.message());
+    }
+    autoplay::AutoplayStages stages(hand, [&](const std::string& shot) {
+        if (dir.empty()) return;
+        auto& render = world.Service<engine::RenderSystem>();
+        if (render.framebuffer().SavePng((dir / (shot + ".png")).string())) ++result.screenshots;
+        else engine::Log::Warning("autoplay: could not write the screenshot " + shot);
+    });
+    // The first frame: every component starts.
+    hand.Frames(1);
+    const bool played = stages.PlayAll();
+
+    result.frames = world.time().frameCount - startFrame;
+    result.gameSeconds = world.time().time - startTime;
+    result.balance = prefs.GetInt(data::kCoinsKey);
+    result.coinsCredited = result.balance - before;
+    const bool showEnded = log.Contains("Complete Case");
+    result.reachedEnd = played && showEnded;
+    if (!played) result.failure = stages.stage() + ": " + hand.failure();
+    else if (!showEnded) result.failure = "the final show never completed";
+    return result;
+}
+
+int RunAutoplay(engine::World& world, const AutoplayOptions& options) {
+    AutoplayResult result = PlayDecoration(world, options);
+    std::printf("%s\n", result.Summary().c_str());
+    std::fflush(stdout);
+    return result.reachedEnd && result.coinsCredited == kDecorationReward ? 0 : 1;
 }
 
 }  // namespace content

@@ -1,4 +1,8 @@
-// The headless bot that plays one whole decoration through pointer input.
+// The headless bot that plays one whole decoration through pointer input,
+// as a person would: it cleans, glues and dries the case, paints a solid
+// colour, a glitter and a mixed colour, burns a pattern in with the laser,
+// lays a texture, adds and handles three stickers, hangs a charm, watches
+// the show, presses done and declines the offer.
 #pragma once
 #include <string>
 
@@ -12,8 +16,26 @@ struct AutoplayOptions {
     std::string screenshotsDir;  // a PNG after each stage when set
 };
 
+struct AutoplayResult {
+    bool reachedEnd = false;
+    int coinsCredited = 0;   // balance after minus balance before
+    int balance = 0;
+    uint64_t frames = 0;
+    double gameSeconds = 0;
+    int screenshots = 0;
+    std::string failure;     // the stage and what went wrong
+    std::string Summary() const;
+};
+
+// Plays in the world as it is (the gameplay scene is loaded first when
+// another scene is showing).
+AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options);
+
 // Returns the process exit code: 0 only when the game reached the end with
-// the expected coins credited.
+// the expected coins credited. Prints the one-line summary.
 int RunAutoplay(engine::World& world, const AutoplayOptions& options);
+
+// The coins one fully decorated case pays when the offer is declined.
+inline constexpr int kDecorationReward = 200;
 
 }  // namespace content

@@ -1,21 +1,32 @@
 #include "content/Game.h"
 
+#include "content/GameData.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/GamePlayManagers.h"
+#include "content/scenes/GamePlayScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/UI.h"
 
 namespace content {
 
 void InstallGame(engine::World& world, const GameStart& start) {
     engine::InstallUI(world);
-    world.AddScene("Demo", &BuildDemoScene);
+    world.Service<engine::Application>().identifier = data::kApplicationIdentifier;
+
+    // The build list, in order.
+    world.AddScene(data::kGamePlayScene, &BuildGamePlayScene);
+    world.AddScene(data::kDemoScene, &BuildDemoScene);
 
     std::string first = start.scene.empty() ? world.SceneName(0) : start.scene;
     if (world.SceneIndex(first) < 0) {
         engine::Log::Error("There is no scene '" + first + "'; starting with " + world.SceneName(0));
         first = world.SceneName(0);
     }
+    if (start.caseIndex) world.Service<engine::Prefs>().SetInt(data::kCaseSelectKey, *start.caseIndex);
+    MakeLongLivedManagers(world);
     world.LoadSceneNow(first);
 }
 

@@ -1,0 +1,20 @@
+// The game's identity and fixed names as data: the store identifier, the
+// scene names of the build list and the preference key of the chosen case.
+// Code reads them from here rather than writing them out.
+#pragma once
+
+namespace content::data {
+
+// The store's package name (the application identifier).
+inline constexpr const char* kApplicationIdentifier = "com.phonecaseatelier.game";
+
+inline constexpr const char* kGamePlayScene = "GamePlayScene";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kDemoScene = "Demo";
+
+// The case chosen on the selection screen (0-based), read by the gameplay scene.
+inline constexpr const char* kCaseSelectKey = "CaseSelect";
+// The coin balance.
+inline constexpr const char* kCoinsKey = "CoinsEarned";
+
+}  // namespace content::data

@@ -1,0 +1,60 @@
+// The bot's hand and eyes: it acts only through the pointer (left mouse
+// button, pushed between frames) the way a person would, with drags made of
+// many small moves, and it looks at the scene to decide where to press.
+// Every gesture steps the world; a wait that runs out marks the run failed
+// with the reason, and every later gesture does nothing.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace content::autoplay {
+
+class AutoplayHand {
+public:
+    explicit AutoplayHand(engine::World& world) : world_(world) {}
+
+    engine::World& world() const { return world_; }
+    bool ok() const { return failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    void Fail(const std::string& why);
+
+    // --- Eyes: screen points (pixels, origin bottom-left).
+    engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const;
+    // The centre of a UI element, or the camera's view of a world object.
+    engine::Vector2 ScreenOf(const engine::GameObject& object) const;
+    engine::Vector3 WorldOf(engine::Vector2 screenPoint) const;
+    engine::Vector2 pointer() const { return pointer_; }
+    bool held() const { return held_; }
+
+    // --- Hand. Each push is one frame.
+    void Down(engine::Vector2 at);
+    void Up();
+    // Moves in steps of at most `speed` pixels a frame (at least one frame).
+    void MoveTo(engine::Vector2 to, float speed = 40);
+    // A press and release on the same spot, as a tap on a button.
+    void Tap(engine::Vector2 at);
+    void Tap(const engine::GameObject& object, const std::string& what);
+
+    // --- Time.
+    void Frames(int count);
+    void Seconds(double seconds);
+    // Steps until the condition holds; fails after `limit` seconds.
+    bool WaitFor(const std::function<bool()>& condition, double limit, const std::string& what);
+
+private:
+    void Step();
+
+    engine::World& world_;
+    std::string failure_;
+    engine::Vector2 pointer_{};
+    bool held_ = false;
+};
+
+}  // namespace content::autoplay

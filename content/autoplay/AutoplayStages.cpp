@@ -1,0 +1,295 @@
+#include "content/autoplay/AutoplayStages.h"
+
+#include "canvas/PelmoMasking.h"
+#include "content/autoplay/AutoplayGestures.h"
+#include "decorate/DragObjects.h"
+#include "decorate/PhoneCaseManagerScript.h"
+#include "platform/core/World.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+using namespace engine;
+
+namespace content::autoplay {
+namespace {
+
+bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+bool SentOff(const Ref<GameObject>& tool) {
+    auto* drag = tool ? tool->GetComponent<DragObjects>() : nullptr;
+    return drag && drag->check;
+}
+
+GameObject* Child(GameObject& parent, const std::string& path) {
+    Transform* t = parent.transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+// The i-th item button of a scroller (its row of items), or null.
+GameObject* ItemButton(const Ref<GameObject>& scroller, int i) {
+    if (!scroller) return nullptr;
+    Transform* row = scroller->transform().Find("Viewport/Content");
+    if (!row || i < 0 || i >= row->childCount()) return nullptr;
+    GameObject& item = row->GetChild(i)->gameObject();
+    // Picture items keep their button inside a card.
+    if (item.transform().childCount() > 0 && item.name().ends_with("Card")) return &item.transform().GetChild(0)->gameObject();
+    return &item;
+}
+
+// The case as it lies now, in the world.
+Rect CaseArea(PhoneCaseManagerScript& d) {
+    return d.simpleCase ? d.simpleCase->bounds() : Rect{-2.3f, -5, 4.6f, 9};
+}
+
+Rect Inset(Rect r, float x, float y) { return {r.x + x, r.y + y, r.width - 2 * x, r.height - 2 * y}; }
+
+}  // namespace
+
+// The item, scrolled into view first when it lies outside the scroller.
+GameObject* AutoplayStages::Item(const Ref<GameObject>& scroller, int i) {
+    GameObject* item = ItemButton(scroller, i);
+    if (item && scroller) ScrollIntoView(hand_, *scroller, *item);
+    return item;
+}
+
+PhoneCaseManagerScript* AutoplayStages::Driver() {
+    PhoneCaseManagerScript* d = PhoneCaseManagerScript::instance.get();
+    if (!d) hand_.Fail("the gameplay scene has no driver");
+    return d;
+}
+
+void AutoplayStages::Begin(const std::string& stage) { stage_ = stage; }
+
+void AutoplayStages::Done(const std::string& shot) {
+    if (hand_.ok() && snapshot_) snapshot_(shot);
+}
+
+bool AutoplayStages::PlayAll() {
+    const std::function<void(AutoplayStages&)> stages[] = {
+        &AutoplayStages::CleanCase,    &AutoplayStages::SprayGlue,  &AutoplayStages::DryGlue,
+        &AutoplayStages::PaintColours, &AutoplayStages::BurnPattern, &AutoplayStages::LayTexture,
+        &AutoplayStages::AddStickers,  &AutoplayStages::HangCharm,  &AutoplayStages::FinishShow,
+    };
+    for (const auto& stage : stages) {
+        if (!hand_.ok()) break;
+        stage(*this);
+    }
+    return hand_.ok();
+}
+
+void AutoplayStages::CleanCase() {
+    Begin("cleaning");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d) return;
+    GameObject* water = hand_.world().Find("CaseParent/CaseBody/Water");
+    if (!water) return hand_.Fail("there is no water overlay");
+    hand_.WaitFor([&] { return Shown(d->WaterSprayObj); }, 2, "the water spray");
+    hand_.Seconds(1.1);  // it slides in
+    if (GameObject* spray = d->WaterSprayObj.get())
+        if (GameObject* hit = Child(*spray, "Sprayhit"))
+            Scrub(hand_, *spray, *hit, *water, [&] { return SentOff(d->WaterSprayObj); });
+    Done("01-wet");
+    hand_.WaitFor([&] { return Shown(d->WaterDryrerObj); }, 4, "the towel");
+    hand_.Seconds(1.1);
+    if (GameObject* towel = d->WaterDryrerObj.get())
+        if (GameObject* hit = Child(*towel, "TowelHit"))
+            Scrub(hand_, *towel, *hit, *water, [&] { return SentOff(d->WaterDryrerObj); });
+    hand_.Seconds(0.6);
+    Done("02-clean");
+}
+
+void AutoplayStages::SprayGlue() {
+    Begin("glue");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d) return;
+    hand_.WaitFor([&] { return !d->_glueInstant.empty() && Shown(d->SprayObj); }, 4, "the glue bottle");
+    hand_.Seconds(1.1);
+    GameObject* bottle = d->SprayObj.get();
+    GameObject* nozzle = bottle ? Child(*bottle, "Nozzle") : nullptr;
+    if (!nozzle) return hand_.Fail("the spray bottle has no nozzle");
+    auto aim = [nozzle] { return nozzle->transform().position(); };
+    for (int coat = 0; coat < 3 && hand_.ok() && !d->gluecheck; ++coat)
+        SweepOver(hand_, {.area = Inset(CaseArea(*d), 0.25f, 0.3f), .rowSpacing = 0.8f}, aim,
+                  [d] { return d->gluecheck; });
+    if (!d->gluecheck) hand_.Fail("the glue never completed");
+    hand_.Seconds(0.4);
+    Done("03-glue");
+}
+
+void AutoplayStages::DryGlue() {
+    Begin("drying");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d) return;
+    GameObject* water = hand_.world().FindByPath("CaseParent/CaseBody/Water", true);
+    hand_.WaitFor([&] { return Shown(d->HairDryrerObj); }, 2, "the hair dryer");
+    hand_.Seconds(1.1);
+    if (GameObject* dryer = d->HairDryrerObj.get())
+        if (GameObject* hit = Child(*dryer, "DryerHit"); hit && water)
+            Scrub(hand_, *dryer, *hit, *water, [&] { return SentOff(d->HairDryrerObj); });
+    hand_.WaitFor([&] { return Shown(d->MainItemBar); }, 4, "the item bar");
+    hand_.Seconds(0.3);
+    Done("04-dry");
+}
+
+void AutoplayStages::PaintColours() {
+    Begin("colours");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d || !d->MainItemBar) return;
+    auto pointer = [this] { return hand_.WorldOf(hand_.pointer()); };
+    auto never = [] { return false; };
+    struct Coat {
+        int kind;       // main bar tab and scroller
+        int item;
+        float from, to; // share of the case's height painted, from the top
+        const char* shot;
+    };
+    for (const Coat& coat : {Coat{0, 2, 0, 1, "05-solid"}, Coat{1, 1, 0, 0.42f, "06-glitter"},
+                             Coat{2, 3, 0.62f, 1, "07-mixed"}}) {
+        Transform* tab = d->MainItemBar->transform().GetChild(coat.kind);
+        if (!tab) return hand_.Fail("the item bar has no tab " + std::to_string(coat.kind));
+        hand_.Tap(tab->gameObject(), "a main bar tab");
+        hand_.Frames(6);
+        GameObject* item = Item(d->PaintScroller.at(static_cast<size_t>(coat.kind)), coat.item);
+        if (!item) return hand_.Fail("no item " + std::to_string(coat.item) + " in scroller " + std::to_string(coat.kind));
+        hand_.Tap(*item, "an item button");
+        hand_.Seconds(1.1);  // a tool seen for the first time slides in
+        const Rect c = Inset(CaseArea(*d), 0.3f, 0.35f);
+        const Rect band{c.x, c.y + c.height * (1 - coat.to), c.width, c.height * (coat.to - coat.from)};
+        SweepOver(hand_, {.area = band, .rowSpacing = 0.75f}, pointer, never);
+        hand_.Seconds(0.3);
+        Done(coat.shot);
+    }
+}
+
+void AutoplayStages::BurnPattern() {
+    Begin("pattern");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d || !d->MainItemBar) return;
+    hand_.Tap(d->MainItemBar->transform().GetChild(3)->gameObject(), "the laser tab");
+    hand_.Frames(6);
+    GameObject* item = Item(d->PaintScroller.at(3), 1);
+    if (!item) return hand_.Fail("no pattern item");
+    hand_.Tap(*item, "a pattern button");
+    Animator* machine = d->laserMachineAnimator.get();
+    if (!machine) return hand_.Fail("there is no laser machine");
+    hand_.WaitFor([&] { return machine->gameObject().activeInHierarchy(); }, 3, "the laser machine");
+    hand_.Seconds(0.4);
+    GameObject* hold = hand_.world().Find("Canvas/LaserBtn");
+    if (!hold) return hand_.Fail("there is no hold button");
+    hand_.Down(hand_.ScreenOf(*hold));
+    hand_.WaitFor([d] { return d->textureCheckComplete; }, 8, "the pattern to burn in");
+    hand_.Up();
+    hand_.WaitFor([&] { return !machine->gameObject().activeInHierarchy() && Shown(d->MainItemBar); }, 4,
+                  "the laser machine to leave");
+    hand_.Seconds(0.3);
+    Done("08-pattern");
+}
+
+void AutoplayStages::LayTexture() {
+    Begin("texture");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d || !d->MainItemBar) return;
+    hand_.Tap(d->MainItemBar->transform().GetChild(5)->gameObject(), "the texture tab");
+    hand_.Frames(6);
+    GameObject* item = Item(d->PaintScroller.at(5), 2);
+    if (!item) return hand_.Fail("no texture item");
+    hand_.Tap(*item, "a texture button");
+    hand_.Seconds(0.8);
+    Done("09-texture");
+    if (!Shown(d->nextBtn)) return hand_.Fail("the Next button is not shown");
+    hand_.Tap(*d->nextBtn, "Next");
+    hand_.WaitFor([d] { return Shown(d->stickerScroller); }, 2, "the sticker scroller");
+    hand_.Seconds(0.3);  // a look at what came up
+}
+
+void AutoplayStages::AddStickers() {
+    Begin("stickers");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d) return;
+    auto add = [&](int item) -> GameObject* {
+        GameObject* button = Item(d->stickerScroller, item);
+        if (!button) return hand_.Fail("no sticker button " + std::to_string(item)), nullptr;
+        const size_t before = d->_stickerInstant.size();
+        hand_.Tap(*button, "a sticker button");
+        if (d->_stickerInstant.size() != before + 1) return hand_.Fail("no sticker came"), nullptr;
+        hand_.Seconds(1.1);  // it slides in
+        return d->_stickerInstant.back().get();
+    };
+    const Rect c = CaseArea(*d);
+
+    // One to the lower-left corner, confirmed with the tick.
+    if (GameObject* first = add(0)) {
+        DragObject(hand_, first->transform(), first->transform().position(), {c.x + 1.25f, c.y + 1.35f, 0});
+        if (GameObject* tick = Child(*first, "Handles/Tick")) hand_.Tap(hand_.ScreenOf(tick->transform().position()));
+        if (first->CompareTag("Sticker")) hand_.Fail("the tick did not confirm the sticker");
+    }
+    // One up on the right, turned by its handle and made bigger.
+    if (GameObject* second = add(5)) {
+        DragObject(hand_, second->transform(), second->transform().position(),
+                   {c.x + c.width - 1.5f, c.y + c.height * 0.55f, 0});
+        if (GameObject* turn = Child(*second, "Handles/Rotate"))
+            TurnAround(hand_, turn->transform().position(), second->transform().position(), 55);
+        hand_.Tap(hand_.ScreenOf(second->transform().position()));  // picked for sizing
+        if (Slider* size = d->_slider.get(); size && size->handleRect) {
+            const Vector2 grip = hand_.ScreenOf(size->handleRect->gameObject());
+            hand_.Down(grip);
+            hand_.MoveTo(grip + Vector2{150, 0}, 12);
+            hand_.Up();
+        }
+        if (second->transform().localScale().x <= 1.05f) hand_.Fail("the slider did not size the sticker");
+    }
+    // One taken off again with the cross.
+    if (GameObject* third = add(9)) {
+        if (GameObject* cross = Child(*third, "Handles/Cross")) hand_.Tap(hand_.ScreenOf(cross->transform().position()));
+        if (third->activeSelf()) hand_.Fail("the cross did not remove the sticker");
+    }
+    hand_.Seconds(0.3);
+    Done("10-stickers");
+    if (!Shown(d->nextBtn)) return hand_.Fail("the Next button is not shown in the sticker stage");
+    hand_.Tap(*d->nextBtn, "Next");
+}
+
+void AutoplayStages::HangCharm() {
+    Begin("charm");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d) return;
+    hand_.WaitFor([d] { return Shown(d->hangingScroller); }, 2, "the charm scroller");
+    hand_.Seconds(0.3);
+    // The show carries the case to its stage first.
+    hand_.WaitFor([d] { return d->caseParent && d->caseParent->transform().localScale().x >= 1.499f; }, 5,
+                  "the case on the stage");
+    hand_.Seconds(2.1);
+    GameObject* button = Item(d->hangingScroller, 2);
+    if (!button) return hand_.Fail("no charm button");
+    hand_.Tap(*button, "a charm button");
+    hand_.Seconds(1.1);
+    GameObject* charm = d->hangingEmpty.get();
+    if (!charm) return hand_.Fail("no charm came");
+    const Rect c = CaseArea(*d);
+    DragObject(hand_, charm->transform(), ColliderCentre(*charm), {c.x + 1.0f, c.y + c.height - 1.0f, 0});
+    hand_.Seconds(0.3);
+    Done("11-charm");
+    if (GameObject* next = hand_.world().Find("Canvas/HangingScroller/CharmNext")) hand_.Tap(*next, "the charm stage's Next");
+    else hand_.Fail("there is no Next in the charm stage");
+}
+
+void AutoplayStages::FinishShow() {
+    Begin("final show");
+    PhoneCaseManagerScript* d = Driver();
+    if (!d) return;
+    hand_.WaitFor([d] { return Shown(d->doneBtn) && Shown(d->LikesObj); }, 14, "the done button and the like badge");
+    hand_.Seconds(0.8);
+    Done("12-show");
+    hand_.Tap(*d->doneBtn, "the done button");
+    hand_.WaitFor([this] { return hand_.world().time().timeScale == 0; }, 2, "the completion panel");
+    Done("13-panel");
+    GameObject* decline = d->complatePanel ? Child(*d->complatePanel, "Box/NoThanksBtn") : nullptr;
+    if (!decline) return hand_.Fail("the panel has no decline button");
+    hand_.Tap(*decline, "no thanks");
+    hand_.WaitFor([d] { return Shown(d->backBtn) && !Shown(d->complatePanel); }, 2, "the panel to close");
+    Done("14-end");
+}
+
+}  // namespace content::autoplay

@@ -1,0 +1,55 @@
+// Where things sit in the gameplay scene. World units: the camera shows 20
+// units top to bottom, centred on the origin; canvas units: 1080 x 1920 with
+// the origin at the centre (96 canvas units to a world unit).
+#pragma once
+#include "content/art/ArtCounts.h"
+#include "platform/core/Math.h"
+
+namespace content::gameplay {
+
+// --- World
+// The case rests a little below the centre: the sticker area (x -6..6,
+// y -5..4) is centred there, and the final show moves the case to y -1.23
+// at 1.5 times its size, which keeps it clear of the top labels.
+inline constexpr engine::Vector3 kCaseCentre{0, -0.55f, 0};
+inline constexpr float kCaseScale = 0.85f;
+inline constexpr engine::Vector2 kCaseSize = kCaseWorldSize;  // before kCaseScale
+
+// The hand tools slide in to world x 0 (their root); their pictures hang
+// below the case from there, so a tool at rest covers nothing.
+inline constexpr engine::Vector3 kToolRest{0.3f, -7.4f, 0};
+// The water overlay counts a contact when a tool's hit area enters it: a
+// little inside the outline, so rubbing across the case scores each pass.
+inline constexpr engine::Vector2 kWaterTriggerShare{0.7f, 0.78f};
+
+// Sorting orders: layers, patterns and stickers count up from 10 (the
+// driver hands them out); everything in the player's hand lies above.
+namespace order {
+inline constexpr int kBackdrop = -20;
+inline constexpr int kBoard = -10;
+inline constexpr int kShadow = -2;
+inline constexpr int kCamera = -1;
+inline constexpr int kPlainCase = 0;
+inline constexpr int kDust = 2;
+inline constexpr int kWater = 3;
+inline constexpr int kStars = 80;
+inline constexpr int kCharm = 90;
+inline constexpr int kTools = 100;
+inline constexpr int kToolEffect = 101;
+inline constexpr int kArtAnim = 110;
+inline constexpr int kLaser = 120;
+inline constexpr int kFinalParticles = 130;
+}  // namespace order
+
+// The paint canvases: their own layer, which the pointer cast tests.
+inline constexpr int kPaintLayer = 8;
+
+// --- UI (canvas units)
+inline constexpr float kCanvasPerWorld = kCanvasUnitsPerWorldUnit;
+inline constexpr float kTopBarHeight = 150;
+inline constexpr float kMainBarHeight = 150;
+inline constexpr float kScrollerHeight = 210;
+inline constexpr float kItemSize = 170;
+inline constexpr float kItemSpacing = 18;
+
+}  // namespace content::gameplay

@@ -1,0 +1,133 @@
+// The interface of the decorating stages: the canvas, the top bar with the
+// back button and the coins, the main item bar of decoration kinds, one item
+// scroller per kind, and the Next button.
+#include "audio/SoundCalls.h"
+#include "content/GameData.h"
+#include "content/scenes/GamePlayLayout.h"
+#include "content/scenes/GamePlaySceneBuild.h"
+#include "content/scenes/GamePlaySceneParts.h"
+#include "economy/CoinsHandler.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using namespace engine;
+
+namespace content::gameplay {
+namespace {
+
+constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
+
+// One decoration kind: its main bar button and its scroller's items.
+struct Kind {
+    const char* name;
+    const char* label;
+    const SpriteList* thumbs;
+    void (PhoneCaseManagerScript::*pick)(int);  // null: the texture buttons
+};
+
+// Back to the menu, or into a fresh case when the build has no menu.
+void Leave(World& world) {
+    sound::Effect(&SoundManager::buttonClick);
+    world.LoadScene(world.SceneIndex(data::kMainMenuScene) >= 0 ? data::kMainMenuScene : data::kGamePlayScene);
+}
+
+void MakeTopBar(GamePlayBuild& b) {
+    const UiArt& art = b.art.common.ui;
+    Button& back = UiButton(b.world, "BackBtn", *b.ui, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}},
+                            art.back, [&world = b.world] { Leave(world); });
+    b.driver.backBtn = back.gameObject();
+
+    // The pill draws its own coin at the left; the balance sits beside it.
+    UiPicture(b.world, "CoinPill", *b.ui, {.at = {-195, -95}, .size = {340, 110}, .anchor = {1, 1}}, art.coinPill);
+    Text& balance = UiLabel(b.world, "CoinsTxt", *b.ui, {.at = {-185, -95}, .size = {190, 90}, .anchor = {1, 1}}, "0",
+                            {.size = 56, .color = {1, 1, 1, 1}});
+    GameObject& wallet = b.world.Create("CoinsHandler");
+    b.wallet = &wallet.AddComponent<CoinsHandler>();
+    b.wallet->txt_1 = balance;
+}
+
+void MakeScroller(GamePlayBuild& b, const Kind& kind, int index) {
+    PhoneCaseManagerScript& d = b.driver;
+    const ItemArt& items = b.art.common.items;
+    Scroller strip = UiScroller(b.world, std::string(kind.name) + "Scroller", *b.ui,
+                                {.at = {0, kMainBarHeight - 10}, .size = {1080, kScrollerHeight}, .anchor = {0.5f, 0},
+                                 .pivot = {0.5f, 0}},
+                                {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = kItemSpacing});
+    // The texture buttons go by their place in the row (the first takes the
+    // overlay off), the others by the index they pass.
+    for (size_t i = 0; i < kind.thumbs->size(); ++i) {
+        auto click = kind.pick ? b.Call(kind.pick, static_cast<int>(i)) : b.Call(&PhoneCaseManagerScript::TextureApplyingFun);
+        UiItemButton(b.world, *strip.content, std::string(kind.name) + std::to_string(i), items.slot,
+                     (*kind.thumbs)[i], kItemSize, std::move(click));
+    }
+    if (static_cast<size_t>(index) >= d.PaintScroller.size()) d.PaintScroller.resize(index + 1);
+    d.PaintScroller[static_cast<size_t>(index)] = *strip.root;
+}
+
+void MakeMainBar(GamePlayBuild& b, const std::vector<Kind>& kinds) {
+    const ItemArt& items = b.art.common.items;
+    GameObject& bar = UiObject(b.world, "MainItemBar", *b.ui,
+                               {.size = {1080, kMainBarHeight}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
+                               /*shown=*/false);
+    bar.Add<Image>({.sprite = b.art.common.ui.itemBar, .type = ImageType::Sliced});
+    const float step = 1040.0f / static_cast<float>(kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const float x = -520 + step * (static_cast<float>(i) + 0.5f);
+        const SpriteRef icon = i < items.categories.size() ? items.categories[i] : nullptr;
+        Button& tab = UiButton(b.world, std::string(kinds[i].name) + "Tab", bar.transform(),
+                               {.at = {x, 14}, .size = {120, 120}}, icon,
+                               b.Call(&PhoneCaseManagerScript::MainitemButtonPressed, static_cast<int>(i)));
+        tab.GetComponent<Image>()->preserveAspect = true;
+        UiLabel(b.world, "Label", tab.transform(), {.at = {0, -66}, .size = {step, 34}}, kinds[i].label,
+                {.size = 26, .color = kInk});
+    }
+    b.driver.MainItemBar = bar;
+}
+
+}  // namespace
+
+Button& MakeNextButton(GamePlayBuild& b, Transform& parent, const std::string& name, const Place& place,
+                       std::function<void()> click) {
+    return UiButton(b.world, name, parent, place, b.art.common.ui.nextButton, std::move(click));
+}
+
+void BuildInterface(GamePlayBuild& b) {
+    GameObject& canvas = CreateUIObject(b.world, "Canvas");
+    canvas.Add<engine::Canvas>({.matchWidthOrHeight = 1});  // follows the height, like the camera
+    b.ui = &canvas.transform();
+    MakeTopBar(b);
+
+    const ItemArt& items = b.art.common.items;
+    // PaintScroller order: 3 must be the patterns and 4 the art.
+    const std::vector<Kind> kinds{
+        {"Solid", "Colors", &items.solid, &PhoneCaseManagerScript::SolidColorMaskingInstantiate},
+        {"Glitter", "Glitter", &items.glitter, &PhoneCaseManagerScript::GlitterMaskingInstantiate},
+        {"Mix", "Mixes", &items.mixColor, &PhoneCaseManagerScript::MixColorMaskingInstantiate},
+        {"Pattern", "Laser", &items.pattern, &PhoneCaseManagerScript::PatternTextureClickFun},
+        {"Art", "Art", &items.art, &PhoneCaseManagerScript::ArtColorMaskingInstantiate},
+        {"Texture", "Textures", &items.texture, nullptr},  // the remove button first
+    };
+    for (size_t i = 0; i < kinds.size(); ++i) MakeScroller(b, kinds[i], static_cast<int>(i));
+    MakeMainBar(b, kinds);
+    // The Next of the decorating stage and, still on screen, of the sticker
+    // stage; leaving the stickers brings the charm column up.
+    auto next = [driver = Ref<PhoneCaseManagerScript>(b.driver)] {
+        PhoneCaseManagerScript* d = driver.get();
+        if (!d) return;
+        d->NextScrollerBtn();
+        if (d->scrollerCount == 2)
+            if (GameObject* charms = d->hangingScroller.get()) charms->SetActive(true);
+    };
+    b.driver.nextBtn = MakeNextButton(b, *b.ui, "NextBtn",
+                                      {.at = {400, kMainBarHeight + kScrollerHeight + 80}, .size = {230, 110},
+                                       .anchor = {0.5f, 0}},
+                                      next)
+                           .gameObject();
+    b.driver.nextBtn->SetActive(false);
+}
+
+}  // namespace content::gameplay
