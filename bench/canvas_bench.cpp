@@ -3,7 +3,9 @@
 // "ratio" counter is canvas time over baseline time.
 //   coverage scan       vs memcpy of the 8 MiB picture
 //   circular stamp      vs memset of the bytes of the pixels it covers
-//   UpdateTexture       vs memcpy of the picture
+//   UpdateTexture       vs memcpy of the picture: nothing changed since the
+//                       last upload, after a horizontal line, after a
+//                       vertical line (every row changed)
 //   1000-pixel line     vs memset of the bytes its stamps cover
 #include <benchmark/benchmark.h>
 
@@ -36,11 +38,17 @@ std::vector<uint8_t> Picture() {
     return p;
 }
 
-// Runs canvas work and its baseline alternately and reports the ratio.
-template <class Work, class Baseline>
-void Alternate(benchmark::State& state, Work work, Baseline baseline, double unitsPerRun = 1) {
+struct NoSetup {
+    void operator()() const {}
+};
+
+// Runs canvas work and its baseline alternately and reports the ratio; the
+// setup before each run is not timed.
+template <class Work, class Baseline, class Setup = NoSetup>
+void Alternate(benchmark::State& state, Work work, Baseline baseline, double unitsPerRun = 1, Setup setup = {}) {
     Clock::duration workTime{}, baseTime{};
     for (auto _ : state) {
+        setup();
         auto t0 = Clock::now();
         work();
         auto t1 = Clock::now();
@@ -113,7 +121,7 @@ struct CanvasWorld {
 };
 
 // The per-frame upload: with textureNeedsUpdate set and no pointer input,
-// Update does nothing else.
+// Update does nothing else. Here nothing was painted since the last upload.
 void BM_UpdateTextureVsMemcpy(benchmark::State& state) {
     CanvasWorld w;
     std::vector<uint8_t> copy(kBytes);
@@ -129,6 +137,40 @@ void BM_UpdateTextureVsMemcpy(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_UpdateTextureVsMemcpy)->Unit(benchmark::kMillisecond);
+
+// The upload after a stroke, drawn before each run (not timed): a
+// 1000-pixel horizontal line changes a band of 48 rows, a vertical line
+// across the picture changes every row. The paint alpha alternates between
+// 255 and 128, so every line changes what it covers.
+void BM_UpdateTextureAfterLineVsMemcpy(benchmark::State& state) {
+    const bool vertical = state.range(0) != 0;
+    CanvasWorld w;
+    std::vector<uint8_t> copy(kBytes);
+    int k = 0;
+    Alternate(
+        state,
+        [&] {
+            w.canvas->textureNeedsUpdate = true;
+            w.canvas->Update();
+        },
+        [&] {
+            std::memcpy(copy.data(), w.canvas->state().pixels.data(), kBytes);
+            benchmark::ClobberMemory();
+        },
+        1,
+        [&] {
+            ++k;
+            w.canvas->SetPaintColor({0, 0, 0, uint8_t(k % 2 ? 255 : 128)});
+            if (vertical) {
+                const int x = 100 + (k * 37) % 800;
+                w.canvas->DrawLine(x, 0, x, kHeight - 1);
+            } else {
+                const int y = 100 + (k * 37) % 1800;
+                w.canvas->DrawLine(12, y, 1011, y);
+            }
+        });
+}
+BENCHMARK(BM_UpdateTextureAfterLineVsMemcpy)->ArgName("vertical")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A 1000-pixel joining line at brush size 24 through DrawLine, coverage
 // countdown included (a scan of the whole picture every 30th stamp).

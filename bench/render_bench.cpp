@@ -2,15 +2,21 @@
 // UI-like bar at 1080 x 1920, through the compositor and through the same
 // pixman calls written out by hand. The "ratio" counter is compositor time
 // over raw pixman time, measured alternately in one run.
+//
+// Texture uploads of a 1024 x 2048 picture (8 MiB) whose alpha changes from
+// pixel to pixel, so no run of one alpha helps: Apply against the scalar
+// conversion, and the loads that change every pixel against memcpy.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 
 #include <pixman.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PixelFormat.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -164,6 +170,79 @@ void BM_ToolMovedVsRaw(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ToolMovedVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+constexpr int kUploadWidth = 1024, kUploadHeight = 2048;
+constexpr size_t kUploadBytes = size_t(kUploadWidth) * kUploadHeight * 4;
+
+std::vector<uint8_t> NoisePicture(uint32_t seed) {
+    std::vector<uint8_t> p(kUploadBytes);
+    for (uint8_t& b : p) {
+        seed = seed * 1664525u + 1013904223u;
+        b = uint8_t(seed >> 24);
+    }
+    return p;
+}
+
+// Times `work` and `baseline` in turn and reports work over baseline.
+template <class Work, class Baseline>
+void UploadRatio(benchmark::State& state, Work work, Baseline baseline) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration workTime{}, baseTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        work();
+        benchmark::ClobberMemory();
+        auto t1 = Clock::now();
+        baseline();
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        workTime += t1 - t0;
+        baseTime += t2 - t1;
+    }
+    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / state.iterations(); };
+    state.counters["ratio"] = double(workTime.count()) / double(baseTime.count());
+    state.counters["work_ms"] = ms(workTime);
+    state.counters["baseline_ms"] = ms(baseTime);
+}
+
+// Apply on the fastest path against the same conversion, flip included, one
+// pixel at a time.
+void BM_TextureApplyVsScalar(benchmark::State& state) {
+    Texture t(kUploadWidth, kUploadHeight);
+    t.LoadRawTextureData(NoisePicture(1));
+    std::vector<uint32_t> words(size_t(kUploadWidth) * kUploadHeight);
+    UploadRatio(
+        state, [&] { t.Apply(); },
+        [&] {
+            const uint8_t* bytes = std::as_const(t).pixels().data();
+            for (int y = 0; y < kUploadHeight; ++y)
+                pixel::PremultiplyRow(pixel::RowPath::Scalar,
+                                      {.rgba = bytes + size_t(y) * kUploadWidth * 4,
+                                       .out = &words[size_t(kUploadHeight - 1 - y) * kUploadWidth],
+                                       .count = size_t(kUploadWidth)});
+        });
+}
+BENCHMARK(BM_TextureApplyVsScalar)->Unit(benchmark::kMillisecond);
+
+// Loads that change every pixel (two pictures in turn) against memcpy of the
+// bytes: range 0 LoadRawTextureDataAndApply, 1 LoadRawTextureDataAndApplyChanges.
+void BM_TextureLoadAndApplyVsMemcpy(benchmark::State& state) {
+    const bool changes = state.range(0) != 0;
+    Texture t(kUploadWidth, kUploadHeight);
+    const std::vector<uint8_t> pictures[2] = {NoisePicture(1), NoisePicture(2)};
+    std::vector<uint8_t> copy(kUploadBytes);
+    t.Apply();
+    int k = 0;
+    UploadRatio(
+        state,
+        [&] {
+            const std::vector<uint8_t>& p = pictures[++k % 2];
+            if (changes) t.LoadRawTextureDataAndApplyChanges(p);
+            else t.LoadRawTextureDataAndApply(p);
+        },
+        [&] { std::memcpy(copy.data(), pictures[k % 2].data(), kUploadBytes); });
+}
+BENCHMARK(BM_TextureLoadAndApplyVsMemcpy)->ArgName("changes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

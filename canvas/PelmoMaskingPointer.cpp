@@ -32,8 +32,10 @@ void PelmoMasking::Update() {
 void PelmoMasking::UpdateTexture() {
     textureNeedsUpdate = false;
     if (!drawingTexture) return;
-    drawingTexture->LoadRawTextureData(pixels);
-    drawingTexture->Apply(false);
+    // Only this canvas writes its texture, so pixels that still match the
+    // texture's bytes are drawn already: a stroke converts only what it
+    // painted.
+    drawingTexture->LoadRawTextureDataAndApplyChanges(pixels);
 }
 
 // ------------------------------------------------------------- mouse path

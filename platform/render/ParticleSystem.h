@@ -94,6 +94,9 @@ public:
     // Emission stops; live particles run out their lives unless cleared.
     void Stop(bool withChildren = true, bool clear = false);
     void Clear(bool withChildren = true);
+    // Throws `count` particles at once, as a burst would, whether or not the
+    // system is playing; never more than main.maxParticles live.
+    void Emit(int count);
     // Advances by `seconds` as a frame would (also used by tests).
     void Simulate(float seconds);
 
@@ -119,7 +122,6 @@ public:
 private:
     template <class Fn>
     void ForSelfAndChildren(bool withChildren, Fn fn);
-    void Emit(int count);
     void EmitDue(float from, float to, bool includeStart);
     Vector2 ToWorld(Vector2 p) const;
 

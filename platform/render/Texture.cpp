@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -41,13 +42,29 @@ AssetRef<Texture> Texture::Create(int width, int height, std::string name) {
     return t;
 }
 
+bool Texture::RawLengthFits(const char* caller, const uint8_t* data, size_t length) const {
+    if (length == pixels_.size() && (data || !length)) return true;
+    Log::Error(std::string(caller) + ": " + std::to_string(length) + " bytes given, texture '" + name + "' needs " +
+               std::to_string(pixels_.size()));
+    return false;
+}
+
 bool Texture::LoadRawTextureData(const uint8_t* data, size_t length) {
-    if (length != pixels_.size() || (!data && length)) {
-        Log::Error("LoadRawTextureData: " + std::to_string(length) + " bytes given, texture '" + name +
-                   "' needs " + std::to_string(pixels_.size()));
-        return false;
-    }
-    if (length) std::memcpy(pixels_.data(), data, length);
+    if (!RawLengthFits("LoadRawTextureData", data, length)) return false;
+    if (length && data != pixels_.data()) std::memcpy(pixels_.data(), data, length);
+    drawn_ = false;
+    return true;
+}
+
+bool Texture::LoadRawTextureDataAndApply(const uint8_t* data, size_t length) {
+    if (!RawLengthFits("LoadRawTextureDataAndApply", data, length)) return false;
+    ApplyFrom(data, false);
+    return true;
+}
+
+bool Texture::LoadRawTextureDataAndApplyChanges(const uint8_t* data, size_t length) {
+    if (!RawLengthFits("LoadRawTextureDataAndApplyChanges", data, length)) return false;
+    ApplyFrom(data, drawn_);
     return true;
 }
 
@@ -64,6 +81,7 @@ void Texture::SetPixels32(const std::vector<Color32>& colors) {
         return;
     }
     std::memcpy(pixels_.data(), colors.data(), pixels_.size());
+    drawn_ = false;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
@@ -81,6 +99,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     }
     uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
     p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+    drawn_ = false;
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -94,21 +113,43 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
 
-void Texture::Apply(bool) {
+void Texture::Apply(bool) { ApplyFrom(pixels_.data(), false); }
+
+void Texture::ApplyFrom(const uint8_t* straight, bool changesOnly) {
     bool inUse = (gRecording & 1) && recordedIn_ == gRecording;
     if (image_ && inUse) {
         pixman_image_unref(image_);  // the recorded frame keeps its own reference
         image_ = nullptr;
     }
-    if (!image_) image_ = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width_, height_, nullptr, width_ * 4);
-    auto* base = reinterpret_cast<uint8_t*>(pixman_image_get_data(image_));
-    int stride = pixman_image_get_stride(image_);
-    // Rows flip here: the bytes start at the bottom, images at the top.
-    for (int y = 0; y < height_; ++y) {
-        const uint8_t* src = &pixels_[size_t(y) * width_ * 4];
-        auto* dst = reinterpret_cast<uint32_t*>(base + size_t(height_ - 1 - y) * stride);
-        for (int x = 0; x < width_; ++x, src += 4) dst[x] = pixel::Premultiply(src[0], src[1], src[2], src[3]);
+    if (!image_) {
+        image_ = pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width_, height_, nullptr, width_ * 4);
+        changesOnly = false;  // a new image holds nothing yet
     }
+    auto* base = reinterpret_cast<uint8_t*>(pixman_image_get_data(image_));
+    const int stride = pixman_image_get_stride(image_);
+    const size_t rowBytes = size_t(width_) * 4;
+    uint8_t* copy = straight == pixels_.data() ? nullptr : pixels_.data();
+    // The image is written bottom row first, so every row starts on memory
+    // the hardware prefetcher has not seen coming; asking for the start of
+    // the next row ahead saves a stall per row. Not when only changes are
+    // written: most rows are then never touched.
+    const int prefetchLines = changesOnly ? 0 : int(std::min<size_t>(8, rowBytes / 64));
+    for (int y = 0; y < height_; ++y) {
+        const size_t at = size_t(y) * rowBytes;
+        if (y + 1 < height_) {
+            const uint8_t* next = base + size_t(height_ - 2 - y) * stride;
+            for (int line = 0; line < prefetchLines; ++line) __builtin_prefetch(next + line * 64, 1);
+        }
+        pixel::PremultiplyRow({
+            .rgba = straight + at,
+            // Rows flip here: the bytes start at the bottom, images at the top.
+            .out = reinterpret_cast<uint32_t*>(base + size_t(height_ - 1 - y) * stride),
+            .count = size_t(width_),
+            .copy = copy ? copy + at : nullptr,
+            .changesOnly = changesOnly,
+        });
+    }
+    drawn_ = true;
     version_ = gNextVersion.fetch_add(1);
 }
 

@@ -35,8 +35,13 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
-    // The straight RGBA bytes, width * height * 4.
-    std::vector<uint8_t>& pixels() { return pixels_; }
+    // The straight RGBA bytes, width * height * 4. Asking for them writable
+    // counts as an edit, so the next LoadRawTextureDataAndApplyChanges
+    // converts the whole picture.
+    std::vector<uint8_t>& pixels() {
+        drawn_ = false;
+        return pixels_;
+    }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
     // Whole-picture loads; a wrong length is logged and changes nothing.
@@ -56,6 +61,21 @@ public:
     // Makes the current bytes the picture that is drawn. The flag is accepted
     // for familiarity; there are no mip levels.
     void Apply(bool updateMipmaps = false);
+    // LoadRawTextureData followed by Apply, in one sweep over the bytes.
+    bool LoadRawTextureDataAndApply(const uint8_t* data, size_t length);
+    bool LoadRawTextureDataAndApply(const std::vector<uint8_t>& data) {
+        return LoadRawTextureDataAndApply(data.data(), data.size());
+    }
+    // The same for a picture kept elsewhere and uploaded often (the paint
+    // canvas): pixels equal to the texture's bytes are taken as drawn
+    // already, so only what changed since the last upload is converted and
+    // written. The result is LoadRawTextureDataAndApply's, provided the bytes
+    // were not written through a pixels() reference taken before the last
+    // Apply.
+    bool LoadRawTextureDataAndApplyChanges(const uint8_t* data, size_t length);
+    bool LoadRawTextureDataAndApplyChanges(const std::vector<uint8_t>& data) {
+        return LoadRawTextureDataAndApplyChanges(data.data(), data.size());
+    }
     // Changes on every Apply; unique across all textures, so caches may key on it.
     uint64_t version() const { return version_; }
 
@@ -71,12 +91,19 @@ public:
     static void EndRecording();
 
 private:
+    bool RawLengthFits(const char* caller, const uint8_t* data, size_t length) const;
+    // Premultiplies `straight` into the drawn image, copying it into pixels_
+    // on the way unless it is pixels_. With `changesOnly`, pixels equal to
+    // pixels_ are skipped (the image must show pixels_ as they are).
+    void ApplyFrom(const uint8_t* straight, bool changesOnly);
+
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
     pixman_image* image_ = nullptr;  // owns its pixels, so a recorded frame may outlive the texture
     uint64_t version_ = 0;
     uint64_t recordedIn_ = 0;
+    bool drawn_ = false;  // the image shows the bytes as they are, as far as the texture knows
 };
 
 }  // namespace engine

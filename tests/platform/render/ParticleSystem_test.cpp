@@ -79,6 +79,26 @@ TEST_F(RenderTest, ChildSystemsPlayAndStopWithTheParentUnlessHidden) {
     EXPECT_FALSE(childA.isEmitting());
 }
 
+TEST_F(RenderTest, EmitThrowsABurstOnDemandEvenWhenStopped) {
+    auto& o = world.Create("Confetti");
+    auto p = Burst(0, 0.5f);
+    p.main.playOnAwake = false;
+    p.main.maxParticles = 10;
+    auto& ps = o.Add<ParticleSystem>(p);
+    world.Step();
+
+    ps.Emit(4);
+    EXPECT_EQ(ps.particleCount(), 4);
+    EXPECT_FALSE(ps.isPlaying());  // emitting by hand does not start the system
+    ps.Emit(20);
+    EXPECT_EQ(ps.particleCount(), 10) << "held to maxParticles";
+    ps.Emit(-3);
+    EXPECT_EQ(ps.particleCount(), 10);
+
+    world.StepSeconds(0.6);
+    EXPECT_EQ(ps.particleCount(), 0) << "they live out their lifetime";
+}
+
 TEST(ParticleSystemReplay, TheSameSeedGivesTheSameParticles) {
     auto run = [] {
         World world(99);
