@@ -159,6 +159,18 @@ void SoftShadow(cairo_t* cr, const PathFn& path, float blur, Vector2 offset, Col
     mask.Paint(cr, color);
 }
 
+void SoapBubble(cairo_t* cr, Vector2 c, float r) {
+    cairo_new_path(cr);
+    CirclePath(cr, c, r);
+    SetRadial(cr, c, r * 0.55f, r,
+              {{0, {1, 1, 1, 0.05f}}, {0.75f, {0.8f, 0.9f, 1, 0.35f}}, {0.9f, {1, 0.8f, 1, 0.6f}}, {1, {1, 1, 1, 0.9f}}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, {c.x - r * 0.55f, c.y - r * 0.58f, r * 0.45f, r * 0.3f});
+    SetColor(cr, {1, 1, 1, 0.9f});
+    cairo_fill(cr);
+}
+
 void TopGloss(cairo_t* cr, const PathFn& path, Rect b, float alpha, float share) {
     cairo_save(cr);
     cairo_new_path(cr);

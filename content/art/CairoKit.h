@@ -45,6 +45,8 @@ void BlobPath(cairo_t* cr, const std::vector<engine::Vector2>& points);
 // Paints a blurred copy of the path in colour, moved by offset (user units).
 // blur is in user units too; the shadow follows the current transform.
 void SoftShadow(cairo_t* cr, const PathFn& path, float blur, engine::Vector2 offset, engine::Color color);
+// A soap bubble: a clear middle, a rainbow-tinted rim and a glint.
+void SoapBubble(cairo_t* cr, engine::Vector2 c, float radius);
 // A light sheen over the upper part of the path: white fading downwards.
 void TopGloss(cairo_t* cr, const PathFn& path, engine::Rect bounds, float alpha = 0.45f, float share = 0.5f);
 

@@ -30,21 +30,9 @@ SpriteRef CaseSprite(const std::string& name, const std::function<void(cairo_t*)
 
 // Painted coats follow the case's raised rim, so a layer still reads as a case.
 void RimShading(cairo_t* cr, const CaseShape& s) {
-    cairo_new_path(cr);
-    CaseOutlinePath(cr, s);
-    SetColor(cr, {0, 0, 0, 0.12f});
-    cairo_set_line_width(cr, 22);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    CaseOutlinePath(cr, s);
-    SetColor(cr, {1, 1, 1, 0.3f});
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    CaseHolesPath(cr, s, 5);
-    SetColor(cr, {0, 0, 0, 0.15f});
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    StrokeCaseOutline(cr, s, {0, 0, 0, 0.12f}, 22);
+    StrokeCaseOutline(cr, s, {1, 1, 1, 0.3f}, 9);
+    StrokeCaseHoles(cr, s, 5, {0, 0, 0, 0.15f}, 6);
 }
 
 SpriteRef LayerSprite(const CaseShape& s, int caseIndex, LayerKind kind, int index) {

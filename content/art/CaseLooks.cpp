@@ -64,6 +64,24 @@ void Streaks(cairo_t* cr, const CaseShape& s, uint32_t seed) {
     }
 }
 
+// The body filled with a see-through coat along a diagonal gradient; the
+// clip to the body stays for what follows.
+void Coat(cairo_t* cr, const CaseShape& s, Stops stops) {
+    const Rect& b = s.body;
+    ClipToCaseBody(cr, s);
+    SetLinear(cr, {b.x, b.y}, {b.x + b.width, b.y + b.height}, stops);
+    cairo_paint(cr);
+}
+
+// Bands of light where a wet or sticky coat catches it: folded noise.
+void LightBands(cairo_t* cr, uint32_t seed, float scale, float frequency, float sharpness, float alpha) {
+    RasterFill(cr, [=](float x, float y) {
+        float n = Fbm(x / scale, y / scale, seed, 3);
+        float band = std::pow(std::max(0.0f, std::sin(n * frequency)), sharpness);
+        return Color{1, 1, 1, alpha * band};
+    }, 3);
+}
+
 }  // namespace
 
 void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
@@ -74,21 +92,9 @@ void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     FillCaseBody(cr, s);
     ClipToCaseBody(cr, s);
     // The raised rim: a shaded band along the edge with a bright lip inside it.
-    cairo_new_path(cr);
-    CaseOutlinePath(cr, s);
-    SetColor(cr, WithAlpha(Darker(s.tint, 0.35f), 0.28f));
-    cairo_set_line_width(cr, 26);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    CaseOutlinePath(cr, s);
-    SetColor(cr, {1, 1, 1, 0.75f});
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    CaseOutlinePath(cr, s);
-    SetColor(cr, WithAlpha(Darker(s.tint, 0.25f), 0.35f));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    StrokeCaseOutline(cr, s, WithAlpha(Darker(s.tint, 0.35f), 0.28f), 26);
+    StrokeCaseOutline(cr, s, {1, 1, 1, 0.75f}, 12);
+    StrokeCaseOutline(cr, s, WithAlpha(Darker(s.tint, 0.25f), 0.35f), 4);
     // Side keys as soft bumps on the right edge.
     for (Rect key : {Rect{b.x + b.width - 7, b.y + 150, 10, 70}, Rect{b.x + b.width - 7, b.y + 240, 10, 110}}) {
         cairo_new_path(cr);
@@ -97,16 +103,8 @@ void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
         cairo_fill(cr);
     }
     // Bezels round the cut-outs.
-    cairo_new_path(cr);
-    CaseHolesPath(cr, s, 7);
-    SetColor(cr, WithAlpha(Darker(s.tint, 0.3f), 0.35f));
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    CaseHolesPath(cr, s, 2.5f);
-    SetColor(cr, {1, 1, 1, 0.8f});
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    StrokeCaseHoles(cr, s, 7, WithAlpha(Darker(s.tint, 0.3f), 0.35f), 8);
+    StrokeCaseHoles(cr, s, 2.5f, {1, 1, 1, 0.8f}, 3);
     // A sheen down the left side and a gentle glow at the top.
     cairo_new_path(cr);
     cairo_move_to(cr, b.x + 40, b.y + b.height * 0.25f);
@@ -169,18 +167,9 @@ void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
 }
 
 void DrawWaterFilm(cairo_t* cr, const CaseShape& s) {
-    const Rect& b = s.body;
     cairo_save(cr);
-    ClipToCaseBody(cr, s);
-    SetLinear(cr, {b.x, b.y}, {b.x + b.width, b.y + b.height},
-              {{0, {0.72f, 0.88f, 1, 0.42f}}, {0.5f, {0.55f, 0.78f, 0.98f, 0.32f}}, {1, {0.45f, 0.7f, 0.95f, 0.45f}}});
-    cairo_paint(cr);
-    // Ripples of light across the film.
-    RasterFill(cr, [](float x, float y) {
-        float n = Fbm(x / 60, y / 60, 77, 3);
-        float ripple = std::pow(std::max(0.0f, std::sin(n * 18.0f)), 8.0f);
-        return Color{1, 1, 1, 0.22f * ripple};
-    }, 3);
+    Coat(cr, s, {{0, {0.72f, 0.88f, 1, 0.42f}}, {0.5f, {0.55f, 0.78f, 0.98f, 0.32f}}, {1, {0.45f, 0.7f, 0.95f, 0.45f}}});
+    LightBands(cr, 77, 60, 18, 8, 0.22f);  // ripples across the film
     Streaks(cr, s, 11);
     Drops(cr, s, 12, 70, 3, 11, 1);
     cairo_restore(cr);
@@ -194,15 +183,7 @@ void DrawWaterDrops(cairo_t* cr, const CaseShape& s) {
     Scatter rnd(22);
     for (int i = 0; i < 10; ++i) {
         Vector2 c{rnd.Range(s.body.x + 20, s.body.x + s.body.width - 20), rnd.Range(s.body.y + 200, s.body.y + s.body.height - 20)};
-        float r = rnd.Range(8, 22);
-        cairo_new_path(cr);
-        CirclePath(cr, c, r);
-        SetRadial(cr, c, r * 0.6f, r, {{0, {1, 1, 1, 0.05f}}, {0.8f, {0.85f, 0.75f, 1, 0.35f}}, {1, {1, 1, 1, 0.8f}}});
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        EllipsePath(cr, {c.x - r * 0.6f, c.y - r * 0.6f, r * 0.45f, r * 0.3f});
-        SetColor(cr, {1, 1, 1, 0.9f});
-        cairo_fill(cr);
+        SoapBubble(cr, c, rnd.Range(8, 22));
     }
     cairo_restore(cr);
 }
@@ -262,16 +243,8 @@ void DrawDustyCase(cairo_t* cr, const CaseShape& s) {
 void DrawGlueLayer(cairo_t* cr, const CaseShape& s) {
     const Rect& b = s.body;
     cairo_save(cr);
-    ClipToCaseBody(cr, s);
-    SetLinear(cr, {b.x, b.y}, {b.x + b.width, b.y + b.height},
-              {{0, {1, 1, 1, 0.78f}}, {0.5f, {0.95f, 0.96f, 0.99f, 0.66f}}, {1, {0.9f, 0.92f, 0.98f, 0.74f}}});
-    cairo_paint(cr);
-    // Thick, glossy swirls where the glue pooled.
-    RasterFill(cr, [](float x, float y) {
-        float n = Fbm(x / 70, y / 70, 31, 3);
-        float band = std::pow(std::max(0.0f, std::sin(n * 22.0f)), 6.0f);
-        return Color{1, 1, 1, 0.35f * band};
-    }, 3);
+    Coat(cr, s, {{0, {1, 1, 1, 0.78f}}, {0.5f, {0.95f, 0.96f, 0.99f, 0.66f}}, {1, {0.9f, 0.92f, 0.98f, 0.74f}}});
+    LightBands(cr, 31, 70, 22, 6, 0.35f);  // glossy swirls where the glue pooled
     Scatter rnd(32);
     for (int i = 0; i < 40; ++i) {
         Vector2 c{rnd.Range(b.x, b.x + b.width), rnd.Range(b.y, b.y + b.height)};

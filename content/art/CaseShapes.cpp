@@ -93,6 +93,26 @@ void FillCaseBody(cairo_t* cr, const CaseShape& shape) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
+namespace {
+void StrokeWith(cairo_t* cr, engine::Color colour, float width) {
+    SetColor(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+}  // namespace
+
+void StrokeCaseOutline(cairo_t* cr, const CaseShape& shape, engine::Color colour, float width) {
+    cairo_new_path(cr);
+    CaseOutlinePath(cr, shape);
+    StrokeWith(cr, colour, width);
+}
+
+void StrokeCaseHoles(cairo_t* cr, const CaseShape& shape, float grow, engine::Color colour, float width) {
+    cairo_new_path(cr);
+    CaseHolesPath(cr, shape, grow);
+    StrokeWith(cr, colour, width);
+}
+
 bool OnCaseBody(const CaseShape& shape, engine::Vector2 pixel) {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);

@@ -45,6 +45,9 @@ void CaseHolesPath(cairo_t* cr, const CaseShape& shape, float grow = 0);
 void ClipToCaseBody(cairo_t* cr, const CaseShape& shape);
 // Fills the case body (outline minus holes) with the current source.
 void FillCaseBody(cairo_t* cr, const CaseShape& shape);
+// Strokes the outline, or the cut-outs grown by grow, in colour.
+void StrokeCaseOutline(cairo_t* cr, const CaseShape& shape, engine::Color colour, float width);
+void StrokeCaseHoles(cairo_t* cr, const CaseShape& shape, float grow, engine::Color colour, float width);
 // Whether a texture pixel centre (y down) lies on the case body, by the same path.
 bool OnCaseBody(const CaseShape& shape, engine::Vector2 pixel);
 

@@ -86,18 +86,6 @@ void Smoke(cairo_t* cr) {
     }
 }
 
-void Bubble(cairo_t* cr) {
-    Vector2 c{25, 25};
-    cairo_new_path(cr);
-    CirclePath(cr, c, 22);
-    SetRadial(cr, c, 12, 22, {{0, {1, 1, 1, 0.05f}}, {0.75f, {0.8f, 0.9f, 1, 0.35f}}, {0.9f, {1, 0.8f, 1, 0.6f}}, {1, {1, 1, 1, 0.9f}}});
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    EllipsePath(cr, {12, 11, 11, 7});
-    SetColor(cr, {1, 1, 1, 0.9f});
-    cairo_fill(cr);
-}
-
 void Confetti(cairo_t* cr, int kind) {
     static const Color colours[] = {Hex(0xFF6FA8), Hex(0xFFD23F), Hex(0x4FB3F6), Hex(0x54D3A0), Hex(0xB388FF)};
     Color c = colours[kind % 5];
@@ -132,7 +120,7 @@ void QueueEffectArt(EffectArt& out, ArtJobs& jobs) {
     Queue(jobs, out.droplet, 24, 24, {"fx-droplet"}, Droplet);
     Queue(jobs, out.paintDot, 32, 32, {"fx-paint-dot"}, PaintDot);
     Queue(jobs, out.smoke, 100, 100, {"fx-smoke"}, Smoke);
-    Queue(jobs, out.bubble, 50, 50, {"fx-bubble"}, Bubble);
+    Queue(jobs, out.bubble, 50, 50, {"fx-bubble"}, [](cairo_t* cr) { SoapBubble(cr, {25, 25}, 22); });
     out.confetti.resize(kConfettiCount);
     for (int i = 0; i < kConfettiCount; ++i)
         Queue(jobs, out.confetti[size_t(i)], 30, 30, {"fx-confetti-" + std::to_string(i)}, [i](cairo_t* cr) { Confetti(cr, i); });

@@ -64,6 +64,18 @@ void Face(cairo_t* cr, Vector2 c, float s) {
     cairo_stroke(cr);
 }
 
+// One sprinkle of sugar on icing.
+void Sprinkle(cairo_t* cr, Vector2 at, float turn, float length, Color colour) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, turn);
+    RoundedRectPath(cr, {-length / 2, -length * 0.18f, length, length * 0.36f}, length * 0.18f);
+    cairo_restore(cr);
+    SetColor(cr, colour);
+    cairo_fill(cr);
+}
+
 void Shine(cairo_t* cr, Rect r) {
     cairo_new_path(cr);
     EllipsePath(cr, r);
@@ -178,17 +190,7 @@ void IceCreamSticker(cairo_t* cr) {
     CirclePath(cr, {120, 32}, 16);
     FillOutlined(cr, Hex(0xE8213F), Hex(0x8A0F2C), 4);
     const Color sprinkles[] = {Hex(0xFFFFFF), Hex(0x6EC8FF), Hex(0xFFE04F), Hex(0x7BDE9C)};
-    for (int i = 0; i < 8; ++i) {
-        float x = 76 + i * 12.0f, y = 70 + (i % 3) * 16.0f;
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, i * 0.7);
-        RoundedRectPath(cr, {-6, -2, 12, 4}, 2);
-        cairo_restore(cr);
-        SetColor(cr, sprinkles[i % 4]);
-        cairo_fill(cr);
-    }
+    for (int i = 0; i < 8; ++i) Sprinkle(cr, {76 + i * 12.0f, 70 + (i % 3) * 16.0f}, i * 0.7f, 12, sprinkles[i % 4]);
 }
 
 void CatSticker(cairo_t* cr) {
@@ -388,14 +390,7 @@ void DonutSticker(cairo_t* cr) {
     const Color sprinkles[] = {Hex(0xFFFFFF), Hex(0x6EC8FF), Hex(0xFFE04F), Hex(0x7BDE9C), Hex(0xB388FF)};
     for (int i = 0; i < 18; ++i) {
         float a = i * 2.4f, r = 52 + (i % 3) * 9.0f;
-        cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 120 + std::cos(a) * r, 118 + std::sin(a) * r);
-        cairo_rotate(cr, a * 1.7);
-        RoundedRectPath(cr, {-7, -2.5f, 14, 5}, 2.5f);
-        cairo_restore(cr);
-        SetColor(cr, sprinkles[i % 5]);
-        cairo_fill(cr);
+        Sprinkle(cr, {120 + std::cos(a) * r, 118 + std::sin(a) * r}, a * 1.7f, 14, sprinkles[i % 5]);
     }
 }
 
