@@ -1,4 +1,4 @@
-// Drawing helpers on top of cairo that the art files share: colours and
+// Drawing pieces on top of cairo that the art files share: colours and
 // gradients as sources, the shapes the game's art is made of, soft (blurred)
 // shadows, outlined text and per-pixel fills for noise-based surfaces.
 // Paths are appended to the current path; callers fill or stroke them.

@@ -1,4 +1,4 @@
-// Colour helpers for the drawn art: hex colours, mixing, lighter and darker
+// Colours for the drawn art: hex colours, mixing, lighter and darker
 // shades. Colours are straight (not premultiplied) floats 0..1.
 #pragma once
 #include <algorithm>

@@ -25,9 +25,9 @@ inline void RunJobs(const ArtJobs& jobs) {
 }
 
 // Queues a sprite drawn by fn into a width x height picture.
-inline void Queue(ArtJobs& jobs, SpriteRef& out, int width, int height, SpriteSpec spec,
+inline void Queue(ArtJobs& jobs, SpriteRef& out, int width, int height, SpriteInfo info,
                   std::function<void(cairo_t*)> fn) {
-    jobs.push_back({&out, [=] { return DrawSprite(width, height, spec, fn); }});
+    jobs.push_back({&out, [=] { return DrawSprite(width, height, info, fn); }});
 }
 
 }  // namespace content::art

@@ -34,19 +34,19 @@ engine::AssetRef<engine::Texture> TakeTexture(engine::Painter& painter, const st
     return texture;
 }
 
-SpriteRef MakeSprite(engine::Painter& painter, const SpriteSpec& spec) {
-    auto sprite = engine::Sprite::Create(TakeTexture(painter, spec.name), {}, spec.pivot, spec.pixelsPerUnit, spec.name);
-    sprite->border = spec.border;
+SpriteRef MakeSprite(engine::Painter& painter, const SpriteInfo& info) {
+    auto sprite = engine::Sprite::Create(TakeTexture(painter, info.name), {}, info.pivot, info.pixelsPerUnit, info.name);
+    sprite->border = info.border;
     return sprite;
 }
 
-SpriteRef DrawSprite(int width, int height, const SpriteSpec& spec, const std::function<void(cairo_t*)>& fn) {
+SpriteRef DrawSprite(int width, int height, const SpriteInfo& info, const std::function<void(cairo_t*)>& fn) {
     engine::Painter painter(width, height);
     cairo_t* cr = painter.cairo();
     cairo_save(cr);
     fn(cr);
     cairo_restore(cr);
-    return MakeSprite(painter, spec);
+    return MakeSprite(painter, info);
 }
 
 }  // namespace content::art

@@ -13,7 +13,7 @@ namespace content::art {
 
 using SpriteRef = engine::AssetRef<engine::Sprite>;
 
-struct SpriteSpec {
+struct SpriteInfo {
     std::string name;
     float pixelsPerUnit = 100;
     engine::Vector2 pivot{0.5f, 0.5f};
@@ -21,8 +21,8 @@ struct SpriteSpec {
 };
 
 engine::AssetRef<engine::Texture> TakeTexture(engine::Painter& painter, const std::string& name);
-SpriteRef MakeSprite(engine::Painter& painter, const SpriteSpec& spec);
+SpriteRef MakeSprite(engine::Painter& painter, const SpriteInfo& info);
 // Draws fn into a transparent width x height picture (y down) and makes it a sprite.
-SpriteRef DrawSprite(int width, int height, const SpriteSpec& spec, const std::function<void(cairo_t*)>& fn);
+SpriteRef DrawSprite(int width, int height, const SpriteInfo& info, const std::function<void(cairo_t*)>& fn);
 
 }  // namespace content::art

@@ -16,7 +16,7 @@ using engine::Vector2;
 
 namespace {
 
-SpriteSpec Sliced(const std::string& name, float border) {
+SpriteInfo Sliced(const std::string& name, float border) {
     return {name, 100, {0.5f, 0.5f}, SpriteBorder{border, border, border, border}};
 }
 

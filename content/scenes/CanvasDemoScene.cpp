@@ -23,7 +23,7 @@ using namespace engine;
 namespace content {
 namespace {
 
-art::SpriteSpec CaseSpec(const char* name) { return {.name = name, .pixelsPerUnit = kCasePixelsPerUnit}; }
+art::SpriteInfo CaseSpec(const char* name) { return {.name = name, .pixelsPerUnit = kCasePixelsPerUnit}; }
 
 // A bright layer: a diagonal gradient with a scatter of hearts, on the case
 // body only, so painting can never reach past the outline.
