@@ -65,6 +65,8 @@ void MakeCharmTemplate(GamePlayBuild& b) {
     const SpriteList& charms = b.art.common.items.charms;
     const Rect picture = charms.empty() || !charms.front() ? Rect{-1, -4, 2, 4} : charms.front()->localBounds();
     WorldSprite(b.world, "CharmPicture", &charm.transform(), {}, nullptr, order::kCharm);
+    // A press goes to what is drawn on top: the root takes the picture's order.
+    charm.Add<SpriteRenderer>({.sortingOrder = order::kCharm});
     charm.Add<BoxCollider2D>({.size = {picture.width, picture.height},
                               .offset = {picture.x + picture.width / 2, picture.y + picture.height / 2}});
     charm.AddComponent<keyChainDrag>();

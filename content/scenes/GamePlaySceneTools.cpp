@@ -48,7 +48,9 @@ GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
         WorldSprite(b.world, "Effect", &hit.transform(), {t.effectAt.x - t.hitAt.x, t.effectAt.y - t.hitAt.y, 0},
                     t.effect, order::kToolEffect);
     WorldSprite(b.world, "Body", &tool.transform(), rest, t.body, order::kTools);
-    // The tool is picked up by its picture.
+    // The tool is picked up by its picture; a press goes to what is drawn on
+    // top, so the root takes the picture's order.
+    tool.Add<SpriteRenderer>({.sortingOrder = order::kTools});
     const Rect picture = t.body ? t.body->localBounds() : Rect{-1, -1, 2, 2};
     tool.Add<BoxCollider2D>({.size = {picture.width, picture.height},
                              .offset = {rest.x + picture.x + picture.width / 2, rest.y + picture.y + picture.height / 2}});
