@@ -120,10 +120,11 @@ struct CanvasWorld {
     }
 };
 
-// The per-frame upload: with textureNeedsUpdate set and no pointer input,
-// Update does nothing else. Here nothing was painted since the last upload.
-void BM_UpdateTextureVsMemcpy(benchmark::State& state) {
-    CanvasWorld w;
+// The per-frame upload against a memcpy of the picture: with
+// textureNeedsUpdate set and no pointer input, Update does nothing else.
+// `paint` runs untimed before each upload.
+template <class Paint = NoSetup>
+void UploadVsMemcpy(benchmark::State& state, CanvasWorld& w, Paint paint = {}) {
     std::vector<uint8_t> copy(kBytes);
     Alternate(
         state,
@@ -134,41 +135,36 @@ void BM_UpdateTextureVsMemcpy(benchmark::State& state) {
         [&] {
             std::memcpy(copy.data(), w.canvas->state().pixels.data(), kBytes);
             benchmark::ClobberMemory();
-        });
+        },
+        1, paint);
+}
+
+// Nothing painted since the last upload.
+void BM_UpdateTextureVsMemcpy(benchmark::State& state) {
+    CanvasWorld w;
+    UploadVsMemcpy(state, w);
 }
 BENCHMARK(BM_UpdateTextureVsMemcpy)->Unit(benchmark::kMillisecond);
 
-// The upload after a stroke, drawn before each run (not timed): a
-// 1000-pixel horizontal line changes a band of 48 rows, a vertical line
-// across the picture changes every row. The paint alpha alternates between
-// 255 and 128, so every line changes what it covers.
+// The upload after a stroke: a 1000-pixel horizontal line changes a band of
+// 48 rows, a vertical line across the picture changes every row. The paint
+// alpha alternates between 255 and 128, so every line changes what it
+// covers.
 void BM_UpdateTextureAfterLineVsMemcpy(benchmark::State& state) {
     const bool vertical = state.range(0) != 0;
     CanvasWorld w;
-    std::vector<uint8_t> copy(kBytes);
     int k = 0;
-    Alternate(
-        state,
-        [&] {
-            w.canvas->textureNeedsUpdate = true;
-            w.canvas->Update();
-        },
-        [&] {
-            std::memcpy(copy.data(), w.canvas->state().pixels.data(), kBytes);
-            benchmark::ClobberMemory();
-        },
-        1,
-        [&] {
-            ++k;
-            w.canvas->SetPaintColor({0, 0, 0, uint8_t(k % 2 ? 255 : 128)});
-            if (vertical) {
-                const int x = 100 + (k * 37) % 800;
-                w.canvas->DrawLine(x, 0, x, kHeight - 1);
-            } else {
-                const int y = 100 + (k * 37) % 1800;
-                w.canvas->DrawLine(12, y, 1011, y);
-            }
-        });
+    UploadVsMemcpy(state, w, [&] {
+        ++k;
+        w.canvas->SetPaintColor({0, 0, 0, uint8_t(k % 2 ? 255 : 128)});
+        if (vertical) {
+            const int x = 100 + (k * 37) % 800;
+            w.canvas->DrawLine(x, 0, x, kHeight - 1);
+        } else {
+            const int y = 100 + (k * 37) % 1800;
+            w.canvas->DrawLine(12, y, 1011, y);
+        }
+    });
 }
 BENCHMARK(BM_UpdateTextureAfterLineVsMemcpy)->ArgName("vertical")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
