@@ -44,8 +44,8 @@ AssetRef<Texture> Texture::Create(int width, int height, std::string name) {
 
 bool Texture::RawLengthFits(const char* caller, const uint8_t* data, size_t length) const {
     if (length == pixels_.size() && (data || !length)) return true;
-    Log::Error(std::string(caller) + ": " + std::to_string(length) + " bytes given, texture '" + name + "' needs " +
-               std::to_string(pixels_.size()));
+    const std::string given = data ? std::to_string(length) + " bytes given" : "no bytes given";
+    Log::Error(std::string(caller) + ": " + given + ", texture '" + name + "' needs " + std::to_string(pixels_.size()));
     return false;
 }
 
