@@ -1,5 +1,6 @@
 #include "content/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -19,8 +20,10 @@ std::string AutoplayResult::Summary() const {
     char line[512];
     if (reachedEnd && coinsCredited == kDecorationReward) {
         std::snprintf(line, sizeof line,
-                      "autoplay: decorated a case in %llu frames (%.1f s of play): +%d coins, balance %d, %d screenshots",
-                      static_cast<unsigned long long>(frames), gameSeconds, coinsCredited, balance, screenshots);
+                      "autoplay: decorated a case in %llu frames (%.1f s of play, median frame %.2f ms): +%d coins, "
+                      "balance %d, %d screenshots",
+                      static_cast<unsigned long long>(frames), gameSeconds, medianFrameMs, coinsCredited, balance,
+                      screenshots);
     } else {
         std::snprintf(line, sizeof line, "autoplay: FAILED after %llu frames: %s (coins +%d, expected +%d)",
                       static_cast<unsigned long long>(frames),
@@ -61,6 +64,12 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     const bool played = stages.PlayAll();
 
     result.frames = world.time().frameCount - startFrame;
+    std::vector<double> frames = hand.frameSeconds();
+    if (!frames.empty()) {
+        std::sort(frames.begin(), frames.end());
+        result.medianFrameMs = frames[frames.size() / 2] * 1000;
+        result.slowestFrameMs = frames.back() * 1000;
+    }
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(data::kCoinsKey);
     result.coinsCredited = result.balance - before;

@@ -4,6 +4,7 @@
 // lays a texture, adds and handles three stickers, hangs a charm, watches
 // the show, presses done and declines the offer.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ struct AutoplayResult {
     uint64_t frames = 0;
     double gameSeconds = 0;
     int screenshots = 0;
+    double medianFrameMs = 0;   // wall time of a frame (update and compose)
+    double slowestFrameMs = 0;
     std::string failure;     // the stage and what went wrong
     std::string Summary() const;
 };

@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/GameData.h"
+#include "content/art/ArtLibrary.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GamePlayManagers.h"
 #include "content/scenes/GamePlayScene.h"
@@ -26,6 +27,8 @@ void InstallGame(engine::World& world, const GameStart& start) {
         first = world.SceneName(0);
     }
     if (start.caseIndex) world.Service<engine::Prefs>().SetInt(data::kCaseSelectKey, *start.caseIndex);
+    // Drawn once at start-up, so that no scene load waits for it.
+    ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
     world.LoadSceneNow(first);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -59,8 +60,11 @@ void SweepOver(AutoplayHand& hand, const Sweep& sweep, const std::function<Vecto
     hand.Down(hand.ScreenOf(Vector3{a.x, top, 0}));
     // Let the tool settle under the finger (the bottle tilts as it is taken).
     hand.Frames(30);
+    // Rows evenly spaced from the top edge to the bottom edge, both included.
+    const int rows = std::max(1, static_cast<int>(std::ceil(a.height / sweep.rowSpacing)));
     bool leftToRight = true;
-    for (float y = top; y >= a.y - 1e-3f && hand.ok() && !done(); y -= sweep.rowSpacing) {
+    for (int row = 0; row <= rows && hand.ok() && !done(); ++row) {
+        const float y = top - a.height * static_cast<float>(row) / static_cast<float>(rows);
         const float from = leftToRight ? a.x : a.x + a.width;
         const float to = leftToRight ? a.x + a.width : a.x;
         Carry(hand, aim, {from, y, 0}, sweep.speed);
@@ -120,6 +124,9 @@ void ScrollIntoView(AutoplayHand& hand, GameObject& scroller, GameObject& item) 
         if (shift == 0) return;
         const float reach = across ? (v[2].x - v[0].x) * 0.6f : (v[2].y - v[0].y) * 0.6f;
         shift = std::clamp(shift, -reach, reach);
+        // A short swipe would be a tap on the item under the finger.
+        const float least = 4 * hand.world().Service<EventSystem>().dragThreshold;
+        if (std::fabs(shift) < least) shift = shift < 0 ? -least : least;
         const Vector2 middle = (v[0] + v[2]) * 0.5f;
         const Vector2 along = across ? Vector2{shift, 0} : Vector2{0, shift};
         hand.Down(middle - along * 0.5f);

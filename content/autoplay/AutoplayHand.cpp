@@ -1,6 +1,7 @@
 #include "content/autoplay/AutoplayHand.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/World.h"
@@ -38,7 +39,11 @@ Vector3 AutoplayHand::WorldOf(Vector2 screenPoint) const {
     return {w.x, w.y, 0};
 }
 
-void AutoplayHand::Step() { world_.Step(); }
+void AutoplayHand::Step() {
+    const auto start = std::chrono::steady_clock::now();
+    world_.Step();
+    frameSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
 
 void AutoplayHand::Down(Vector2 at) {
     if (!ok()) return;

@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -48,6 +49,9 @@ public:
     // Steps until the condition holds; fails after `limit` seconds.
     bool WaitFor(const std::function<bool()>& condition, double limit, const std::string& what);
 
+    // Wall-clock seconds of every frame stepped so far (update and compose).
+    const std::vector<double>& frameSeconds() const { return frameSeconds_; }
+
 private:
     void Step();
 
@@ -55,6 +59,7 @@ private:
     std::string failure_;
     engine::Vector2 pointer_{};
     bool held_ = false;
+    std::vector<double> frameSeconds_;
 };
 
 }  // namespace content::autoplay

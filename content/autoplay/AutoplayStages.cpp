@@ -179,12 +179,14 @@ void AutoplayStages::BurnPattern() {
     GameObject* hold = hand_.world().Find("Canvas/LaserBtn");
     if (!hold) return hand_.Fail("there is no hold button");
     hand_.Down(hand_.ScreenOf(*hold));
+    hand_.Seconds(2.2);  // the machine is over the case, its beam on the pattern
+    Done("08-laser");
     hand_.WaitFor([d] { return d->textureCheckComplete; }, 8, "the pattern to burn in");
     hand_.Up();
     hand_.WaitFor([&] { return !machine->gameObject().activeInHierarchy() && Shown(d->MainItemBar); }, 4,
                   "the laser machine to leave");
     hand_.Seconds(0.3);
-    Done("08-pattern");
+    Done("09-pattern");
 }
 
 void AutoplayStages::LayTexture() {
@@ -197,7 +199,7 @@ void AutoplayStages::LayTexture() {
     if (!item) return hand_.Fail("no texture item");
     hand_.Tap(*item, "a texture button");
     hand_.Seconds(0.8);
-    Done("09-texture");
+    Done("10-texture");
     if (!Shown(d->nextBtn)) return hand_.Fail("the Next button is not shown");
     hand_.Tap(*d->nextBtn, "Next");
     hand_.WaitFor([d] { return Shown(d->stickerScroller); }, 2, "the sticker scroller");
@@ -209,11 +211,11 @@ void AutoplayStages::AddStickers() {
     PhoneCaseManagerScript* d = Driver();
     if (!d) return;
     auto add = [&](int item) -> GameObject* {
-        GameObject* button = Item(d->stickerScroller, item);
-        if (!button) return hand_.Fail("no sticker button " + std::to_string(item)), nullptr;
         const size_t before = d->_stickerInstant.size();
+        GameObject* button = Item(d->stickerScroller, item);  // scrolling must not pick one
+        if (!button) return hand_.Fail("no sticker button " + std::to_string(item)), nullptr;
         hand_.Tap(*button, "a sticker button");
-        if (d->_stickerInstant.size() != before + 1) return hand_.Fail("no sticker came"), nullptr;
+        if (d->_stickerInstant.size() != before + 1) return hand_.Fail("not one sticker came"), nullptr;
         hand_.Seconds(1.1);  // it slides in
         return d->_stickerInstant.back().get();
     };
@@ -246,7 +248,7 @@ void AutoplayStages::AddStickers() {
         if (third->activeSelf()) hand_.Fail("the cross did not remove the sticker");
     }
     hand_.Seconds(0.3);
-    Done("10-stickers");
+    Done("11-stickers");
     if (!Shown(d->nextBtn)) return hand_.Fail("the Next button is not shown in the sticker stage");
     hand_.Tap(*d->nextBtn, "Next");
 }
@@ -268,9 +270,9 @@ void AutoplayStages::HangCharm() {
     GameObject* charm = d->hangingEmpty.get();
     if (!charm) return hand_.Fail("no charm came");
     const Rect c = CaseArea(*d);
-    DragObject(hand_, charm->transform(), ColliderCentre(*charm), {c.x + 1.0f, c.y + c.height - 1.0f, 0});
+    DragObject(hand_, charm->transform(), ColliderCentre(*charm), {c.x + c.width - 1.1f, c.y + c.height - 0.9f, 0});
     hand_.Seconds(0.3);
-    Done("11-charm");
+    Done("12-charm");
     if (GameObject* next = hand_.world().Find("Canvas/HangingScroller/CharmNext")) hand_.Tap(*next, "the charm stage's Next");
     else hand_.Fail("there is no Next in the charm stage");
 }
@@ -281,15 +283,15 @@ void AutoplayStages::FinishShow() {
     if (!d) return;
     hand_.WaitFor([d] { return Shown(d->doneBtn) && Shown(d->LikesObj); }, 14, "the done button and the like badge");
     hand_.Seconds(0.8);
-    Done("12-show");
+    Done("13-show");
     hand_.Tap(*d->doneBtn, "the done button");
     hand_.WaitFor([this] { return hand_.world().time().timeScale == 0; }, 2, "the completion panel");
-    Done("13-panel");
+    Done("14-panel");
     GameObject* decline = d->complatePanel ? Child(*d->complatePanel, "Box/NoThanksBtn") : nullptr;
     if (!decline) return hand_.Fail("the panel has no decline button");
     hand_.Tap(*decline, "no thanks");
     hand_.WaitFor([d] { return Shown(d->backBtn) && !Shown(d->complatePanel); }, 2, "the panel to close");
-    Done("14-end");
+    Done("15-end");
 }
 
 }  // namespace content::autoplay

@@ -47,7 +47,7 @@ inline constexpr int kPaintLayer = 8;
 // --- UI (canvas units)
 inline constexpr float kCanvasPerWorld = kCanvasUnitsPerWorldUnit;
 inline constexpr float kTopBarHeight = 150;
-inline constexpr float kMainBarHeight = 150;
+inline constexpr float kMainBarHeight = 176;
 inline constexpr float kScrollerHeight = 210;
 inline constexpr float kItemSize = 170;
 inline constexpr float kItemSpacing = 18;

@@ -28,7 +28,7 @@ const PelmoMaskingProps kCanvasSettings{
     .connectBrushStokes = true,
     .paintColor = {255, 255, 255, 255},  // reveal the layer image as it is
     .brushSize = 44,
-    .Complete = -30,
+    .Complete = -20,
 };
 
 namespace {

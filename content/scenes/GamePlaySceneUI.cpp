@@ -79,10 +79,10 @@ void MakeMainBar(GamePlayBuild& b, const std::vector<Kind>& kinds) {
         const float x = -520 + step * (static_cast<float>(i) + 0.5f);
         const SpriteRef icon = i < items.categories.size() ? items.categories[i] : nullptr;
         Button& tab = UiButton(b.world, std::string(kinds[i].name) + "Tab", bar.transform(),
-                               {.at = {x, 14}, .size = {120, 120}}, icon,
+                               {.at = {x, 24}, .size = {112, 112}}, icon,
                                b.Call(&PhoneCaseManagerScript::MainitemButtonPressed, static_cast<int>(i)));
         tab.GetComponent<Image>()->preserveAspect = true;
-        UiLabel(b.world, "Label", tab.transform(), {.at = {0, -66}, .size = {step, 34}}, kinds[i].label,
+        UiLabel(b.world, "Label", tab.transform(), {.at = {0, -70}, .size = {step, 34}}, kinds[i].label,
                 {.size = 26, .color = kInk});
     }
     b.driver.MainItemBar = bar;

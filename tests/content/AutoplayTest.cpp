@@ -52,8 +52,8 @@ TEST(Autoplay, DecoratesACaseFromCleaningToTheCreditedCoins) {
     EXPECT_TRUE(d.hangingEmpty->GetComponent<keyChainDrag>()->check);
     EXPECT_TRUE(d.textureCheckComplete) << "the burnt pattern survived the first Next";
 
-    EXPECT_EQ(result.screenshots, 14);
-    EXPECT_TRUE(std::filesystem::exists(shots.path() / "12-show.png"));
+    EXPECT_EQ(result.screenshots, 15);
+    EXPECT_TRUE(std::filesystem::exists(shots.path() / "13-show.png"));
     for (const LogLine& line : game.log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 

@@ -1,0 +1,99 @@
+// The gameplay scene's budgets at 1080 x 1920.
+//
+// BM_SceneReady: from the request to load "GamePlayScene" to the first frame
+// drawn with the scene started (its case's pictures drawn anew each time,
+// every case in turn), against loading the small "Demo" scene the same way
+// in the same process ("ratio").
+//
+// BM_AutoplayFrames: one whole decoration played by the bot; the median and
+// slowest frame (update and compose), against a whole-frame redraw of the
+// scene at its start ("ratio" = median frame / whole redraw, below 1 because
+// the compositor redraws only what changed).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "content/Autoplay.h"
+#include "content/Game.h"
+#include "content/art/ArtLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/RenderSystem.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+std::unique_ptr<engine::World> MakeGame(const std::string& scene) {
+    engine::Log::SetStderr(false);
+    auto world = std::make_unique<engine::World>();
+    world->screen().width = 1080;
+    world->screen().height = 1920;
+    world->Service<engine::Prefs>().Configure(std::filesystem::temp_directory_path() / "phonecase-bench");
+    content::InstallGame(*world, {.scene = scene, .caseIndex = std::nullopt});
+    world->Step();
+    return world;
+}
+
+// Load request to the first frame drawn after every component started.
+double LoadAndDraw(engine::World& world, const std::string& scene) {
+    const auto t0 = Clock::now();
+    world.LoadScene(scene);
+    world.Step();  // the load lands at the end of this frame
+    world.Step();  // starts, update, the frame drawn
+    return Ms(Clock::now() - t0);
+}
+
+void BM_SceneReady(benchmark::State& state) {
+    auto world = MakeGame("Demo");
+    std::vector<double> gameplay, demo;
+    int chosen = 0;
+    for (auto _ : state) {
+        content::ArtLibrary::Shared().ReleaseCases();
+        world->Service<engine::Prefs>().SetInt("CaseSelect", chosen++ % 6);
+        gameplay.push_back(LoadAndDraw(*world, "GamePlayScene"));
+        demo.push_back(LoadAndDraw(*world, "Demo"));
+    }
+    std::sort(gameplay.begin(), gameplay.end());
+    std::sort(demo.begin(), demo.end());
+    state.counters["ready_ms_median"] = gameplay[gameplay.size() / 2];
+    state.counters["ready_ms_worst"] = gameplay.back();
+    state.counters["ratio"] = gameplay[gameplay.size() / 2] / std::max(1e-6, demo[demo.size() / 2]);
+}
+BENCHMARK(BM_SceneReady)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+void BM_AutoplayFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = MakeGame("GamePlayScene");
+        auto& render = world->Service<engine::RenderSystem>();
+        std::vector<double> whole;
+        for (int i = 0; i < 30; ++i) {
+            render.Invalidate();
+            const auto t0 = Clock::now();
+            render.Render();
+            whole.push_back(Ms(Clock::now() - t0));
+        }
+        std::sort(whole.begin(), whole.end());
+        state.ResumeTiming();
+        const content::AutoplayResult result = content::PlayDecoration(*world, {});
+        if (!result.reachedEnd) state.SkipWithError(result.Summary().c_str());
+        state.counters["frame_ms_median"] = result.medianFrameMs;
+        state.counters["frame_ms_slowest"] = result.slowestFrameMs;
+        state.counters["whole_redraw_ms"] = whole[whole.size() / 2];
+        state.counters["ratio"] = result.medianFrameMs / std::max(1e-6, whole[whole.size() / 2]);
+        state.counters["frames"] = double(result.frames);
+    }
+}
+BENCHMARK(BM_AutoplayFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
