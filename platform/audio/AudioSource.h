@@ -13,7 +13,7 @@ namespace engine {
 class Mixer;
 
 struct AudioSourceProps {
-    AssetRef<AudioClip> clip;
+    AssetRef<AudioClip> clip = nullptr;
     bool loop = false;
     float volume = 1;  // 0..1; other values are clamped
     bool mute = false;
