@@ -54,6 +54,18 @@ GameObject* AutoplayStages::Item(const Ref<GameObject>& scroller, int i) {
     return item;
 }
 
+bool AutoplayStages::Pick(PhoneCaseManagerScript& d, int kind, int item) {
+    Transform* tab = d.MainItemBar ? d.MainItemBar->transform().GetChild(kind) : nullptr;
+    if (!tab) return hand_.Fail("the item bar has no tab " + std::to_string(kind)), false;
+    hand_.Tap(tab->gameObject(), "a main bar tab");
+    hand_.Frames(6);
+    const size_t scroller = static_cast<size_t>(kind);
+    GameObject* button = scroller < d.PaintScroller.size() ? Item(d.PaintScroller[scroller], item) : nullptr;
+    if (!button) return hand_.Fail("no item " + std::to_string(item) + " in scroller " + std::to_string(kind)), false;
+    hand_.Tap(*button, "an item button");
+    return hand_.ok();
+}
+
 PhoneCaseManagerScript* AutoplayStages::Driver() {
     PhoneCaseManagerScript* d = PhoneCaseManagerScript::instance.get();
     if (!d) hand_.Fail("the gameplay scene has no driver");
@@ -79,23 +91,24 @@ bool AutoplayStages::PlayAll() {
     return hand_.ok();
 }
 
+// Waits for a cleaning tool to come in, then rubs with it until it is sent off.
+void AutoplayStages::UseCleaningTool(const Ref<GameObject>& tool, const char* hitName, double arrival) {
+    GameObject* water = hand_.world().FindByPath("CaseParent/CaseBody/Water", true);
+    if (!water) return hand_.Fail("there is no water overlay");
+    if (!hand_.WaitFor([&] { return Shown(tool); }, arrival, std::string("the tool with its ") + hitName)) return;
+    hand_.Seconds(1.1);  // it slides in
+    GameObject* hit = Child(*tool, hitName);
+    if (!hit) return hand_.Fail(std::string("the tool has no ") + hitName);
+    Scrub(hand_, *tool, *hit, *water, [&] { return SentOff(tool); });
+}
+
 void AutoplayStages::CleanCase() {
     Begin("cleaning");
     PhoneCaseManagerScript* d = Driver();
     if (!d) return;
-    GameObject* water = hand_.world().Find("CaseParent/CaseBody/Water");
-    if (!water) return hand_.Fail("there is no water overlay");
-    hand_.WaitFor([&] { return Shown(d->WaterSprayObj); }, 2, "the water spray");
-    hand_.Seconds(1.1);  // it slides in
-    if (GameObject* spray = d->WaterSprayObj.get())
-        if (GameObject* hit = Child(*spray, "Sprayhit"))
-            Scrub(hand_, *spray, *hit, *water, [&] { return SentOff(d->WaterSprayObj); });
+    UseCleaningTool(d->WaterSprayObj, "Sprayhit", 2);
     Done("01-wet");
-    hand_.WaitFor([&] { return Shown(d->WaterDryrerObj); }, 4, "the towel");
-    hand_.Seconds(1.1);
-    if (GameObject* towel = d->WaterDryrerObj.get())
-        if (GameObject* hit = Child(*towel, "TowelHit"))
-            Scrub(hand_, *towel, *hit, *water, [&] { return SentOff(d->WaterDryrerObj); });
+    UseCleaningTool(d->WaterDryrerObj, "TowelHit", 4);  // after the spray has gone
     hand_.Seconds(0.6);
     Done("02-clean");
 }
@@ -122,12 +135,7 @@ void AutoplayStages::DryGlue() {
     Begin("drying");
     PhoneCaseManagerScript* d = Driver();
     if (!d) return;
-    GameObject* water = hand_.world().FindByPath("CaseParent/CaseBody/Water", true);
-    hand_.WaitFor([&] { return Shown(d->HairDryrerObj); }, 2, "the hair dryer");
-    hand_.Seconds(1.1);
-    if (GameObject* dryer = d->HairDryrerObj.get())
-        if (GameObject* hit = Child(*dryer, "DryerHit"); hit && water)
-            Scrub(hand_, *dryer, *hit, *water, [&] { return SentOff(d->HairDryrerObj); });
+    UseCleaningTool(d->HairDryrerObj, "DryerHit", 2);
     hand_.WaitFor([&] { return Shown(d->MainItemBar); }, 4, "the item bar");
     hand_.Seconds(0.3);
     Done("04-dry");
@@ -147,13 +155,7 @@ void AutoplayStages::PaintColours() {
     };
     for (const Coat& coat : {Coat{0, 2, 0, 1, "05-solid"}, Coat{1, 1, 0, 0.42f, "06-glitter"},
                              Coat{2, 3, 0.62f, 1, "07-mixed"}}) {
-        Transform* tab = d->MainItemBar->transform().GetChild(coat.kind);
-        if (!tab) return hand_.Fail("the item bar has no tab " + std::to_string(coat.kind));
-        hand_.Tap(tab->gameObject(), "a main bar tab");
-        hand_.Frames(6);
-        GameObject* item = Item(d->PaintScroller.at(static_cast<size_t>(coat.kind)), coat.item);
-        if (!item) return hand_.Fail("no item " + std::to_string(coat.item) + " in scroller " + std::to_string(coat.kind));
-        hand_.Tap(*item, "an item button");
+        if (!Pick(*d, coat.kind, coat.item)) return;
         hand_.Seconds(1.1);  // a tool seen for the first time slides in
         const Rect c = Inset(CaseArea(*d), 0.3f, 0.35f);
         const Rect band{c.x, c.y + c.height * (1 - coat.to), c.width, c.height * (coat.to - coat.from)};
@@ -167,11 +169,7 @@ void AutoplayStages::BurnPattern() {
     Begin("pattern");
     PhoneCaseManagerScript* d = Driver();
     if (!d || !d->MainItemBar) return;
-    hand_.Tap(d->MainItemBar->transform().GetChild(3)->gameObject(), "the laser tab");
-    hand_.Frames(6);
-    GameObject* item = Item(d->PaintScroller.at(3), 1);
-    if (!item) return hand_.Fail("no pattern item");
-    hand_.Tap(*item, "a pattern button");
+    if (!Pick(*d, 3, 1)) return;
     Animator* machine = d->laserMachineAnimator.get();
     if (!machine) return hand_.Fail("there is no laser machine");
     hand_.WaitFor([&] { return machine->gameObject().activeInHierarchy(); }, 3, "the laser machine");
@@ -193,11 +191,7 @@ void AutoplayStages::LayTexture() {
     Begin("texture");
     PhoneCaseManagerScript* d = Driver();
     if (!d || !d->MainItemBar) return;
-    hand_.Tap(d->MainItemBar->transform().GetChild(5)->gameObject(), "the texture tab");
-    hand_.Frames(6);
-    GameObject* item = Item(d->PaintScroller.at(5), 2);
-    if (!item) return hand_.Fail("no texture item");
-    hand_.Tap(*item, "a texture button");
+    if (!Pick(*d, 5, 2)) return;  // the marble
     hand_.Seconds(0.8);
     Done("10-texture");
     if (!Shown(d->nextBtn)) return hand_.Fail("the Next button is not shown");

@@ -36,6 +36,9 @@ public:
 private:
     PhoneCaseManagerScript* Driver();
     engine::GameObject* Item(const engine::Ref<engine::GameObject>& scroller, int i);
+    // Opens a decoration kind on the main bar and presses one of its items.
+    bool Pick(PhoneCaseManagerScript& d, int kind, int item);
+    void UseCleaningTool(const engine::Ref<engine::GameObject>& tool, const char* hitName, double arrival);
     void Begin(const std::string& stage);
     void Done(const std::string& shot);
 

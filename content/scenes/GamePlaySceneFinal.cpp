@@ -23,33 +23,22 @@ namespace {
 constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 constexpr Color kShadowInk{0.55f, 0.2f, 0.38f, 0.55f};
 
-ParticleSystemProps Confetti(const SpriteRef& piece, float sideways) {
-    ParticleSystemProps p;
-    p.main.duration = 2.5f;
-    p.main.loop = false;
-    p.main.playOnAwake = false;
-    p.main.startLifetime = MinMax(2.2f, 3.4f);
-    p.main.startSpeed = MinMax(9, 15);
-    p.main.startSize = MinMax(0.25f, 0.55f);
-    p.main.startRotation = MinMax(0, 360);
-    p.main.gravityModifier = 0.55f;
-    p.main.worldSpace = true;
-    p.emission.rateOverTime = 0;
-    p.emission.bursts = {ParticleBurst{.time = 0, .count = 45}, ParticleBurst{.time = 0.35f, .count = 30}};
-    p.shape.angle = 18 + sideways;
-    p.shape.radius = 0.3f;
-    p.overLifetime.endAlpha = 0.2f;
-    p.overLifetime.rotationSpeed = 240;
-    p.sprite = piece;
-    p.sortingOrder = order::kFinalParticles;
-    return p;
+ParticleSystemProps Confetti(const SpriteRef& piece) {
+    return {.main = {.duration = 2.5f, .loop = false, .playOnAwake = false, .startLifetime = {2.2f, 3.4f},
+                     .startSpeed = {9, 15}, .startSize = {0.25f, 0.55f}, .startRotation = {0, 360},
+                     .gravityModifier = 0.55f, .worldSpace = true},
+            .emission = {.rateOverTime = 0, .bursts = {{.time = 0, .count = 45}, {.time = 0.35f, .count = 30}}},
+            .shape = {.angle = 18, .radius = 0.3f},
+            .overLifetime = {.endAlpha = 0.2f, .rotationSpeed = 240},
+            .sprite = piece,
+            .sortingOrder = order::kFinalParticles};
 }
 
 Ref<ParticleSystem> MakeConfettiCannon(GamePlayBuild& b, const std::string& name, Vector3 at, float aim,
                                        const SpriteRef& piece) {
     GameObject& cannon = b.world.Create(name, at);
     cannon.transform().SetLocalRotation(aim);
-    auto& particles = cannon.Add<ParticleSystem>(Confetti(piece, 0));
+    auto& particles = cannon.Add<ParticleSystem>(Confetti(piece));
     cannon.SetActive(false);
     return particles;
 }

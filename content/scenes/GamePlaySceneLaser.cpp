@@ -69,42 +69,24 @@ AssetRef<AnimatorController> RigStates() {
 }
 
 ParticleSystemProps Smoke(const SpriteRef& puff) {
-    ParticleSystemProps p;
-    p.main.duration = 1.2f;
-    p.main.loop = false;
-    p.main.playOnAwake = false;
-    p.main.startLifetime = MinMax(0.8f, 1.5f);
-    p.main.startSpeed = MinMax(0.4f, 1.4f);
-    p.main.startSize = MinMax(0.6f, 1.3f);
-    p.main.startRotation = MinMax(0, 360);
-    p.main.startColor = {0.92f, 0.9f, 0.95f, 0.8f};
-    p.main.gravityModifier = -0.05f;
-    p.emission.rateOverTime = 0;
-    p.emission.bursts = {ParticleBurst{.time = 0, .count = 26}};
-    p.shape.shapeType = ParticleShapeType::Circle;
-    p.shape.radius = 1.4f;
-    p.overLifetime.endAlpha = 0;
-    p.overLifetime.endSize = 2.2f;
-    p.overLifetime.rotationSpeed = 40;
-    p.sprite = puff;
-    p.sortingOrder = order::kLaser + 3;
-    return p;
+    return {.main = {.duration = 1.2f, .loop = false, .playOnAwake = false, .startLifetime = {0.8f, 1.5f},
+                     .startSpeed = {0.4f, 1.4f}, .startSize = {0.6f, 1.3f}, .startRotation = {0, 360},
+                     .startColor = {0.92f, 0.9f, 0.95f, 0.8f}, .gravityModifier = -0.05f},
+            .emission = {.rateOverTime = 0, .bursts = {{.time = 0, .count = 26}}},
+            .shape = {.shapeType = ParticleShapeType::Circle, .radius = 1.4f},
+            .overLifetime = {.endAlpha = 0, .endSize = 2.2f, .rotationSpeed = 40},
+            .sprite = puff,
+            .sortingOrder = order::kLaser + 3};
 }
 
 ParticleSystemProps Sparks(const SpriteRef& sparkle) {
-    ParticleSystemProps p;
-    p.main.startLifetime = MinMax(0.2f, 0.45f);
-    p.main.startSpeed = MinMax(1.5f, 3.5f);
-    p.main.startSize = MinMax(0.15f, 0.35f);
-    p.main.startColor = {1, 0.85f, 0.45f, 1};
-    p.main.gravityModifier = 0.4f;
-    p.emission.rateOverTime = 45;
-    p.shape.angle = 70;
-    p.shape.radius = 0.1f;
-    p.overLifetime.endAlpha = 0;
-    p.sprite = sparkle;
-    p.sortingOrder = order::kLaser + 2;
-    return p;
+    return {.main = {.startLifetime = {0.2f, 0.45f}, .startSpeed = {1.5f, 3.5f}, .startSize = {0.15f, 0.35f},
+                     .startColor = {1, 0.85f, 0.45f, 1}, .gravityModifier = 0.4f},
+            .emission = {.rateOverTime = 45},
+            .shape = {.angle = 70, .radius = 0.1f},
+            .overLifetime = {.endAlpha = 0},
+            .sprite = sparkle,
+            .sortingOrder = order::kLaser + 2};
 }
 
 GameObject& MakeHoldButton(GamePlayBuild& b) {

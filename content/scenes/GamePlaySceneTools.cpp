@@ -60,19 +60,13 @@ GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
 }
 
 ParticleSystemProps Mist(Color colour, int sortingOrder) {
-    ParticleSystemProps p;
-    p.main.startLifetime = MinMax(0.35f, 0.7f);
-    p.main.startSpeed = MinMax(0.2f, 0.9f);
-    p.main.startSize = MinMax(0.25f, 0.6f);
-    p.main.startColor = colour;
-    p.main.worldSpace = true;  // the mist trails behind a moving bottle
-    p.emission.rateOverTime = 60;
-    p.shape.shapeType = ParticleShapeType::Circle;
-    p.shape.radius = 0.35f;
-    p.overLifetime.endAlpha = 0;
-    p.overLifetime.endSize = 1.6f;
-    p.sortingOrder = sortingOrder;
-    return p;
+    // World space: the mist trails behind a moving bottle.
+    return {.main = {.startLifetime = {0.35f, 0.7f}, .startSpeed = {0.2f, 0.9f}, .startSize = {0.25f, 0.6f},
+                     .startColor = colour, .worldSpace = true},
+            .emission = {.rateOverTime = 60},
+            .shape = {.shapeType = ParticleShapeType::Circle, .radius = 0.35f},
+            .overLifetime = {.endAlpha = 0, .endSize = 1.6f},
+            .sortingOrder = sortingOrder};
 }
 
 // The spray bottle for glue and colours. Its first child is the nozzle
@@ -112,20 +106,14 @@ void MakeGlitterBrush(GamePlayBuild& b) {
 // Stars over the clean case, for the three seconds the shine plays.
 void MakeCleaningSparkle(GamePlayBuild& b) {
     GameObject& stars = b.world.Create("StarParticle", b.caseBody);
-    ParticleSystemProps p;
-    p.main.startLifetime = MinMax(0.6f, 1.2f);
-    p.main.startSpeed = MinMax(0.1f, 0.6f);
-    p.main.startSize = MinMax(0.35f, 0.8f);
-    p.main.startRotation = MinMax(0, 90);
-    p.main.startColor = {1, 0.97f, 0.75f, 1};
-    p.emission.rateOverTime = 28;
-    p.shape.shapeType = ParticleShapeType::Box;
-    p.shape.boxSize = kCaseSize * 0.9f;
-    p.overLifetime.endAlpha = 0;
-    p.overLifetime.endSize = 0.3f;
-    p.overLifetime.rotationSpeed = 90;
-    p.sprite = b.art.common.effects.star;
-    p.sortingOrder = order::kStars;
+    const ParticleSystemProps p{
+        .main = {.startLifetime = {0.6f, 1.2f}, .startSpeed = {0.1f, 0.6f}, .startSize = {0.35f, 0.8f},
+                 .startRotation = {0, 90}, .startColor = {1, 0.97f, 0.75f, 1}},
+        .emission = {.rateOverTime = 28},
+        .shape = {.shapeType = ParticleShapeType::Box, .boxSize = kCaseSize * 0.9f},
+        .overLifetime = {.endAlpha = 0, .endSize = 0.3f, .rotationSpeed = 90},
+        .sprite = b.art.common.effects.star,
+        .sortingOrder = order::kStars};
     b.driver.starParticle = stars.Add<ParticleSystem>(p);
     stars.SetActive(false);
 }
