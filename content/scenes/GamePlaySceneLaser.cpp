@@ -28,29 +28,37 @@ namespace {
 constexpr Vector3 kBodyAbove{0, 10.8f, 0};   // peeking in at the top before the hold
 constexpr Vector3 kBodyAtWork{0, 6.2f, 0};   // over the case
 constexpr float kSweep = 1.7f;               // the head's reach either side
-constexpr float kDescend = 1.0f, kBurnEnd = 4.0f;
+constexpr float kDescend = 1.0f, kBurn = 3.0f;
 constexpr Vector3 kAway{9, 7, 0};            // where the rig's exit sends the machine
 constexpr float kExit = 0.9f;
 
+// The machine's states: it comes down over the case, then sweeps its beam
+// across the pattern; both only while the button is held.
 AssetRef<AnimatorController> MachineStates(Vector3 headUnderBody) {
+    auto enter = std::make_shared<AnimationClip>();
+    enter->Position("Body", {{0, kBodyAbove}, {kDescend, kBodyAtWork}}, CurveInterpolation::Smooth);
+    enter->Active("Body/Head/Beam", {{0, false}});
+
     auto burn = std::make_shared<AnimationClip>();
-    burn->Position("Body", {{0, kBodyAbove}, {kDescend, kBodyAtWork}}, CurveInterpolation::Smooth);
-    std::vector<Keyframe<Vector3>> sweep{{kDescend, headUnderBody}};
-    const float step = (kBurnEnd - 0.15f - kDescend) / 4;
+    burn->Position("Body", {{0, kBodyAtWork}});
+    std::vector<Keyframe<Vector3>> sweep{{0, headUnderBody}};
+    const float step = (kBurn - 0.15f) / 4;
     for (int i = 1; i <= 4; ++i) {
         const float x = (i % 2 ? -kSweep : kSweep) * (i == 4 ? 0 : 1);
-        sweep.push_back({kDescend + step * float(i), {headUnderBody.x + x, headUnderBody.y, 0}});
+        sweep.push_back({step * float(i), {headUnderBody.x + x, headUnderBody.y, 0}});
     }
     burn->Position("Body/Head", sweep, CurveInterpolation::Smooth);
-    burn->Active("Body/Head/Beam", {{0, false}, {kDescend, true}, {kBurnEnd - 0.1f, false}});
-    burn->Scale("Body/Head/Beam", {{kDescend, {1, 1, 1}}, {kDescend + 0.1f, {1.25f, 1, 1}}, {kDescend + 0.2f, {0.85f, 1, 1}},
-                                   {kDescend + 0.3f, {1.2f, 1, 1}}, {kDescend + 0.4f, {1, 1, 1}}});
+    burn->Active("Body/Head/Beam", {{0, true}, {kBurn - 0.1f, false}});
+    burn->Scale("Body/Head/Beam", {{0, {1, 1, 1}}, {0.1f, {1.25f, 1, 1}}, {0.2f, {0.85f, 1, 1}}, {0.3f, {1.2f, 1, 1}},
+                                   {0.4f, {1, 1, 1}}});
     // Both at the end of the burn: the player may let go the moment it is done.
-    burn->AddEvent(kBurnEnd, "SmokeOn");
-    burn->AddEvent(kBurnEnd, "PatterComplete");
-    burn->lengthOverride = kBurnEnd + 0.2f;
+    burn->AddEvent(kBurn, "SmokeOn");
+    burn->AddEvent(kBurn, "PatterComplete");
+    burn->lengthOverride = kBurn + 0.2f;
+
     auto controller = std::make_shared<AnimatorController>();
-    controller->layers.push_back({.states = {{.name = "machineBurn", .clip = burn}}});
+    controller->layers.push_back({.states = {{.name = "machineEnterAnim", .clip = enter, .next = "machineBurnAnim"},
+                                             {.name = "machineBurnAnim", .clip = burn}}});
     return controller;
 }
 
