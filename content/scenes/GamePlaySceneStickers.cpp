@@ -77,8 +77,9 @@ void MakeCharmTemplate(GamePlayBuild& b) {
 void MakeSizeSlider(GamePlayBuild& b, Transform& parent, float above) {
     GameObject& root = UiObject(b.world, "SizeSlider", parent,
                                 {.at = {-130, above}, .size = {560, 64}, .anchor = {0.5f, 0}}, /*shown=*/false);
-    UiPicture(b.world, "Small", root.transform(), {.at = {-320, 0}, .size = {56, 56}}, b.art.common.ui.sliderHandle);
-    UiPicture(b.world, "Large", root.transform(), {.at = {330, 0}, .size = {80, 80}}, b.art.common.ui.sliderHandle);
+    // A small and a big heart at the ends say what the slider does.
+    UiPicture(b.world, "Small", root.transform(), {.at = {-318, 0}, .size = {44, 44}}, b.art.common.ui.heart);
+    UiPicture(b.world, "Large", root.transform(), {.at = {334, 0}, .size = {76, 76}}, b.art.common.ui.heart);
     Image& track = UiPicture(b.world, "Background", root.transform(), {.size = {560, 30}}, b.art.common.ui.sliderTrack, true);
     track.type = ImageType::Sliced;
     GameObject& fillArea = UiObject(b.world, "Fill Area", root.transform(), {.size = {540, 22}});
