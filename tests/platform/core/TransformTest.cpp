@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "tests/support/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4);
-    EXPECT_NEAR(a.y, b.y, 1e-4);
-    EXPECT_NEAR(a.z, b.z, 1e-4);
-}
+using testing_support::ExpectNear;
 
 TEST(Transform, WorldPlacementComposesParentChain) {
     World world;

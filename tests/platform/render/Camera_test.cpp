@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/render/RenderFixture.h"
+#include "tests/support/ExpectNear.h"
 
 namespace engine::test {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
-}
+void ExpectNear(Vector3 a, Vector3 b) { testing_support::ExpectNear(a, b, 1e-3f); }
 
 TEST_F(RenderTest, CameraMapsTwentyUnitsOntoTheScreenHeightWithOriginBottomLeft) {
     struct Case { Vector3 world, screen; };

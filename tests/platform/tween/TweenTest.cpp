@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/ExpectNear.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -16,6 +17,8 @@ using engine::Vector3;
 using engine::World;
 
 namespace {
+
+using testing_support::ExpectNear;
 
 // A box under a moved and scaled parent, so that world and local differ.
 struct Scene {
@@ -30,12 +33,6 @@ struct Scene {
     }
     int Frames(float seconds) const { return static_cast<int>(std::lround(seconds / world.fixedStep)); }
 };
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 }  // namespace
 
