@@ -15,7 +15,9 @@ namespace content {
 
 void InstallGame(engine::World& world, const GameStart& start) {
     engine::InstallUI(world);
-    world.Service<engine::Application>().identifier = data::kApplicationIdentifier;
+    auto& application = world.Service<engine::Application>();
+    application.identifier = data::kApplicationIdentifier;
+    application.platformName = data::kPlatformName;
 
     // The build list, in order.
     world.AddScene(data::kGamePlayScene, &BuildGamePlayScene);

@@ -7,6 +7,9 @@ namespace content::data {
 
 // The store's package name (the application identifier).
 inline constexpr const char* kApplicationIdentifier = "com.phonecaseatelier.game";
+// The runtime platform the game presents itself as: it is made for phones, and
+// the desktop and headless front ends simulate one.
+inline constexpr const char* kPlatformName = "Android";
 
 inline constexpr const char* kGamePlayScene = "GamePlayScene";
 inline constexpr const char* kMainMenuScene = "MainMenu";
