@@ -138,7 +138,7 @@ std::string Usage() {
     --case N              the case to decorate with --scene GamePlayScene
     --data-dir DIR        where preferences are kept
     --offline             start with no internet (F2 toggles it in the window)
-    --ads fill|nofill|fail  how the simulated ad networks answer
+    --ads fill|nofill|fail  how the simulated ad networks answer (none in this build yet)
     --clock ISO8601       local date and time to start from
     --seed N              random seed
 )";

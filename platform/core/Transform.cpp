@@ -114,7 +114,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : const_cast<std::vector<Transform*>&>(gameObject().world().roots());
+    auto& list = parent_ ? parent_->children_ : gameObject().world().mutableRoots();
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);

@@ -133,6 +133,7 @@ public:
     void Deactivate(GameObject& o);
     void AttachRoot(Transform& t);
     void DetachRoot(Transform& t);
+    std::vector<Transform*>& mutableRoots() { return roots_; }
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
 
