@@ -8,9 +8,9 @@
 #include <chrono>
 
 #include "content/art/ArtCatalogue.h"
-#include "content/art/CaseArt.h"
-#include "content/art/CommonArtDrawing.h"
-#include "content/art/ParallelDraw.h"
+#include "content/art/cases/CaseArt.h"
+#include "content/art/common/CommonArtDrawing.h"
+#include "content/art/kit/ParallelDraw.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "flow/keys/PrefKeys.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void BM_SceneReady(benchmark::State& state) {
     int chosen = 0;
     for (auto _ : state) {
         content::ArtLibrary::Shared().ReleaseCases();
-        world->Service<engine::Prefs>().SetInt("CaseSelect", chosen++ % 6);
+        world->Service<engine::Prefs>().SetInt(keys::CaseSelect, chosen++ % 6);
         gameplay.push_back(LoadAndDraw(*world, "GamePlayScene"));
         demo.push_back(LoadAndDraw(*world, "Demo"));
     }

@@ -13,6 +13,8 @@
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "flow/keys/PrefKeys.h"
+#include "flow/keys/SceneNames.h"
 
 namespace content {
 
@@ -35,13 +37,13 @@ std::string AutoplayResult::Summary() const {
 
 AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options) {
     AutoplayResult result;
-    if (world.SceneIndex(data::kGamePlayScene) < 0) {
+    if (world.SceneIndex(scenes::GamePlayScene) < 0) {
         result.failure = "this build has no GamePlayScene";
         return result;
     }
-    if (world.activeScene().name != data::kGamePlayScene) world.LoadSceneNow(data::kGamePlayScene);
+    if (world.activeScene().name != scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
     auto& prefs = world.Service<engine::Prefs>();
-    const int before = prefs.GetInt(data::kCoinsKey);
+    const int before = prefs.GetInt(keys::CoinsEarned);
     const uint64_t startFrame = world.time().frameCount;
     const double startTime = world.time().time;
 
@@ -71,7 +73,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         result.slowestFrameMs = frames.back() * 1000;
     }
     result.gameSeconds = world.time().time - startTime;
-    result.balance = prefs.GetInt(data::kCoinsKey);
+    result.balance = prefs.GetInt(keys::CoinsEarned);
     result.coinsCredited = result.balance - before;
     const bool showEnded = log.Contains("Complete Case");
     result.reachedEnd = played && showEnded;

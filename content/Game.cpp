@@ -10,6 +10,8 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UI.h"
+#include "flow/keys/PrefKeys.h"
+#include "flow/keys/SceneNames.h"
 
 namespace content {
 
@@ -20,7 +22,7 @@ void InstallGame(engine::World& world, const GameStart& start) {
     application.platformName = data::kPlatformName;
 
     // The build list, in order.
-    world.AddScene(data::kGamePlayScene, &BuildGamePlayScene);
+    world.AddScene(scenes::GamePlayScene, &BuildGamePlayScene);
     world.AddScene(data::kDemoScene, &BuildDemoScene);
 
     std::string first = start.scene.empty() ? world.SceneName(0) : start.scene;
@@ -28,7 +30,7 @@ void InstallGame(engine::World& world, const GameStart& start) {
         engine::Log::Error("There is no scene '" + first + "'; starting with " + world.SceneName(0));
         first = world.SceneName(0);
     }
-    if (start.caseIndex) world.Service<engine::Prefs>().SetInt(data::kCaseSelectKey, *start.caseIndex);
+    if (start.caseIndex) world.Service<engine::Prefs>().SetInt(keys::CaseSelect, *start.caseIndex);
     // Drawn once at start-up, so that no scene load waits for it.
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);

@@ -1,6 +1,5 @@
-// The game's identity and fixed names as data: the store identifier, the
-// scene names of the build list and the preference key of the chosen case.
-// Code reads them from here rather than writing them out.
+// The game's identity as data: the store identifier and the platform name.
+// Scene names and preference keys are in flow/keys/.
 #pragma once
 
 namespace content::data {
@@ -11,13 +10,7 @@ inline constexpr const char* kApplicationIdentifier = "com.phonecaseatelier.game
 // the desktop and headless front ends simulate one.
 inline constexpr const char* kPlatformName = "Android";
 
-inline constexpr const char* kGamePlayScene = "GamePlayScene";
-inline constexpr const char* kMainMenuScene = "MainMenu";
+// A scene of content's own that no game component opens by name.
 inline constexpr const char* kDemoScene = "Demo";
-
-// The case chosen on the selection screen (0-based), read by the gameplay scene.
-inline constexpr const char* kCaseSelectKey = "CaseSelect";
-// The coin balance.
-inline constexpr const char* kCoinsKey = "CoinsEarned";
 
 }  // namespace content::data

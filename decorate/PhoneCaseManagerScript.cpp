@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "flow/keys/PrefKeys.h"
 
 engine::Ref<PhoneCaseManagerScript> PhoneCaseManagerScript::instance;
 
@@ -32,7 +33,7 @@ void PhoneCaseManagerScript::Start() {
     engine::ClaimLast(instance, *this);
     MaskingCompletionDriver::instance = engine::Ref<MaskingCompletionDriver>(*this);
 
-    select = world().Service<engine::Prefs>().GetInt("CaseSelect", 0);
+    select = world().Service<engine::Prefs>().GetInt(keys::CaseSelect, 0);
     if (select < 0 || static_cast<size_t>(select) >= _caseSelection.size()) {
         // A stored choice the catalogue does not hold (an older or damaged
         // store) falls back to the first case.

@@ -9,26 +9,27 @@
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
+#include "flow/keys/PrefKeys.h"
 
 engine::Ref<CoinsHandler> CoinsHandler::instance;
 
 void CoinsHandler::Start() {
     engine::ClaimLast(instance, *this);
-    ShowBalance(world().Service<engine::Prefs>().GetInt(kBalanceKey, 0));
+    ShowBalance(world().Service<engine::Prefs>().GetInt(keys::CoinsEarned, 0));
 }
 
 void CoinsHandler::CoinsEarned(int _coins) {
     auto& prefs = world().Service<engine::Prefs>();
     // Read fresh every time, so a change made elsewhere is never overwritten.
-    const int64_t sum = int64_t{prefs.GetInt(kBalanceKey, 0)} + _coins;
+    const int64_t sum = int64_t{prefs.GetInt(keys::CoinsEarned, 0)} + _coins;
     // A sum past the 32-bit range is held at the limit rather than wrapping
     // round to a balance of the other sign.
     const int64_t held = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                              std::numeric_limits<int32_t>::max());
     if (held != sum) engine::Log::Warning("Coin balance held at its limit instead of wrapping around", this);
-    prefs.SetInt(kBalanceKey, static_cast<int>(held));
+    prefs.SetInt(keys::CoinsEarned, static_cast<int>(held));
 
-    const int balance = prefs.GetInt(kBalanceKey, 0);
+    const int balance = prefs.GetInt(keys::CoinsEarned, 0);
     engine::Log::Info(std::to_string(balance), this);
     ShowBalance(balance);
 }

@@ -12,7 +12,6 @@ class Text;
 class CoinsHandler : public engine::Component {
 public:
     static engine::Ref<CoinsHandler> instance;
-    static constexpr const char* kBalanceKey = "CoinsEarned";
 
     engine::Ref<engine::Text> txt_1;
     engine::Ref<engine::Text> txt_2;

@@ -3,8 +3,8 @@
 #pragma once
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
-#include "content/art/CaseArt.h"
-#include "content/art/CommonArt.h"
+#include "content/art/cases/CaseArt.h"
+#include "content/art/common/CommonArt.h"
 
 namespace content {
 

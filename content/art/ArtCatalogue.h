@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/CommonArt.h"
+#include "content/art/common/CommonArt.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/art/ArtLibrary.h"
 
-#include "content/art/CommonArtDrawing.h"
+#include "content/art/common/CommonArtDrawing.h"
 #include "platform/core/Log.h"
 
 namespace content {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "content/art/CommonArt.h"
+#include "content/art/common/CommonArt.h"
 
 namespace content {
 

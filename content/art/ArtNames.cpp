@@ -1,6 +1,6 @@
 #include "content/art/Art.h"
-#include "content/art/CaseShapes.h"
-#include "content/art/LayerDesigns.h"
+#include "content/art/cases/CaseShapes.h"
+#include "content/art/cases/LayerDesigns.h"
 #include "platform/core/Log.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #include "content/art/ArtSheets.h"
 
 #include "content/art/ArtCatalogue.h"
-#include "content/art/ContactSheet.h"
+#include "content/art/kit/ContactSheet.h"
 
 namespace content {
 

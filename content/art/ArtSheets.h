@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/CommonArt.h"
+#include "content/art/common/CommonArt.h"
 
 namespace content {
 

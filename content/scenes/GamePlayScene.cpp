@@ -4,13 +4,14 @@
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
+#include "flow/keys/PrefKeys.h"
 
 using namespace engine;
 
 namespace content {
 
 int ChosenCase(World& world) {
-    const int stored = world.Service<Prefs>().GetInt(data::kCaseSelectKey, 0);
+    const int stored = world.Service<Prefs>().GetInt(keys::CaseSelect, 0);
     return stored >= 0 && stored < kCaseCount ? stored : 0;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "flow/keys/SceneNames.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ struct Kind {
 // Back to the menu, or into a fresh case when the build has no menu.
 void Leave(World& world) {
     sound::Effect(&SoundManager::buttonClick);
-    world.LoadScene(world.SceneIndex(data::kMainMenuScene) >= 0 ? data::kMainMenuScene : data::kGamePlayScene);
+    world.LoadScene(world.SceneIndex(scenes::MainMenu) >= 0 ? scenes::MainMenu : scenes::GamePlayScene);
 }
 
 void MakeTopBar(GamePlayBuild& b) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/art/ArtCatalogue.h"
-#include "content/art/CaseArt.h"
-#include "content/art/CaseShapes.h"
+#include "content/art/cases/CaseArt.h"
+#include "content/art/cases/CaseShapes.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/art/ArtSheets.h"
-#include "content/art/CommonArtDrawing.h"
+#include "content/art/common/CommonArtDrawing.h"
 #include "tests/support/TempDir.h"
 
 namespace {

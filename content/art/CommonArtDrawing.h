@@ -1,9 +1,0 @@
-// Drawing the common art in one go (spread over a few threads).
-#pragma once
-#include "content/art/CommonArt.h"
-
-namespace content {
-
-CommonArt DrawCommonArt();
-
-}  // namespace content

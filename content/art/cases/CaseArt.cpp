@@ -1,0 +1,108 @@
+#include "content/art/cases/CaseArt.h"
+
+#include <cairo.h>
+
+#include "content/art/kit/CairoKit.h"
+#include "content/art/cases/CaseLooks.h"
+#include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/ParallelDraw.h"
+#include "content/art/kit/SpriteMaking.h"
+#include "platform/core/Log.h"
+
+namespace content {
+
+using namespace content::art;
+
+namespace {
+
+constexpr engine::Vector2 kFrame{kCaseTextureWidth, kCaseTextureHeight};
+
+int CheckedCase(int caseIndex) {
+    if (caseIndex >= 0 && caseIndex < kCaseCount) return caseIndex;
+    engine::Log::Error("There is no case " + std::to_string(caseIndex) + "; drawing case 0");
+    return 0;
+}
+
+SpriteRef CaseSprite(const std::string& name, const std::function<void(cairo_t*)>& draw,
+                     float pixelsPerUnit = kCasePixelsPerUnit) {
+    return DrawSprite(kCaseTextureWidth, kCaseTextureHeight, {name, pixelsPerUnit}, draw);
+}
+
+// Painted coats follow the case's raised rim, so a layer still reads as a case.
+void RimShading(cairo_t* cr, const CaseShape& s) {
+    StrokeCaseOutline(cr, s, {0, 0, 0, 0.12f}, 22);
+    StrokeCaseOutline(cr, s, {1, 1, 1, 0.3f}, 9);
+    StrokeCaseHoles(cr, s, 5, {0, 0, 0, 0.15f}, 6);
+}
+
+SpriteRef LayerSprite(const CaseShape& s, int caseIndex, LayerKind kind, int index) {
+    std::string name = "case" + std::to_string(caseIndex) + "-" + LayerKindName(kind) + "-" + std::to_string(index);
+    bool decal = kind == LayerKind::PatternDropped || kind == LayerKind::PatternBurnt;
+    float ppu = kind == LayerKind::Texture ? kCaseCanvasPixelsPerUnit : kCasePixelsPerUnit;
+    return CaseSprite(name, [&](cairo_t* cr) {
+        ClipToCaseBody(cr, s);
+        DrawDesign(cr, kind, index, kFrame);
+        if (!decal) RimShading(cr, s);
+    }, ppu);
+}
+
+}  // namespace
+
+const SpriteList& CaseArt::Layers(LayerKind kind) const { return const_cast<CaseArt*>(this)->Layers(kind); }
+
+SpriteList& CaseArt::Layers(LayerKind kind) {
+    switch (kind) {
+        case LayerKind::Solid: return solid;
+        case LayerKind::Glitter: return glitter;
+        case LayerKind::MixColor: return mixColor;
+        case LayerKind::Art: return art;
+        case LayerKind::PatternDropped: return patternDropped;
+        case LayerKind::PatternBurnt: return patternBurnt;
+        case LayerKind::Texture: return texture;
+    }
+    return solid;
+}
+
+CaseArt DrawCaseArt(int caseIndex) {
+    caseIndex = CheckedCase(caseIndex);
+    const CaseShape& s = CaseShapeAt(caseIndex);
+    CaseArt a;
+    a.index = caseIndex;
+    a.name = s.name;
+    const std::string prefix = "case" + std::to_string(caseIndex) + "-";
+
+    // Every picture is one job: the looks first, then each layer kind in order.
+    ArtJobs jobs;
+    auto look = [&](SpriteRef& out, const char* name, void (*draw)(cairo_t*, const CaseShape&)) {
+        jobs.push_back({&out, [&s, draw, name = prefix + name] { return CaseSprite(name, [&](cairo_t* cr) { draw(cr, s); }); }});
+    };
+    look(a.plain, "plain", DrawPlainCase);
+    look(a.camera, "camera", DrawCameraModule);
+    look(a.wet, "wet", DrawWetCase);
+    look(a.dusty, "dusty", DrawDustyCase);
+    look(a.glue, "glue", DrawGlueLayer);
+    look(a.water, "water", DrawWaterFilm);
+    look(a.waterDrops, "water-drops", DrawWaterDrops);
+    Queue(jobs, a.shadow, kCaseTextureWidth + 2 * kCaseShadowMargin, kCaseTextureHeight + 2 * kCaseShadowMargin,
+          {prefix + "shadow", kCasePixelsPerUnit}, [&s](cairo_t* cr) { DrawCaseShadow(cr, s); });
+    for (int k = 0; k < kLayerKindCount; ++k) {
+        auto kind = LayerKind(k);
+        SpriteList& list = a.Layers(kind);
+        list.resize(size_t(LayerCount(kind)));
+        for (int i = 0; i < LayerCount(kind); ++i)
+            jobs.push_back({&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
+    }
+    RunJobs(jobs);
+    return a;
+}
+
+SpriteRef DrawCasePreview(int caseIndex) {
+    caseIndex = CheckedCase(caseIndex);
+    const CaseShape& s = CaseShapeAt(caseIndex);
+    return CaseSprite("case" + std::to_string(caseIndex) + "-preview", [&](cairo_t* cr) {
+        DrawCameraModule(cr, s);
+        DrawPlainCase(cr, s);
+    }, kCaseCanvasPixelsPerUnit);
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+// The pictures of one case at each cleaning step, drawn into a case-sized
+// picture (kCaseTextureWidth x kCaseTextureHeight, y down).
+#pragma once
+#include "content/art/cases/CaseShapes.h"
+
+namespace content::art {
+
+// The clean blank case: tinted plastic with a raised rim, bezels round the
+// cut-outs and a soft sheen. The cut-outs stay transparent.
+void DrawPlainCase(cairo_t* cr, const CaseShape& shape);
+// The phone's camera as seen through the cut-outs; transparent elsewhere.
+// Drawn beneath the case, it shows in the holes.
+void DrawCameraModule(cairo_t* cr, const CaseShape& shape);
+// The plain case soaked: bluish sheen, streaks and droplets.
+void DrawWetCase(cairo_t* cr, const CaseShape& shape);
+// The water on its own (the overlay whose opacity shows how wet the case is).
+void DrawWaterFilm(cairo_t* cr, const CaseShape& shape);
+// A few big drops and bubbles on their own.
+void DrawWaterDrops(cairo_t* cr, const CaseShape& shape);
+// The plain case under a film of dust, specks, smudges and a fingerprint.
+void DrawDustyCase(cairo_t* cr, const CaseShape& shape);
+// The glue layer: milky, glossy and a little bubbly.
+void DrawGlueLayer(cairo_t* cr, const CaseShape& shape);
+// A soft shadow of the outline, for a picture kCaseShadowMargin larger on each side.
+void DrawCaseShadow(cairo_t* cr, const CaseShape& shape);
+
+}  // namespace content::art

@@ -1,0 +1,170 @@
+// Solid colours, glitters and mixed colours: the sprayed and brushed paints.
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "content/art/kit/CairoKit.h"
+#include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/Noise.h"
+#include "content/art/kit/Palette.h"
+
+namespace content::art {
+
+using engine::Color;
+using engine::Vector2;
+
+namespace {
+
+constexpr std::array<Color, kSolidColorCount> kSolids = {
+    Hex(0xE8384F), Hex(0xFF8A3D), Hex(0xFFD84D), Hex(0x54D3A0),
+    Hex(0x4FB3F6), Hex(0xA78BFA), Hex(0xFF7EB6), Hex(0x2E2A4F)};
+
+struct GlitterLook {
+    Color light, deep;
+    bool holo;
+};
+constexpr std::array<GlitterLook, kGlitterCount> kGlitters = {{
+    {Hex(0xFFE58A), Hex(0xB7862A), false},  // gold
+    {Hex(0xF2F4FA), Hex(0x8C93A8), false},  // silver
+    {Hex(0xFFB3D4), Hex(0xC93A79), false},  // rose
+    {Hex(0x9EE3FF), Hex(0x2160C4), false},  // ocean
+    {Hex(0xD8B8FF), Hex(0x6430C0), false},  // violet
+    {Hex(0xF4F0FF), Hex(0x9AA0C8), true},   // holographic
+}};
+
+constexpr std::array<std::array<Color, 3>, kMixColorCount> kMixes = {{
+    {Hex(0xFF9CC8), Hex(0xC7A4FF), Hex(0x8FD3FF)},  // cotton candy
+    {Hex(0xFFD36B), Hex(0xFF8A5C), Hex(0xE2498A)},  // sunset ombre
+    {Hex(0x0E3D7A), Hex(0x1FA3B8), Hex(0xEAF8FF)},  // ocean marble
+    {Hex(0xFF8F8F), Hex(0xFFE28A), Hex(0x8FD8FF)},  // pastel rainbow
+    {Hex(0xFF5FA2), Hex(0x4FC3F7), Hex(0xFFE066)},  // tie-dye
+    {Hex(0xFFA57A), Hex(0xB98AFF), Hex(0xFFF1E6)},  // peach and lilac marble
+}};
+
+Color HueColor(float h, float s, float v) {
+    h = h - std::floor(h);
+    float r = std::clamp(std::abs(h * 6 - 3) - 1, 0.0f, 1.0f);
+    float g = std::clamp(2 - std::abs(h * 6 - 2), 0.0f, 1.0f);
+    float b = std::clamp(2 - std::abs(h * 6 - 4), 0.0f, 1.0f);
+    return {v * (1 - s + s * r), v * (1 - s + s * g), v * (1 - s + s * b), 1};
+}
+
+// Three colours along t in 0..1.
+Color Blend3(const std::array<Color, 3>& c, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t < 0.5f ? Mix(c[0], c[1], t * 2) : Mix(c[1], c[2], (t - 0.5f) * 2);
+}
+
+// A soft diagonal sheen that makes a paint read as a glossy coat.
+void Sheen(cairo_t* cr, Vector2 size, float alpha) {
+    SetLinear(cr, {0, size.y * 0.1f}, {size.x, size.y * 0.5f},
+              {{0, {1, 1, 1, 0}}, {0.35f, {1, 1, 1, alpha}}, {0.5f, {1, 1, 1, 0}}, {1, {1, 1, 1, 0}}});
+    cairo_rectangle(cr, 0, 0, size.x, size.y);
+    cairo_fill(cr);
+}
+
+// Marbled colour: domain-warped noise folded into soft veins.
+Color Marble(const std::array<Color, 3>& c, float x, float y, uint32_t seed, float scale) {
+    float wx = Fbm(x / scale, y / scale, seed, 3);
+    float wy = Fbm(x / scale + 7.3f, y / scale + 1.7f, seed + 9, 3);
+    float n = Fbm(x / scale + 2.4f * wx, y / scale + 2.4f * wy, seed + 21, 4);
+    float bands = 0.5f + 0.5f * std::sin(n * 14.0f + x / scale * 0.8f);
+    Color base = Blend3(c, n * 1.3f - 0.15f);
+    return Mix(base, c[2], std::pow(bands, 6.0f) * 0.8f);
+}
+
+}  // namespace
+
+Color SolidColorOf(int index) { return kSolids[size_t(std::clamp(index, 0, kSolidColorCount - 1))]; }
+
+Color GlitterColorOf(int index, int shade) {
+    const GlitterLook& g = kGlitters[size_t(std::clamp(index, 0, kGlitterCount - 1))];
+    if (g.holo) return shade == 0 ? Hex(0xFFC6F0) : Hex(0x7FB8FF);
+    return shade == 0 ? g.light : g.deep;
+}
+
+Color MixColorOf(int index, int stop) {
+    return kMixes[size_t(std::clamp(index, 0, kMixColorCount - 1))][size_t(std::clamp(stop, 0, 2))];
+}
+
+void DrawSolidDesign(cairo_t* cr, int index, Vector2 size) {
+    Color c = SolidColorOf(index);
+    SetLinear(cr, {0, 0}, {size.x, size.y}, {{0, Lighter(c, 0.16f)}, {0.5f, c}, {1, Darker(c, 0.12f)}});
+    cairo_rectangle(cr, 0, 0, size.x, size.y);
+    cairo_fill(cr);
+    Sheen(cr, size, 0.22f);
+}
+
+void DrawGlitterDesign(cairo_t* cr, int index, Vector2 size) {
+    const GlitterLook g = kGlitters[size_t(std::clamp(index, 0, kGlitterCount - 1))];
+    const uint32_t seed = 1000u + uint32_t(index) * 37u;
+    RasterFill(cr, [g, seed](float x, float y) {
+        // Each sample is one flake, tilted to catch more or less light.
+        float flake = Hash01(int(std::floor(x * 7.3f)), int(std::floor(y * 5.9f)), seed);
+        float light = ValueNoise(x / 55, y / 55, seed + 1) * 0.6f + ValueNoise(x / 18, y / 18, seed + 2) * 0.4f;
+        Color base = g.holo ? HueColor(light * 0.8f + flake * 0.15f + (x + y) / 900.0f, 0.28f, 1) : Mix(g.deep, g.light, light);
+        float t = 0.55f + 0.75f * (flake - 0.5f);
+        Color c = t < 0.5f ? Mix(Darker(base, 0.35f), base, t * 2) : Mix(base, {1, 1, 1, 1}, (t - 0.5f) * 0.9f);
+        if (flake > 0.965f) c = {1, 1, 1, 1};  // a flake that flashes
+        return c;
+    }, 2, Upscale::Blocky);
+    // A scatter of twinkles where light catches.
+    Scatter rnd(seed + 5);
+    int count = int(size.x * size.y / 9000);
+    for (int i = 0; i < count; ++i) {
+        Vector2 c{rnd.Range(0, size.x), rnd.Range(0, size.y)};
+        float r = rnd.Range(4, 11);
+        cairo_new_path(cr);
+        CirclePath(cr, c, r * 0.9f);
+        SetRadial(cr, c, 0, r * 0.9f, {{0, {1, 1, 1, 0.55f}}, {1, {1, 1, 1, 0}}});
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        TwinklePath(cr, c, r, 0.12f);
+        SetColor(cr, {1, 1, 1, 0.95f});
+        cairo_fill(cr);
+    }
+}
+
+void DrawMixColorDesign(cairo_t* cr, int index, Vector2 size) {
+    index = std::clamp(index, 0, kMixColorCount - 1);
+    const auto& c = kMixes[size_t(index)];
+    switch (index) {
+        case 0:
+            SetLinear(cr, {0, 0}, {size.x, size.y}, {{0, c[0]}, {0.5f, c[1]}, {1, c[2]}});
+            cairo_paint(cr);
+            break;
+        case 1:
+            SetLinear(cr, {0, 0}, {0, size.y}, {{0, c[0]}, {0.5f, c[1]}, {1, c[2]}});
+            cairo_paint(cr);
+            break;
+        case 3: {
+            SetLinear(cr, {0, 0}, {size.x * 0.6f, size.y},
+                      {{0.0f, Hex(0xFF8F8F)}, {0.2f, Hex(0xFFC08A)}, {0.4f, Hex(0xFFE28A)}, {0.6f, Hex(0x9EE8B0)},
+                       {0.8f, Hex(0x8FD8FF)}, {1.0f, Hex(0xC7A4FF)}});
+            cairo_paint(cr);
+            break;
+        }
+        case 4: {
+            Vector2 centre{size.x * 0.5f, size.y * 0.45f};
+            RasterFill(cr, [centre](float x, float y) {
+                float dx = x - centre.x, dy = y - centre.y;
+                float r = std::sqrt(dx * dx + dy * dy);
+                float a = std::atan2(dy, dx) / (2 * engine::kPi);
+                float wobble = Fbm(x / 80, y / 80, 404, 3) * 0.35f;
+                float h = a * 3 + r / 140 + wobble;
+                return HueColor(h, 0.55f, 1);
+            }, 3);
+            break;
+        }
+        default: {
+            uint32_t seed = 500u + uint32_t(index);
+            RasterFill(cr, [c, seed](float x, float y) { return Marble(c, x, y, seed, 150); }, 3);
+            break;
+        }
+    }
+    Sheen(cr, size, 0.18f);
+}
+
+}  // namespace content::art

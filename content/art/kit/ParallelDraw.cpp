@@ -1,0 +1,24 @@
+#include "content/art/kit/ParallelDraw.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace content::art {
+
+void ParallelFor(int count, const std::function<void(int)>& job) {
+    if (count <= 0) return;
+    int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    workers = std::min(workers, count);
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) job(i);
+    };
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+}
+
+}  // namespace content::art
