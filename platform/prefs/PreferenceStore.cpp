@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
-#include "platform/prefs/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 namespace engine {
 namespace {

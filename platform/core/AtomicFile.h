@@ -1,7 +1,8 @@
 // Replacing a file so that a crash or a kill at any moment leaves either the
 // old file or the new one, whole: write a temporary file in the same
 // directory, flush it to the disk, rename it over the old one, then flush the
-// directory so the rename itself survives a power cut.
+// directory so the rename itself survives a power cut. Used for every file the
+// game writes: preferences, screenshots, recordings.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -14,6 +15,9 @@ public:
     // Creates the directory when missing. On failure returns false with a
     // readable reason in `error`; the old file is then untouched.
     static bool Write(const std::filesystem::path& file, std::string_view contents, std::string& error);
+    // The same into a directory that must exist already (a screenshot or a
+    // recording goes where it was asked to, or nowhere).
+    static bool Replace(const std::filesystem::path& file, std::string_view contents, std::string& error);
 
     // The temporary name used by this process ("<file>.tmp.<pid>").
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);

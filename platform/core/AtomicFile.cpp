@@ -1,4 +1,4 @@
-#include "platform/prefs/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -52,7 +52,12 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         error = "cannot create " + dir.string() + ": " + ec.message();
         return false;
     }
+    return Replace(file, contents, error);
+}
 
+bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
     std::filesystem::path temp = TempPathFor(file);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
