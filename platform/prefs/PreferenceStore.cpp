@@ -1,6 +1,8 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -20,13 +22,24 @@ std::string Timestamp() {
 }
 
 // "<file>.damaged-<timestamp>", with a counter when that name is taken:
-// an older damaged copy is never replaced.
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-    std::string base = file.string() + ".damaged-" + Timestamp();
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec) || ec; ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
+// an older damaged copy is never replaced. Empty, with the reason, when no
+// name can be checked (a path too long for one, say): trying further names
+// would fail the same way.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string& error) {
+    const std::string base = file.string() + ".damaged-" + Timestamp();
+    constexpr int kMaxCopies = 1000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        std::error_code ec;
+        auto type = std::filesystem::symlink_status(candidate, ec).type();
+        if (type == std::filesystem::file_type::not_found) return candidate;
+        if (ec) {
+            error = "no name to keep it under: " + ec.message();
+            return {};
+        }
+    }
+    error = "no name to keep it under: " + std::to_string(kMaxCopies) + " copies are kept already";
+    return {};
 }
 
 }  // namespace
@@ -54,11 +67,13 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::SetAside(const std::string& reason) {
     const std::filesystem::path file = filePath();
-    const std::filesystem::path aside = FreeAsideName(file);
-    if (std::rename(file.c_str(), aside.c_str()) != 0) {
+    std::string why;
+    const std::filesystem::path aside = FreeAsideName(file, why);
+    if (aside.empty() || std::rename(file.c_str(), aside.c_str()) != 0) {
+        if (why.empty()) why = std::strerror(errno);
         writable_ = false;
-        Log::Error("Preferences file " + file.string() + " is damaged (" + reason +
-                   ") and could not be moved aside; starting from defaults without saving, so it is kept");
+        Log::Error("Preferences file " + file.string() + " is damaged (" + reason + ") and could not be moved aside (" +
+                   why + "); starting from defaults without saving, so it is kept");
         return;
     }
     Log::Warning("Preferences file " + file.string() + " is damaged (" + reason + "); kept it as " + aside.string() +

@@ -229,3 +229,27 @@ TEST(PreferenceStore, UnreadableFileIsNeverOverwritten) {
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(ReadBytes(dir.path() / PreferenceStore::kFileName / "inside"), "keep me");
 }
+
+// The kept-aside name is longer than the file's own: under a directory whose
+// path is near the system's limit it cannot exist, and the store must give up
+// on moving the file instead of looking for a free name forever.
+TEST(PreferenceStore, DamagedFileWhoseAsideNameIsTooLongIsLeftWithAnError) {
+    testing_support::TempDir dir;
+    std::filesystem::path deep = dir.path();
+    while (deep.string().size() < 4070 - 201) deep /= std::string(200, 'd');
+    deep /= std::string(4070 - deep.string().size() - 1, 'e');
+    ASSERT_EQ(deep.string().size(), 4070u);
+    std::filesystem::create_directories(deep);
+    WriteBytes(deep / PreferenceStore::kFileName, "damaged");
+
+    auto code = ExitCodeWithin(std::chrono::seconds(10), [&] {
+        LogCapture log;
+        PreferenceStore store(deep);
+        store.SetInt("CoinsEarned", 10);
+        bool refused = !store.Save();
+        _exit(CountLogged(log, LogLevel::Error, "could not be moved aside") == 1 && refused ? 0 : 1);
+    });
+    ASSERT_TRUE(code) << "loading never finished";
+    EXPECT_EQ(*code, 0) << "expected one error line and no save over the damaged file";
+    EXPECT_EQ(ReadBytes(deep / PreferenceStore::kFileName), "damaged");
+}
