@@ -4,6 +4,8 @@
 // directory so the rename itself survives a power cut. Used for every file the
 // game writes: preferences, screenshots, recordings.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,8 +26,17 @@ public:
     // Removes temporary files that killed processes left next to `file`.
     static void RemoveStaleTemps(const std::filesystem::path& file);
 
-    // Reads a whole file. False with a reason when it cannot be read.
-    static bool Read(const std::filesystem::path& file, std::string& contents, std::string& error);
+    enum class ReadStatus {
+        Ok,
+        Failed,      // missing, a directory, or an error while reading
+        NotRegular,  // a FIFO, a device or a socket: never opened for reading
+        TooLarge,    // more than maxBytes
+    };
+    // Reads a whole regular file of at most maxBytes. Never blocks on a FIFO
+    // and never reads more than maxBytes + 1 bytes, whatever is there. The
+    // reason is in `error` unless the status is Ok.
+    static ReadStatus Read(const std::filesystem::path& file, std::string& contents, std::string& error,
+                           size_t maxBytes = SIZE_MAX - 1);
 };
 
 }  // namespace engine

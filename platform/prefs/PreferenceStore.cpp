@@ -54,11 +54,15 @@ void PreferenceStore::Load() {
     if (status.type() == std::filesystem::file_type::not_found) return;  // a fresh installation
 
     std::string text, error;
-    if (!AtomicFile::Read(file, text, error)) {
-        writable_ = false;
-        Log::Error("Preferences could not be read (" + error + "); starting from defaults, and " + file.string() +
-                   " is left as it is: changes of this run will not be saved");
-        return;
+    switch (AtomicFile::Read(file, text, error, kMaxFileBytes)) {
+        case AtomicFile::ReadStatus::Ok: break;
+        case AtomicFile::ReadStatus::NotRegular:
+        case AtomicFile::ReadStatus::TooLarge: return SetAside(error);
+        case AtomicFile::ReadStatus::Failed:
+            writable_ = false;
+            Log::Error("Preferences could not be read (" + error + "); starting from defaults, and " + file.string() +
+                       " is left as it is: changes of this run will not be saved");
+            return;
     }
     PrefsFile::Decoded decoded = PrefsFile::Decode(text);
     if (!decoded.ok) return SetAside(decoded.error);
@@ -131,8 +135,8 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (!hasUnsavedChanges()) return true;
-    std::string error = "the damaged or unreadable file there is kept";
-    if (writable_ && AtomicFile::Write(filePath(), PrefsFile::Encode(values_), error)) {
+    std::string error;
+    if (WriteFile(error)) {
         savedRevision_ = revision_;
         failing_ = false;
         return true;
@@ -141,6 +145,21 @@ bool PreferenceStore::Save() {
     if (!failing_) Log::Error("Preferences could not be saved to " + filePath().string() + " (" + error + ")");
     failing_ = true;
     return false;
+}
+
+bool PreferenceStore::WriteFile(std::string& error) const {
+    if (!writable_) {
+        error = "the damaged or unreadable file there is kept";
+        return false;
+    }
+    const std::string text = PrefsFile::Encode(values_);
+    if (text.size() > kMaxFileBytes) {
+        // The next load would take it as damaged.
+        error = "they would take " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(kMaxFileBytes) + " a load accepts";
+        return false;
+    }
+    return AtomicFile::Write(filePath(), text, error);
 }
 
 }  // namespace engine
