@@ -18,8 +18,8 @@ using engine::LogLevel;
 using engine::PreferenceStore;
 using engine::Prefs;
 using engine::World;
-using prefs_test::Spawn;
-using prefs_test::WaitFor;
+using testing_support::Spawn;
+using testing_support::WaitFor;
 
 namespace {
 
