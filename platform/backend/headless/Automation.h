@@ -21,6 +21,9 @@ public:
     // engine (the ad networks' simulators).
     struct Hooks {
         std::function<bool(const std::string& mode)> setAdFill;  // fill|nofill|fail
+        // Plays one whole decoration with the bot; answers with the JSON
+        // value that describes how it went.
+        std::function<std::string()> playDecoration;
     };
 
     Automation(World& world, Hooks hooks);
