@@ -7,7 +7,7 @@ PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
               binutils
 ARGS       ?=
 
-.PHONY: all deps build play test test-asan bench clean
+.PHONY: all deps build play test test-quick test-asan bench clean
 
 all: build
 
@@ -25,6 +25,10 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every test but the ones labelled slow.
+test-quick: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPHONECASE_SANITIZE=ON
