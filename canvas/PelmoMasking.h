@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/BrushImageStamp.h"
+#include "canvas/CircleStamp.h"
 #include "canvas/DrawMode.h"
 #include "canvas/PaintSurface.h"
 #include "platform/core/Component.h"
@@ -107,6 +108,9 @@ struct PelmoMaskingState {
     engine::Touch touch;  // the last touch read
 
     int checkAlphaValue = 30;
+    // Pixels of `pixels` whose alpha is 0, kept by every write so that the
+    // coverage count needs no scan.
+    int64_t clearAlphaPixels = 0;
 
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::MeshRenderer> myRenderer;
@@ -222,6 +226,8 @@ private:
     // Engine access
     engine::Material& CanvasMaterial();
     PaintSurface Surface();
+    const CircleSpans& Spans();  // the circle table of the current brush values
+    void RecountClearPixels();   // after a write of the whole picture
     bool PointerOverUI(int pointerId) const;
     bool UISelectionActive() const;
     // Stamp position under a screen point, or none when the cast misses.
@@ -233,4 +239,5 @@ private:
     int clearWidth_ = 0;  // size of clearPixels, for a set-up that starts over from it
     int clearHeight_ = 0;
     bool warnedFinger_ = false;
+    CircleSpans circleSpans_;
 };
