@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GamePlayManagers.h"
 #include "content/scenes/GamePlayScene.h"
@@ -9,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/UI.h"
 #include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
@@ -34,9 +36,12 @@ void InstallGame(engine::World& world, const GameStart& start) {
     // Drawn once at start-up, so that no scene load waits for it.
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
+    InstallAdIds(world);
+    // Until the start-up scene wakes it, the ad manager is awake from the start.
+    MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
 }
 
-void CycleAdFill(engine::World&) { engine::Log::Info("The ad networks are not part of this build yet"); }
+void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }
 
 }  // namespace content
