@@ -27,6 +27,7 @@ struct AutoplayResult {
     int screenshots = 0;
     double medianFrameMs = 0;   // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
+    double percentile99FrameMs = 0;
     std::string failure;     // the stage and what went wrong
     std::string Summary() const;
 };
