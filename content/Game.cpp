@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "ads/AdsManager.h"
 #include "content/GameData.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/AdsManagerObject.h"
@@ -40,6 +41,10 @@ void InstallGame(engine::World& world, const GameStart& start) {
     // Until the start-up scene wakes it, the ad manager is awake from the start.
     MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
+}
+
+void AskForRewardedAdvert(engine::World&) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedAds();
 }
 
 void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }
