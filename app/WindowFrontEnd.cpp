@@ -30,6 +30,7 @@ int RunWindow(const Options& o) {
     // physical sizes match a phone of the reference size.
     auto dpiFor = [&](int height) { return o.dpi * static_cast<float>(height) / 1920.0f; };
     auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
+    if (!world) return 2;
     auto& application = world->Service<engine::Application>();
     application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
     auto& input = world->Service<engine::Input>();
@@ -65,7 +66,8 @@ int RunWindow(const Options& o) {
         }
         if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world);
         if (input.GetKeyDown(engine::KeyCode::F4)) content::AskForRewardedAdvert(*world);
-        window.Present(render.framebuffer());
+        // Events are pumped and frames paced even when nothing is shown.
+        window.Present(render.framebuffer(), render.TakeChangedAreas());
         ++frames;
         // Without vsync, keep to about 60 frames a second rather than spin.
         auto spent = Clock::now() - now;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "content/GameData.h"
+#include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/DemoScene.h"
@@ -17,8 +18,25 @@
 #include "flow/keys/SceneNames.h"
 
 namespace content {
+namespace {
 
-void InstallGame(engine::World& world, const GameStart& start) {
+// A start the game cannot make: a scene not in the build list, or a case
+// not in the catalogue (it would be stored and warned about on every start).
+std::string StartRefusal(const engine::World& world, const std::string& scene, std::optional<int> caseIndex) {
+    if (world.SceneIndex(scene) < 0) {
+        std::string names;
+        for (int i = 0; i < world.sceneCount(); ++i) names += (i ? ", " : "") + world.SceneName(i);
+        return "there is no scene '" + scene + "'; the scenes are " + names;
+    }
+    if (caseIndex && (*caseIndex < 0 || *caseIndex >= kCaseCount))
+        return "there is no case " + std::to_string(*caseIndex) + "; the cases are numbered 0 to " +
+               std::to_string(kCaseCount - 1);
+    return {};
+}
+
+}  // namespace
+
+std::string InstallGame(engine::World& world, const GameStart& start) {
     engine::InstallUI(world);
     auto& application = world.Service<engine::Application>();
     application.identifier = data::kApplicationIdentifier;
@@ -28,11 +46,8 @@ void InstallGame(engine::World& world, const GameStart& start) {
     world.AddScene(scenes::GamePlayScene, &BuildGamePlayScene);
     world.AddScene(data::kDemoScene, &BuildDemoScene);
 
-    std::string first = start.scene.empty() ? world.SceneName(0) : start.scene;
-    if (world.SceneIndex(first) < 0) {
-        engine::Log::Error("There is no scene '" + first + "'; starting with " + world.SceneName(0));
-        first = world.SceneName(0);
-    }
+    const std::string first = start.scene.empty() ? world.SceneName(0) : start.scene;
+    if (std::string refusal = StartRefusal(world, first, start.caseIndex); !refusal.empty()) return refusal;
     if (start.caseIndex) world.Service<engine::Prefs>().SetInt(keys::CaseSelect, *start.caseIndex);
     // Drawn once at start-up, so that no scene load waits for it.
     ArtLibrary::Shared().Common();
@@ -41,6 +56,7 @@ void InstallGame(engine::World& world, const GameStart& start) {
     // Until the start-up scene wakes it, the ad manager is awake from the start.
     MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
+    return {};
 }
 
 void AskForRewardedAdvert(engine::World&) {
