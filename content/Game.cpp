@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "ads/AdsManager.h"
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
@@ -56,6 +57,10 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
+}
+
+void AskForRewardedAdvert(engine::World&) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedAds();
 }
 
 void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }
