@@ -13,7 +13,8 @@
 #include "tests/support/TempDir.h"
 
 struct GamePlayOptions {
-    std::optional<int> caseIndex;  // none: nothing stored, the scene picks its default
+    std::optional<int> caseIndex{};  // none: nothing stored, the scene picks its default
+    std::optional<int> storedCase{};  // written straight to the preferences, as an older run may have left it
     int width = 1080, height = 1920;
 };
 

@@ -104,16 +104,16 @@ TEST(ConsentSceneTest, TheDebugRequestCarriesTheTestDeviceAndTheUnderAgeTag) {
 struct StartUp {
     explicit StartUp(FlowWorld& g) : game(g) {
         game.world.AddScene("Splash", [this](World& w) {
-            auto& loader = w.Create("SceneLoader").AddComponent<SceneLoader>();
-            loader.time = 1;
-            loader.sceneName = "MainMenu";
+            auto& made = w.Create("SceneLoader").AddComponent<SceneLoader>();
+            made.time = 1;
+            made.sceneName = "MainMenu";
             GameObject& panel = w.Create("PrivacyPanel");
             panel.SetActive(false);
-            loader.privacyPanel = panel;
+            made.privacyPanel = panel;
             GameObject& ads = w.Create("AdsObject");
             ads.SetActive(false);
-            loader.adsManager = ads;
-            this->loader = &loader;
+            made.adsManager = ads;
+            loader = &made;
         });
         game.world.AddScene("MainMenu", [](World&) {});
         game.world.LoadSceneNow("Splash");

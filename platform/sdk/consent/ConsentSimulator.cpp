@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
-#include "platform/prefs/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/sdk/SdkCallbacks.h"
 
 namespace engine {
@@ -32,6 +32,11 @@ const char* ToString(ConsentButton b) {
     }
     return "";
 }
+
+namespace {
+// A consent store is three short lines; anything far bigger is not one.
+constexpr size_t kMaxStoreBytes = 4096;
+}  // namespace
 
 ConsentInformation& ConsentFor(World& world) { return world.Service<ConsentSimulator>(); }
 
@@ -175,7 +180,7 @@ void ConsentSimulator::LoadStore() {
     stored_ = {};
     if (storePath_.empty() || !std::filesystem::exists(storePath_)) return;
     std::string contents, error;
-    if (!AtomicFile::Read(storePath_, contents, error)) {
+    if (AtomicFile::Read(storePath_, contents, error, kMaxStoreBytes) != AtomicFile::ReadStatus::Ok) {
         Log::Warning("Consent store: cannot read " + storePath_.string() + " (" + error + "); asking again");
         return;
     }

@@ -45,7 +45,7 @@ TEST(ConsentSimulatorTest, TheGeographyDecidesAndADebugGeographyOverridesIt) {
     EXPECT_TRUE(inside.sim.IsConsentFormAvailable());
 
     ConsentRequestParameters outside;
-    outside.debugSettings = ConsentDebugSettings{.debugGeography = DebugGeography::NotEEA};
+    outside.debugSettings = ConsentDebugSettings{.debugGeography = DebugGeography::NotEEA, .testDeviceHashedIds = {}};
     EXPECT_FALSE(inside.Update(outside));
     EXPECT_EQ(inside.sim.GetConsentStatus(), ConsentStatus::NotRequired);
     EXPECT_FALSE(inside.sim.IsConsentFormAvailable());
