@@ -7,6 +7,8 @@
 #include "platform/device/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/consent/ConsentFormOverlay.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
 
 namespace engine {
 
@@ -131,6 +133,8 @@ void ConsentSimulator::ShowForm(ConsentCallback onDismissed) {
     draft_ = stored_;
     if (!draft_.answered) draft_ = {.answered = false, .personalisedAds = true, .measurement = true};
     page_ = ConsentPage::Main;
+    overlay_ = std::make_shared<ConsentFormOverlay>(world_, *this);
+    world_.Service<SdkOverlays>().Open(overlay_);
     Log::Info("Consent form shown");
 }
 
@@ -156,6 +160,8 @@ void ConsentSimulator::Press(ConsentButton button) {
 
 void ConsentSimulator::Answer(ConsentChoices choices) {
     page_ = ConsentPage::Hidden;
+    if (overlay_) overlay_->Close();
+    overlay_ = nullptr;
     stored_ = choices;
     stored_.answered = true;
     status_ = ConsentStatus::Obtained;

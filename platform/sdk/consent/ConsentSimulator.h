@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class SdkOverlay;
+
 enum class ConsentFailure { None, Update, Load, Show };
 const char* ToString(ConsentFailure f);
 
@@ -87,6 +89,7 @@ private:
     ConsentRequestParameters lastRequest_;
     ConsentPage page_ = ConsentPage::Hidden;
     ConsentCallback onDismissed_;
+    std::shared_ptr<SdkOverlay> overlay_;
     int updates_ = 0;
     int formsShown_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
+#include "platform/sdk/review/ReviewCardOverlay.h"
 
 namespace engine {
 
@@ -85,6 +87,8 @@ std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<PlayRev
         info->consumed = true;
         shownLaunch_ = op;
         stars_ = 0;
+        card_ = std::make_shared<ReviewCardOverlay>(world_, *this);
+        world_.Service<SdkOverlays>().Open(card_);
         Log::Info("Review card shown");
     }
     return op;
@@ -104,6 +108,8 @@ void ReviewSimulator::Press(ReviewButton button) {
             break;
         case ReviewButton::NotNow: Log::Info("Review card dismissed"); break;
     }
+    if (card_) card_->Close();
+    card_ = nullptr;
     Finish(std::move(shownLaunch_), ReviewErrorCode::NoError);
     shownLaunch_ = nullptr;
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class SdkOverlay;
+
 enum class ReviewFailure { None, Request, Launch, StoreNotFound };
 const char* ToString(ReviewFailure f);
 
@@ -44,6 +46,7 @@ private:
 
     World& world_;
     std::shared_ptr<ReviewOperation> shownLaunch_;
+    std::shared_ptr<SdkOverlay> card_;
     int stars_ = 0;
     int nextTicket_ = 1;
     int requests_ = 0;

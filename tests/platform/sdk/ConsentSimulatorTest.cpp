@@ -6,7 +6,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/sdk/consent/ConsentFormOverlay.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -94,6 +96,42 @@ TEST(ConsentSimulatorTest, ADamagedStoreIsReportedAndTheFormAskedAgain) {
     bool warned = false;
     for (auto& l : log.lines()) warned = warned || (l.level == LogLevel::Warning && l.text.find("not a consent store") != std::string::npos);
     EXPECT_TRUE(warned);
+}
+
+}  // namespace
+
+namespace {
+
+Vector2 Centre(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+TEST(ConsentSimulatorTest, TheDrawnFormAnswersClicksOnItsButtons) {
+    Sdk sdk({});
+    sdk.world.screen().width = 1080;
+    sdk.world.screen().height = 1920;
+    sdk.Update();
+    auto form = sdk.Load();
+    ASSERT_TRUE(form);
+    form->Show([](std::optional<FormError>) {});
+    auto& overlays = sdk.world.Service<SdkOverlays>();
+    ASSERT_TRUE(overlays.anyOpen());
+    auto at = [&](ConsentPage page, ConsentButton which) {
+        for (auto& [button, box] : ConsentFormOverlay::Buttons(page, 1080, 1920))
+            if (button == which) return Centre(box);
+        ADD_FAILURE() << "no such button";
+        return Vector2{};
+    };
+    overlays.Click(at(ConsentPage::Main, ConsentButton::ManageOptions));
+    sdk.world.Step();
+    EXPECT_EQ(sdk.sim.page(), ConsentPage::Manage);
+    overlays.Click(at(ConsentPage::Manage, ConsentButton::TogglePersonalisedAds));
+    sdk.world.Step();
+    EXPECT_FALSE(sdk.sim.draft().personalisedAds);
+    overlays.Click(at(ConsentPage::Manage, ConsentButton::Confirm));
+    sdk.world.Step(2);
+    EXPECT_FALSE(overlays.anyOpen());
+    EXPECT_TRUE(sdk.sim.stored().answered);
+    EXPECT_FALSE(sdk.sim.stored().personalisedAds);
+    EXPECT_TRUE(sdk.sim.stored().measurement);
 }
 
 }  // namespace
