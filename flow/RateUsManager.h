@@ -21,5 +21,5 @@ private:
     engine::Routine RequestReview();
 
     std::shared_ptr<engine::ReviewManager> _reviewManager;
-    std::shared_ptr<engine::PlayReviewInfo> _playReviewInfo;
+    std::shared_ptr<engine::ReviewInfo> _playReviewInfo;
 };

@@ -28,8 +28,8 @@ void Title(OverlayPainter& p, Rect box, const std::string& text) {
                         .alignment = TextAnchor::MiddleCenter, .wordWrap = true});
 }
 
-void Body(OverlayPainter& p, Rect box, const std::string& text, Color colour) {
-    p.Label(box, text, {.fontSize = FontFor(p, 0.034f), .textColor = colour, .alignment = TextAnchor::UpperLeft,
+void Body(OverlayPainter& p, Rect box, const std::string& text, Color colour, TextAnchor alignment) {
+    p.Label(box, text, {.fontSize = FontFor(p, 0.034f), .textColor = colour, .alignment = alignment,
                         .wordWrap = true});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -24,7 +25,8 @@ void Sheet(OverlayPainter& p, Rect card);
 void Button(OverlayPainter& p, Rect box, const std::string& label, bool primary);
 // Text in the card: a title, or wrapped body text.
 void Title(OverlayPainter& p, Rect box, const std::string& text);
-void Body(OverlayPainter& p, Rect box, const std::string& text, Color colour = kMuted);
+void Body(OverlayPainter& p, Rect box, const std::string& text, Color colour = kMuted,
+          TextAnchor alignment = TextAnchor::UpperLeft);
 // A font size in pixels for a share of the screen's width.
 int FontFor(const OverlayPainter& p, float shareOfWidth);
 

@@ -28,7 +28,7 @@ TEST(RateUsManagerTest, RequestsThenLaunchesAndLogsBothSteps) {
     p.game.world.StepSeconds(0.5);
     ASSERT_TRUE(p.review().cardShown());
     EXPECT_TRUE(RateUsManager::instance->holdsTicket());
-    EXPECT_EQ(p.game.Logged("Rate Us Request play : PlayReviewInfo("), 1);
+    EXPECT_EQ(p.game.Logged("Rate Us Request play : ReviewInfo("), 1);
     EXPECT_EQ(p.game.Logged("Rate Us Request : ReviewOperation(request, done, NoError)"), 1);
 
     p.review().Press(ReviewButton::Star4);

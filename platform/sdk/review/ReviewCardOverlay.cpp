@@ -28,7 +28,7 @@ void ReviewCardOverlay::Draw(OverlayPainter& p) {
     const float pad = w * 0.08f;
     dialog::Title(p, {pad, c.y + c.height * 0.05f, w - 2 * pad, c.height * 0.13f}, "Enjoying the game?");
     dialog::Body(p, {pad, c.y + c.height * 0.19f, w - 2 * pad, c.height * 0.14f},
-                 "Tap a star to rate it on the store.");
+                 "Tap a star to rate it on the store.", dialog::kMuted, TextAnchor::UpperCenter);
     for (auto& [button, box] : Buttons(w, h)) {
         if (button == ReviewButton::NotNow) { dialog::Button(p, box, "Not now", false); continue; }
         if (button == ReviewButton::Submit) { dialog::Button(p, box, "Submit", sdk_.stars() > 0); continue; }

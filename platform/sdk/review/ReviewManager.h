@@ -16,23 +16,23 @@ namespace engine {
 
 class World;
 
-enum class ReviewErrorCode { NoError, ErrorRequestingFlow, ErrorLaunchingFlow, PlayStoreNotFound };
+enum class ReviewErrorCode { NoError, ErrorRequestingFlow, ErrorLaunchingFlow, StoreNotFound };
 const char* ToString(ReviewErrorCode e);
 
 // The ticket of one review flow; a launch consumes it.
-struct PlayReviewInfo {
+struct ReviewInfo {
     int id = 0;
     bool consumed = false;  // set by the launch that used it
 };
-std::string ToString(const PlayReviewInfo& info);
+std::string ToString(const ReviewInfo& info);
 
 struct ReviewOperation : AsyncOperation {
     ReviewErrorCode error = ReviewErrorCode::NoError;
     std::string kind;  // "request" or "launch"
 };
 struct RequestReviewOperation : ReviewOperation {
-    std::shared_ptr<PlayReviewInfo> result;
-    std::shared_ptr<PlayReviewInfo> GetResult() const { return result; }
+    std::shared_ptr<ReviewInfo> result;
+    std::shared_ptr<ReviewInfo> GetResult() const { return result; }
 };
 std::string ToString(const ReviewOperation& op);
 
@@ -42,7 +42,7 @@ public:
     static std::shared_ptr<ReviewManager> Create(World& world);
 
     virtual std::shared_ptr<RequestReviewOperation> RequestReviewFlow() = 0;
-    virtual std::shared_ptr<ReviewOperation> LaunchReviewFlow(std::shared_ptr<PlayReviewInfo> info) = 0;
+    virtual std::shared_ptr<ReviewOperation> LaunchReviewFlow(std::shared_ptr<ReviewInfo> info) = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ const char* ToString(ReviewErrorCode e) {
         case ReviewErrorCode::NoError: return "NoError";
         case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
         case ReviewErrorCode::ErrorLaunchingFlow: return "ErrorLaunchingFlow";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
+        case ReviewErrorCode::StoreNotFound: return "StoreNotFound";
     }
     return "NoError";
 }
@@ -29,7 +29,7 @@ const char* ToString(ReviewFailure f) {
     return "none";
 }
 
-std::string ToString(const PlayReviewInfo& info) { return "PlayReviewInfo(ticket " + std::to_string(info.id) + ")"; }
+std::string ToString(const ReviewInfo& info) { return "ReviewInfo(ticket " + std::to_string(info.id) + ")"; }
 
 std::string ToString(const ReviewOperation& op) {
     return "ReviewOperation(" + op.kind + ", " + (op.isDone ? "done" : "pending") + ", " + ToString(op.error) + ")";
@@ -40,7 +40,7 @@ class SimulatedReviewManager : public ReviewManager {
 public:
     explicit SimulatedReviewManager(ReviewSimulator& sim) : sim_(sim) {}
     std::shared_ptr<RequestReviewOperation> RequestReviewFlow() override { return sim_.Request(); }
-    std::shared_ptr<ReviewOperation> LaunchReviewFlow(std::shared_ptr<PlayReviewInfo> info) override {
+    std::shared_ptr<ReviewOperation> LaunchReviewFlow(std::shared_ptr<ReviewInfo> info) override {
         return sim_.Launch(std::move(info));
     }
 
@@ -68,19 +68,19 @@ std::shared_ptr<RequestReviewOperation> ReviewSimulator::Request() {
     auto op = std::make_shared<RequestReviewOperation>();
     op->kind = "request";
     ReviewErrorCode error = ReviewErrorCode::NoError;
-    if (settings.failure == ReviewFailure::StoreNotFound) error = ReviewErrorCode::PlayStoreNotFound;
+    if (settings.failure == ReviewFailure::StoreNotFound) error = ReviewErrorCode::StoreNotFound;
     else if (settings.failure == ReviewFailure::Request || !world_.Service<Application>().isOnline())
         error = ReviewErrorCode::ErrorRequestingFlow;
-    if (error == ReviewErrorCode::NoError) op->result = std::make_shared<PlayReviewInfo>(PlayReviewInfo{nextTicket_++});
+    if (error == ReviewErrorCode::NoError) op->result = std::make_shared<ReviewInfo>(ReviewInfo{nextTicket_++});
     Finish(op, error);
     return op;
 }
 
-std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<PlayReviewInfo> info) {
+std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<ReviewInfo> info) {
     ++launches_;
     auto op = std::make_shared<ReviewOperation>();
     op->kind = "launch";
-    if (settings.failure == ReviewFailure::StoreNotFound) Finish(op, ReviewErrorCode::PlayStoreNotFound);
+    if (settings.failure == ReviewFailure::StoreNotFound) Finish(op, ReviewErrorCode::StoreNotFound);
     else if (settings.failure == ReviewFailure::Launch || !info || info->consumed || shownLaunch_)
         Finish(op, ReviewErrorCode::ErrorLaunchingFlow);
     else {

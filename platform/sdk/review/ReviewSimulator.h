@@ -30,7 +30,7 @@ public:
     ReviewSimulatorSettings settings;
 
     std::shared_ptr<RequestReviewOperation> Request();
-    std::shared_ptr<ReviewOperation> Launch(std::shared_ptr<PlayReviewInfo> info);
+    std::shared_ptr<ReviewOperation> Launch(std::shared_ptr<ReviewInfo> info);
 
     // --- The shown card, for the overlay that draws it and for tests
     bool cardShown() const { return shownLaunch_ != nullptr; }
