@@ -3,6 +3,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
+
 namespace app {
 namespace {
 
@@ -103,6 +106,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             else if (value == "nofill") o.ads = AdFill::NoFill;
             else if (value == "fail") o.ads = AdFill::Fail;
             else return fail("--ads needs fill, nofill or fail (got '" + value + "')");
+        } else if (arg == "--consent") {
+            if (!needValue() || !engine::ParseConsentGeography(value)) return fail("--consent needs eea or other");
+            o.consentRegion = value;
+        } else if (arg == "--consent-error") {
+            if (!needValue() || !engine::ParseConsentFailure(value))
+                return fail("--consent-error needs none, update, load or show");
+            o.consentError = value;
+        } else if (arg == "--review-error") {
+            if (!needValue() || !engine::ParseReviewFailure(value))
+                return fail("--review-error needs none, request, launch or nostore");
+            o.reviewError = value;
         } else if (arg == "--clock") {
             if (!needValue() || value.empty()) return fail("--clock needs a local time like 2026-12-23T10:00:00");
             o.clock = value;
@@ -139,6 +153,9 @@ std::string Usage() {
     --data-dir DIR        where preferences are kept
     --offline             start with no internet (F2 toggles it in the window)
     --ads fill|nofill|fail  how the simulated ad networks answer (none in this build yet)
+    --consent eea|other   where the simulated consent service puts the device (default eea: the form is asked)
+    --consent-error none|update|load|show  a consent step that fails
+    --review-error none|request|launch|nostore  a review step that fails
     --clock ISO8601       local date and time to start from
     --seed N              random seed
 )";

@@ -22,6 +22,18 @@ const char* ToString(ConsentFailure f) {
     return "none";
 }
 
+std::optional<ConsentFailure> ParseConsentFailure(const std::string& text) {
+    for (ConsentFailure f : {ConsentFailure::None, ConsentFailure::Update, ConsentFailure::Load, ConsentFailure::Show})
+        if (text == ToString(f)) return f;
+    return std::nullopt;
+}
+
+std::optional<DebugGeography> ParseConsentGeography(const std::string& text) {
+    if (text == "eea") return DebugGeography::EEA;
+    if (text == "other") return DebugGeography::NotEEA;
+    return std::nullopt;
+}
+
 const char* ToString(ConsentButton b) {
     switch (b) {
         case ConsentButton::Consent: return "Consent";

@@ -7,6 +7,8 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/System.h"
 #include "platform/sdk/consent/ConsentInformation.h"
@@ -17,6 +19,10 @@ class SdkOverlay;
 
 enum class ConsentFailure { None, Update, Load, Show };
 const char* ToString(ConsentFailure f);
+// "none", "update", "load" or "show"; nothing for any other text.
+std::optional<ConsentFailure> ParseConsentFailure(const std::string& text);
+// The device's place: "eea" or "other".
+std::optional<DebugGeography> ParseConsentGeography(const std::string& text);
 
 // Error codes the simulator reports, as the real SDK's families.
 enum ConsentErrorCode { kConsentInternalError = 1, kConsentNetworkError = 2, kConsentInvalidOperation = 3 };

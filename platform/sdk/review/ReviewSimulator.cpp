@@ -29,6 +29,12 @@ const char* ToString(ReviewFailure f) {
     return "none";
 }
 
+std::optional<ReviewFailure> ParseReviewFailure(const std::string& text) {
+    for (ReviewFailure f : {ReviewFailure::None, ReviewFailure::Request, ReviewFailure::Launch, ReviewFailure::StoreNotFound})
+        if (text == ToString(f)) return f;
+    return std::nullopt;
+}
+
 std::string ToString(const ReviewInfo& info) { return "ReviewInfo(ticket " + std::to_string(info.id) + ")"; }
 
 std::string ToString(const ReviewOperation& op) {

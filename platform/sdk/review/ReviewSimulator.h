@@ -5,6 +5,8 @@
 // setting forces each failure; without internet the request fails.
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/System.h"
 #include "platform/sdk/review/ReviewManager.h"
@@ -15,6 +17,8 @@ class SdkOverlay;
 
 enum class ReviewFailure { None, Request, Launch, StoreNotFound };
 const char* ToString(ReviewFailure f);
+// "none", "request", "launch" or "nostore"; nothing for any other text.
+std::optional<ReviewFailure> ParseReviewFailure(const std::string& text);
 
 struct ReviewSimulatorSettings {
     ReviewFailure failure = ReviewFailure::None;
