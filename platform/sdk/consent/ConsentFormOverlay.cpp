@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Rect ConsentFormOverlay::Card(float w, float h) { return {w * 0.07f, h * 0.2f, w * 0.86f, h * 0.6f}; }
+Rect ConsentFormOverlay::Card(float w, float h) { return {w * 0.07f, h * 0.25f, w * 0.86f, h * 0.5f}; }
 
 std::vector<std::pair<ConsentButton, Rect>> ConsentFormOverlay::Buttons(ConsentPage page, float w, float h) {
     const Rect c = Card(w, h);
