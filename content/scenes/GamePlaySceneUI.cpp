@@ -9,6 +9,9 @@
 #include "content/scenes/GamePlayLayout.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
+#include "content/scenes/MenuSceneParts.h"
+#include "flow/BackKeyButton.h"
+#include "flow/SceneManagerHandler.h"
 #include "economy/CoinsHandler.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -16,7 +19,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "flow/keys/SceneNames.h"
 
 using namespace engine;
 
@@ -34,16 +36,18 @@ struct Kind {
     void (PhoneCaseManagerScript::*pick)(int);  // null: the texture buttons
 };
 
-// Back to the menu, or into a fresh case when the build has no menu.
-void Leave(World& world) {
-    sound::Effect(&SoundManager::buttonClick);
-    world.LoadScene(world.SceneIndex(scenes::MainMenu) >= 0 ? scenes::MainMenu : scenes::GamePlayScene);
+// Back to the menu through the loading screen.
+void Leave() {
+    if (SceneManagerHandler* switcher = SceneManagerHandler::instance.get()) switcher->HomeFun();
 }
 
 void MakeTopBar(GamePlayBuild& b) {
     const UiArt& art = b.art.common.ui;
+    menus::MakeSceneSwitcher(b.world);
     Button& back = UiButton(b.world, "BackBtn", *b.ui, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}},
-                            art.back, [&world = b.world] { Leave(world); });
+                            art.back, [] { Leave(); });
+    // Esc does what the back button does, while it is shown.
+    back.gameObject().AddComponent<BackKeyButton>();
     b.driver.backBtn = back.gameObject();
 
     // The pill draws its own coin at the left; the balance sits beside it.
