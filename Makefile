@@ -3,7 +3,8 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
-              libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+              libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
+              binutils
 ARGS       ?=
 
 .PHONY: all deps build play test test-asan bench clean

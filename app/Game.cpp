@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <cstdio>
+
 #include "content/Game.h"
 #include "platform/backend/headless/VibrationCue.h"
 #include "platform/core/Log.h"
@@ -9,7 +11,8 @@
 
 namespace app {
 
-std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int screenHeight, float dpi) {
+std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int screenHeight, float dpi,
+                                        std::string* refusal) {
     auto world = std::make_unique<engine::World>(o.seed);
     engine::Screen& screen = world->screen();
     screen.width = screenWidth;
@@ -32,7 +35,11 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
     content::GameStart start;
     start.scene = o.scene;
     start.caseIndex = o.caseIndex;
-    content::InstallGame(*world, start);
+    if (std::string refused = content::InstallGame(*world, start); !refused.empty()) {
+        std::fprintf(stderr, "phonecase: %s\n", refused.c_str());
+        if (refusal) *refusal = refused;
+        return nullptr;
+    }
     return world;
 }
 

@@ -31,6 +31,7 @@ int RunAutomation(engine::World& world) {
 
 int RunHeadless(const Options& o) {
     auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi);
+    if (!world) return 2;
     auto& recorder = world->Service<engine::AudioRecorder>();
     if (!o.audioOut.empty()) recorder.StartCapture();
 

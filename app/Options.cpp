@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/device/DateTime.h"
+
 namespace app {
 namespace {
 
@@ -35,6 +37,12 @@ bool ParseRect(const std::string& s, engine::Rect& r) {
     return true;
 }
 
+// A safe area of at least one pixel, inside the screen the run starts with
+// (the window's size, or the headless screen).
+bool FitsScreen(const engine::Rect& r, int width, int height) {
+    return r.width >= 1 && r.height >= 1 && r.x + r.width <= float(width) && r.y + r.height <= float(height);
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -44,6 +52,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         result.error = msg;
         return result;
     };
+    std::string safeAreaText;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -79,6 +88,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             engine::Rect r;
             if (!needValue() || !ParseRect(value, r)) return fail("--safe-area needs X,Y,W,H in pixels, e.g. --safe-area 0,80,1080,1760");
             o.safeArea = r;
+            safeAreaText = value;
         } else if (arg == "--screenshot") {
             if (!needValue() || value.empty()) return fail("--screenshot needs a file name");
             o.screenshot = value;
@@ -105,6 +115,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             else return fail("--ads needs fill, nofill or fail (got '" + value + "')");
         } else if (arg == "--clock") {
             if (!needValue() || value.empty()) return fail("--clock needs a local time like 2026-12-23T10:00:00");
+            if (!engine::DateTime::Parse(value))
+                return fail("--clock needs a local time like 2026-12-23T10:00:00 (got '" + value + "')");
             o.clock = value;
         } else if (arg == "--seed") {
             if (!needValue() || !ParseInt(value, n) || n < 0) return fail("--seed needs a non-negative number");
@@ -113,6 +125,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + args[i] + "'");
         }
     }
+    if (o.safeArea && !FitsScreen(*o.safeArea, o.headless ? o.screenWidth : o.windowWidth,
+                                  o.headless ? o.screenHeight : o.windowHeight))
+        return fail("--safe-area " + safeAreaText + " does not fit the " +
+                    std::to_string(o.headless ? o.screenWidth : o.windowWidth) + "x" +
+                    std::to_string(o.headless ? o.screenHeight : o.windowHeight) + " screen");
     if (o.automation && !o.headless) return fail("--automation runs only with --headless");
     if (o.autoplay && !o.headless) return fail("--autoplay runs only with --headless");
     return result;

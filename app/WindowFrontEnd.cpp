@@ -30,6 +30,7 @@ int RunWindow(const Options& o) {
     // physical sizes match a phone of the reference size.
     auto dpiFor = [&](int height) { return o.dpi * static_cast<float>(height) / 1920.0f; };
     auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
+    if (!world) return 2;
     auto& application = world->Service<engine::Application>();
     application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
     auto& input = world->Service<engine::Input>();

@@ -71,6 +71,8 @@ __attribute__((target("avx2"))) size_t CountClearAvx2(const uint8_t* pixels, siz
                             _mm256_add_epi32(_mm256_add_epi32(c0, c1), _mm256_add_epi32(c2, c3)));
         for (uint32_t lane : lanes) clear += lane;
     }
+    // Clean upper halves before any SSE code runs (the tail below, pixman).
+    _mm256_zeroupper();
     return clear + CountClearSse2(pixels + i * 4, n - i);
 }
 

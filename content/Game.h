@@ -15,7 +15,9 @@ struct GameStart {
     std::optional<int> caseIndex; // stored as the chosen case before the scene starts
 };
 
-void InstallGame(engine::World& world, const GameStart& start);
+// Returns why the game cannot start (a scene or a case it does not have), or
+// nothing when it started; a refused start stores nothing.
+std::string InstallGame(engine::World& world, const GameStart& start);
 
 // The window's F3 key: the simulated ad networks fill, then do not fill, then fail.
 void CycleAdFill(engine::World& world);

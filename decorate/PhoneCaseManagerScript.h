@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -25,6 +26,12 @@ class SpriteRenderer;
 class Text;
 class Transform;
 }  // namespace engine
+
+// How a path that leaves the completion panel closes it.
+struct CompletionPanelClose {
+    engine::Ease ease = engine::Ease::OutQuad;  // the box's shrinking
+    bool backButtonAtOnce = false;              // else when the box is gone
+};
 
 class PhoneCaseManagerScript : public MaskingCompletionDriver {
 public:
@@ -141,6 +148,13 @@ public:
 
     // --- Completion panel
     void NoThanksBtnPressed();
+    // The one way the completion panel closes (the decline, the double
+    // coins): the game runs again, a pop-in still under way is dropped so it
+    // cannot pause the game after the panel has gone, the box shrinks away and
+    // the panel hides; the back button comes back. Later taps on the panel's
+    // buttons do nothing until it opens again.
+    void CloseCompletionPanel(const CompletionPanelClose& how = {});
+    bool CompletionPanelOpen() const { return panelOpen_; }
 
 private:
     void InitializeEverything();
@@ -190,5 +204,6 @@ private:
     void Show(const ObjectRef& object);
     void Hide(const ObjectRef& object);
 
-    bool declineOwed_ = false;  // the open panel has not been declined yet
+    bool panelOpen_ = false;  // opened by done, not yet closed by any path
+    engine::Tween panelPopIn_;
 };

@@ -50,8 +50,27 @@ TEST(Options, BadInputGivesAClearMessage) {
         {{"--ads", "maybe"}, "--ads needs fill, nofill or fail (got 'maybe')"},
         {{"--autoplay"}, "--autoplay runs only with --headless"},
         {{"--wobble"}, "unknown option '--wobble'"},
+        {{"--headless", "--safe-area", "0,0,1081,1920"},
+         "--safe-area 0,0,1081,1920 does not fit the 1080x1920 screen"},
+        {{"--headless", "--safe-area", "0,80,1080,1760", "--screen", "720x1280"},
+         "--safe-area 0,80,1080,1760 does not fit the 720x1280 screen"},
+        {{"--safe-area", "0,0,540,961"}, "--safe-area 0,0,540,961 does not fit the 540x960 screen"},
+        {{"--headless", "--safe-area", "10,10,0,100"}, "--safe-area 10,10,0,100 does not fit the 1080x1920 screen"},
+        {{"--clock", "garbage"}, "--clock needs a local time like 2026-12-23T10:00:00 (got 'garbage')"},
+        {{"--clock", "2026-02-30T10:00:00"},
+         "--clock needs a local time like 2026-12-23T10:00:00 (got '2026-02-30T10:00:00')"},
+        {{"--clock=2026-12-23T24:00:00"},
+         "--clock needs a local time like 2026-12-23T10:00:00 (got '2026-12-23T24:00:00')"},
     };
+    // main() prints the message with the usage and exits with code 2.
     for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.expected);
+}
+
+TEST(Options, SafeAreaAndClockThatFitAreTaken) {
+    auto r = ParseOptions({"--headless", "--screen", "720x1280", "--safe-area", "0,0,720,1280", "--clock",
+                           "2028-02-29T23:59:59.5+05:30"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.clock, "2028-02-29T23:59:59.5+05:30");
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_P(ChosenCase, DressesTheCaseChosenOnTheSelectionScreen) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChosenCase, ::testing::Values(0, 3, 5));
 
 TEST(GamePlayScene, AStoredCaseOutsideTheCatalogueShowsTheFirstCase) {
-    GamePlayFixture game({.caseIndex = 42});
+    GamePlayFixture game({.storedCase = 42});
     game.Begin();
     EXPECT_EQ(game.driver().select, 0);
     EXPECT_EQ(SpriteName(game.driver().simpleCase.get()), "case0-plain");

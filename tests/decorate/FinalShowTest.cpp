@@ -200,3 +200,27 @@ TEST_F(FinalShow, RunsAgainAtTheThirdPressAndTheCounterShowsANewBadgeAtOnce) {
     EXPECT_TRUE(d->LikesObj->activeSelf());
     EXPECT_FALSE(d->timeCheck);
 }
+
+TEST_F(FinalShow, ADeclineDuringThePopInClosesThePanelAndKeepsTheGameRunning) {
+    d->colorCheck = true;
+    d->backBtn->SetActive(false);  // as the show leaves it
+    OpenPanel();
+    s.world.StepSeconds(0.2);  // the box is still growing
+    s.Press(*s.noThanks);
+    EXPECT_EQ(s.StoredCoins(), 100);
+    // The pop-in would have paused the game half a second after it began.
+    s.world.StepSeconds(1);
+    EXPECT_EQ(s.world.time().timeScale, 1);
+    EXPECT_FALSE(d->complatePanel->activeSelf());
+    EXPECT_TRUE(d->backBtn->activeSelf());
+    EXPECT_EQ(Box().transform().localScale(), Vector3(0, 0, 0));
+
+    // The panel opens, pauses and closes again as usual afterwards.
+    OpenPanel();
+    s.world.StepSeconds(0.6);
+    EXPECT_EQ(s.world.time().timeScale, 0);
+    s.Press(*s.noThanks);
+    s.world.StepSeconds(0.6);
+    EXPECT_EQ(s.StoredCoins(), 200);
+    EXPECT_FALSE(d->complatePanel->activeSelf());
+}

@@ -18,6 +18,8 @@ using engine::LogLevel;
 using engine::PreferenceStore;
 using engine::Prefs;
 using engine::World;
+using testing_support::Spawn;
+using testing_support::WaitFor;
 
 namespace {
 
@@ -28,25 +30,6 @@ public:
         if (world().time().frameCount == 2) world().Service<Prefs>().SetInt("CoinsEarned", 300);
     }
 };
-
-// Runs fn in a child process that ends without any cleanup of its own (no
-// destructors, no flush at exit), like a game that is killed.
-template <class Fn>
-pid_t Spawn(Fn fn) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        engine::Log::SetStderr(false);
-        fn();
-        _exit(0);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 }  // namespace
 

@@ -1,8 +1,9 @@
-#include "platform/prefs/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -52,7 +53,12 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         error = "cannot create " + dir.string() + ": " + ec.message();
         return false;
     }
+    return Replace(file, contents, error);
+}
 
+bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
     std::filesystem::path temp = TempPathFor(file);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -94,13 +100,35 @@ void AtomicFile::RemoveStaleTemps(const std::filesystem::path& file) {
     }
 }
 
-bool AtomicFile::Read(const std::filesystem::path& file, std::string& contents, std::string& error) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& file, std::string& contents,
+                                       std::string& error, size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO returns at once; it is refused
+    // below before anything is read from it.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = Reason("cannot open", file, errno);
-        return false;
+        return ReadStatus::Failed;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = Reason("cannot read", file, S_ISDIR(st.st_mode) ? EISDIR : errno);
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "it is not a regular file";
+        ::close(fd);
+        return ReadStatus::NotRegular;
+    }
+    auto tooLarge = [&] {
+        error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        contents.clear();
+        return ReadStatus::TooLarge;
+    };
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge();
     contents.clear();
+    contents.reserve(static_cast<size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -108,13 +136,15 @@ bool AtomicFile::Read(const std::filesystem::path& file, std::string& contents, 
         if (n < 0) {
             error = Reason("cannot read", file, errno);
             ::close(fd);
-            return false;
+            return ReadStatus::Failed;
         }
         if (n == 0) break;
+        // The size said at the start is not a promise: the file may grow.
+        if (static_cast<size_t>(n) > maxBytes - contents.size()) return tooLarge();
         contents.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return true;
+    return ReadStatus::Ok;
 }
 
 }  // namespace engine
