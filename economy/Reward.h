@@ -5,9 +5,9 @@
 #include "platform/render/Sprite.h"
 
 struct Reward {
-    std::string unit;  // the reward's name as shown
+    std::string unit{};  // the reward's name as shown
     int reward = 0;    // the amount: coins credited
-    engine::AssetRef<engine::Sprite> sprite;
+    engine::AssetRef<engine::Sprite> sprite{};
 };
 
 // Its text form in the log: "50 Coins", or the unit alone below 1.

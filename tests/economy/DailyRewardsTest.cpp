@@ -162,10 +162,10 @@ TEST(DailyRewards, TheStreakAfterAClaimFollowsTheHoursPassed) {
         EXPECT_EQ(s.c.rewards->availableReward, c.due);
         EXPECT_TRUE(log.Contains(LogLevel::Info, c.line));
         EXPECT_EQ(s.WindowOpen(), c.due > 0);
-        if (c.due > 0) EXPECT_EQ(s.State(c.due), DailyRewardState::UNCLAIMED_AVAILABLE);
+        if (c.due > 0) { EXPECT_EQ(s.State(c.due), DailyRewardState::UNCLAIMED_AVAILABLE); }
         // After a reset or a finished cycle no earlier card shows as claimed.
-        if (c.due == 1) EXPECT_EQ(s.State(2), DailyRewardState::UNCLAIMED_UNAVAILABLE);
-        if (c.due == 4) EXPECT_EQ(s.State(3), DailyRewardState::CLAIMED);
+        if (c.due == 1) { EXPECT_EQ(s.State(2), DailyRewardState::UNCLAIMED_UNAVAILABLE); }
+        if (c.due == 4) { EXPECT_EQ(s.State(3), DailyRewardState::CLAIMED); }
     }
 }
 
