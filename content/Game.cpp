@@ -3,6 +3,7 @@
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GamePlayManagers.h"
 #include "content/scenes/GamePlayScene.h"
@@ -10,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/UI.h"
 #include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
@@ -49,10 +51,13 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     // Drawn once at start-up, so that no scene load waits for it.
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
+    InstallAdIds(world);
+    // Until the start-up scene wakes it, the ad manager is awake from the start.
+    MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
 }
 
-void CycleAdFill(engine::World&) { engine::Log::Info("The ad networks are not part of this build yet"); }
+void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }
 
 }  // namespace content

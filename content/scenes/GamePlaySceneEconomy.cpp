@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/RewardManager.h"
 #include "content/scenes/DailyRewardsPanel.h"
 #include "content/scenes/DialogPanels.h"
 #include "content/scenes/SettingsPopup.h"
@@ -184,7 +183,7 @@ void MakeSimpleAdvertLocks(GamePlayBuild& b) {
 }  // namespace
 
 void BuildEconomy(GamePlayBuild& b) {
-    b.world.Create("RewardManager").AddComponent<RewardManager>();
+    // The reward relay lives on the ad manager's object, across scenes.
     MakeCoinLocks(b);
     MakeAdvertLocks(b);
     MakeSimpleAdvertLocks(b);

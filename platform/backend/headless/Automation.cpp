@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/backend/headless/AdsCommand.h"
 #include "platform/backend/headless/FieldReader.h"
 #include "platform/backend/headless/Json.h"
 #include "platform/core/World.h"
@@ -245,11 +246,7 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
             }
         return Fail("reachability needs none, carrier or lan");
     }
-    if (verb == "ads") {
-        if (!hooks_.setAdFill) return Fail("this build has no ad networks to set");
-        if (!need(1) || !hooks_.setAdFill(a[0])) return Fail("ads needs fill, nofill or fail");
-        return Ok();
-    }
+    if (verb == "ads") return AdsCommand(world_, a);
     if (verb == "focus") {
         if (!need(1) || (a[0] != "true" && a[0] != "false")) return Fail("focus needs true or false");
         world_.Service<Application>().SetFocus(a[0] == "true");
