@@ -3,10 +3,13 @@
 // doubled coins of a finished case, and the music switched off for good.
 #include <gtest/gtest.h>
 
+#include "ads/AdsManager.h"
 #include "ads/RewardManager.h"
 #include "economy/CoinsLockHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/ads/AdScreen.h"
+#include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/content/GamePlayFixture.h"
@@ -25,9 +28,19 @@ void PressLock(GamePlayFixture& game, const std::string& scroller, const std::st
     game.hand.Seconds(0.6);
 }
 
-void Reward(int id) {
-    RewardManager::Instance->_ID = id;
-    RewardManager::Instance->OnEndRewardedAds();
+// Waits for the simulated networks to have a rewarded advert ready.
+bool AdvertReady(GamePlayFixture& game) {
+    return game.hand.WaitFor([] { return AdsManager::Instance && AdsManager::Instance->RewardedAdAvailable(); }, 10,
+                             "a rewarded advert");
+}
+
+// Watches the advert now showing to its end and closes it.
+void WatchToTheEnd(GamePlayFixture& game) {
+    AdSimulator& ads = game.world.Service<AdSimulator>();
+    game.hand.WaitFor([&ads] { return ads.showing() != nullptr; }, 3, "the advert to show");
+    ASSERT_NE(ads.showing(), nullptr) << "no advert is showing";
+    ads.showing()->Finish();
+    game.hand.Frames(3);
 }
 
 const std::string kSolidLock = "Canvas/SolidScroller/Viewport/Content/Solid6/SolidCoinLock6";
@@ -75,23 +88,40 @@ TEST(GamePlayEconomy, OnlyTheLastGlitterIsAdvertLockedAndItsAdvertOpensIt) {
     EXPECT_FALSE(game.At("Canvas/MixScroller/Viewport/Content/Mix4/MixAdLock4").activeSelf());
     EXPECT_TRUE(game.At(kGlitterLock).activeSelf());
     EXPECT_TRUE(game.At("Canvas/TextureScroller/Viewport/Content/Texture6/TextureAdLock0").activeSelf());
+    ASSERT_TRUE(AdvertReady(game));
     PressLock(game, "Canvas/GlitterScroller", kGlitterLock);
     ASSERT_TRUE(game.At("Canvas/WatchAdPanel").activeSelf());
-    // No advert can be shown in this scene: the no-reward panel, the game running.
+    EXPECT_EQ(game.world.time().timeScale, 0);
+    game.hand.Tap(game.At("Canvas/WatchAdPanel/Box/YesBtn"), "watch");
+    EXPECT_EQ(game.world.time().timeScale, 1);
+    WatchToTheEnd(game);
+    game.hand.Seconds(0.6);
+    EXPECT_FALSE(game.At(kGlitterLock).activeSelf());
+    EXPECT_EQ(Store(game).GetInt("GlitterAdLock5"), 1);
+    EXPECT_FALSE(game.At("Canvas/WatchAdPanel").activeSelf());
+}
+
+TEST(GamePlayEconomy, WithNoAdvertToShowTheNoRewardPanelOpensWithTheGameRunning) {
+    GamePlayFixture game({.caseIndex = 0});
+    game.world.Service<AdSimulator>().SetAnswer(AdAnswer::NoFill);
+    game.Begin();
+    game.hand.Seconds(2);
+    PressLock(game, "Canvas/GlitterScroller", kGlitterLock);
     game.hand.Tap(game.At("Canvas/WatchAdPanel/Box/YesBtn"), "watch");
     game.hand.Seconds(0.6);
     EXPECT_TRUE(game.At("Canvas/AdvertNoRewardPanel").activeSelf());
     EXPECT_EQ(game.world.time().timeScale, 1);
-    // The reward as the ad manager hands it over.
-    Reward(1);
+    EXPECT_EQ(game.world.Service<AdSimulator>().showing(), nullptr);
+    game.hand.Tap(game.At("Canvas/AdvertNoRewardPanel/Box/NoAddAvailabeBtn"), "ok");
     game.hand.Seconds(0.6);
-    EXPECT_FALSE(game.At(kGlitterLock).activeSelf());
-    EXPECT_EQ(Store(game).GetInt("GlitterAdLock5"), 1);
+    EXPECT_FALSE(game.At("Canvas/WatchAdPanel").activeSelf());
+    EXPECT_TRUE(game.At(kGlitterLock).activeSelf());
 }
 
 TEST(GamePlayEconomy, TheDoubledCoinsOfAFinishedCaseArrivePanelClosed) {
     GamePlayFixture game({.caseIndex = 0});
     game.Begin();
+    ASSERT_TRUE(AdvertReady(game));
     PhoneCaseManagerScript& d = game.driver();
     d.colorCheck = d.stickerCheck = true;
     d.doneBtn->SetActive(true);
@@ -101,8 +131,8 @@ TEST(GamePlayEconomy, TheDoubledCoinsOfAFinishedCaseArrivePanelClosed) {
     ASSERT_EQ(game.world.time().timeScale, 0);
     game.hand.Tap(game.At("Canvas/ComplatePanel/Box/DoubleCoinsSlot/DoubleCoinsBtn"), "double coins");
     EXPECT_EQ(game.world.time().timeScale, 1);
-    Reward(0);
-    game.hand.Seconds(0.9);
+    WatchToTheEnd(game);
+    game.hand.Seconds(0.85);
     EXPECT_EQ(Store(game).GetInt("CoinsEarned"), 0);
     game.hand.Seconds(0.2);
     EXPECT_EQ(Store(game).GetInt("CoinsEarned"), 300);
