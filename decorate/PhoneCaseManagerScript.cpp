@@ -33,6 +33,7 @@ PhoneCaseManagerScript* PhoneCaseManagerScript::Live(const char* caller) {
 void PhoneCaseManagerScript::Start() {
     engine::ClaimLast(instance, *this);
     MaskingCompletionDriver::instance = engine::Ref<MaskingCompletionDriver>(*this);
+    CompletionPanelDriver::Publish(*this);
 
     select = world().Service<engine::Prefs>().GetInt(keys::CaseSelect, 0);
     if (!IsCaseIndex(select, _caseSelection.size())) {

@@ -46,6 +46,7 @@ void BuildGamePlayScene(World& world) {
     BuildFinalShow(b);
     BuildHints(b);
     BuildProgress(b);
+    BuildEconomy(b);
 }
 
 }  // namespace content
