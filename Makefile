@@ -12,10 +12,10 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
               libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-              binutils
+              binutils python3
 ARGS       ?=
 
-.PHONY: all deps build play test test-asan bench fuzz crash-test soak clean
+.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak clean
 
 all: build
 
@@ -33,6 +33,10 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every test but the ones labelled slow.
+test-quick: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPHONECASE_SANITIZE=ON

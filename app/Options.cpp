@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "platform/device/DateTime.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,14 @@ bool ParseRect(const std::string& s, engine::Rect& r) {
 // (the window's size, or the headless screen).
 bool FitsScreen(const engine::Rect& r, int width, int height) {
     return r.width >= 1 && r.height >= 1 && r.x + r.width <= float(width) && r.y + r.height <= float(height);
+}
+
+std::optional<AdFill> ParseAdFill(const std::string& s) {
+    if (s == "fill") return AdFill::Fill;
+    if (s == "nofill") return AdFill::NoFill;
+    if (s == "fail") return AdFill::Fail;
+    if (s == "unreachable") return AdFill::Unreachable;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,11 +118,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 1000) return fail("--case needs a case number");
             o.caseIndex = static_cast<int>(n);
         } else if (arg == "--ads") {
-            if (!needValue()) return fail("--ads needs fill, nofill or fail");
-            if (value == "fill") o.ads = AdFill::Fill;
-            else if (value == "nofill") o.ads = AdFill::NoFill;
-            else if (value == "fail") o.ads = AdFill::Fail;
-            else return fail("--ads needs fill, nofill or fail (got '" + value + "')");
+            const char* help = "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill)";
+            if (!needValue()) return fail(help);
+            auto comma = value.find(',');
+            std::string first = value.substr(0, comma);
+            std::string second = comma == std::string::npos ? first : value.substr(comma + 1);
+            auto a = ParseAdFill(first), b = ParseAdFill(second);
+            if (!a || !b) return fail(std::string(help) + " (got '" + value + "')");
+            o.ads = *a;
+            o.adsSecondary = *b;
+        } else if (arg == "--consent") {
+            if (!needValue() || !engine::ParseConsentGeography(value)) return fail("--consent needs eea or other");
+            o.consentRegion = value;
+        } else if (arg == "--consent-error") {
+            if (!needValue() || !engine::ParseConsentFailure(value))
+                return fail("--consent-error needs none, update, load or show");
+            o.consentError = value;
+        } else if (arg == "--review-error") {
+            if (!needValue() || !engine::ParseReviewFailure(value))
+                return fail("--review-error needs none, request, launch or nostore");
+            o.reviewError = value;
         } else if (arg == "--clock") {
             if (!needValue() || value.empty()) return fail("--clock needs a local time like 2026-12-23T10:00:00");
             if (!engine::DateTime::Parse(value))
@@ -155,7 +180,11 @@ std::string Usage() {
     --case N              the case to decorate with --scene GamePlayScene
     --data-dir DIR        where preferences are kept
     --offline             start with no internet (F2 toggles it in the window)
-    --ads fill|nofill|fail  how the simulated ad networks answer (none in this build yet)
+    --ads MODE            how the simulated ad networks answer: fill, nofill, fail or
+                          unreachable; PRIMARY,SECONDARY sets them apart (F3 cycles it)
+    --consent eea|other   where the simulated consent service puts the device (default eea: the form is asked)
+    --consent-error none|update|load|show  a consent step that fails
+    --review-error none|request|launch|nostore  a review step that fails
     --clock ISO8601       local date and time to start from
     --seed N              random seed
 )";

@@ -1,15 +1,23 @@
 #include "content/Game.h"
 
+#include "ads/AdsManager.h"
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/AdsManagerObject.h"
+#include "content/scenes/CaseSelectionScene.h"
+#include "content/scenes/ConsentScene.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/MainMenuScene.h"
+#include "content/scenes/StartUpScene.h"
 #include "content/scenes/GamePlayManagers.h"
 #include "content/scenes/GamePlayScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/UI.h"
 #include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
@@ -39,7 +47,13 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     application.identifier = data::kApplicationIdentifier;
     application.platformName = data::kPlatformName;
 
-    // The build list, in order.
+    // The build list, in order. The consent scene opens the next by index, so
+    // the start-up scene must follow it directly.
+    world.AddScene(scenes::Consent, &BuildConsentScene);
+    world.AddScene(scenes::StartUp, &BuildStartUpScene);
+    world.AddScene(scenes::MainMenu, &BuildMainMenuScene);
+    world.AddScene(scenes::CaseSelection, &BuildCaseSelectionScene);
+    world.AddScene(scenes::Loading, &BuildLoadingScene);
     world.AddScene(scenes::GamePlayScene, &BuildGamePlayScene);
     world.AddScene(data::kDemoScene, &BuildDemoScene);
 
@@ -49,10 +63,17 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     // Drawn once at start-up, so that no scene load waits for it.
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
+    InstallAdIds(world);
+    // Until the start-up scene wakes it, the ad manager is awake from the start.
+    MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
 }
 
-void CycleAdFill(engine::World&) { engine::Log::Info("The ad networks are not part of this build yet"); }
+void AskForRewardedAdvert(engine::World&) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedAds();
+}
+
+void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }
 
 }  // namespace content

@@ -43,6 +43,9 @@ public:
     bool renderEveryFrame = true;
     // Off: every frame is drawn whole.
     bool dirtyRegions = true;
+    // Off: pictures shown scaled are always drawn scaled, never from a copy
+    // resampled at screen scale (DrawContext::screenScaleCopies).
+    bool screenScaleCopies = true;
     // The next frame is drawn whole.
     void Invalidate();
 
@@ -50,6 +53,18 @@ public:
     uint64_t framesRendered() const { return framesRendered_; }
     // Pixels drawn again by the last frame (0 when nothing changed).
     int64_t lastPixelsRedrawn() const { return lastPixelsRedrawn_; }
+    // Draws of the last frame made from a copy at screen scale.
+    int lastScreenScaledDraws() const { return context_->screenScaledDraws(); }
+
+    // The frame areas drawn since the last call, merged (empty when nothing
+    // changed): what a window has to upload and show again.
+    std::vector<FrameArea> TakeChangedAreas();
+    // Something outside the compositor drew over this area of the frame (a
+    // front end's overlay): it counts as changed for the next present, and
+    // the next frame draws it again so that nothing of the overlay stays
+    // behind once it is gone. An overlay that draws every frame marks its
+    // area every frame.
+    void MarkChanged(const FrameArea& area);
 
 private:
     struct Overlay {
@@ -66,6 +81,8 @@ private:
     std::unique_ptr<DisplayList> previous_;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;
+    std::vector<pix::Box> changed_;  // since TakeChangedAreas
+    std::vector<pix::Box> marked_;   // by MarkChanged, for the next frame
     uint64_t framesRendered_ = 0;
     int64_t lastPixelsRedrawn_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/backend/headless/AdsCommand.h"
 #include "platform/backend/headless/FieldReader.h"
 #include "platform/backend/headless/Json.h"
 #include "platform/core/World.h"
@@ -14,6 +15,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -245,9 +248,32 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
             }
         return Fail("reachability needs none, carrier or lan");
     }
-    if (verb == "ads") {
-        if (!hooks_.setAdFill) return Fail("this build has no ad networks to set");
-        if (!need(1) || !hooks_.setAdFill(a[0])) return Fail("ads needs fill, nofill or fail");
+    if (verb == "ads") return AdsCommand(world_, a);
+    if (verb == "consent") {
+        // consent eea|other, consent fail none|update|load|show, consent reset
+        auto& sim = world_.Service<ConsentSimulator>();
+        if (need(1) && a[0] == "reset") {
+            sim.Reset();
+            return Ok();
+        }
+        if (need(2) && a[0] == "fail") {
+            auto f = ParseConsentFailure(a[1]);
+            if (!f) return Fail("consent fail needs none, update, load or show");
+            sim.settings.failure = *f;
+            return Ok();
+        }
+        if (need(1)) {
+            if (auto g = ParseConsentGeography(a[0])) {
+                sim.settings.geography = *g;
+                return Ok();
+            }
+        }
+        return Fail("consent needs eea, other, reset or fail STEP");
+    }
+    if (verb == "review") {
+        auto f = need(2) && a[0] == "fail" ? ParseReviewFailure(a[1]) : std::nullopt;
+        if (!f) return Fail("review needs fail none, request, launch or nostore");
+        world_.Service<ReviewSimulator>().settings.failure = *f;
         return Ok();
     }
     if (verb == "autoplay") {

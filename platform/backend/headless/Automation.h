@@ -17,10 +17,9 @@ class GameObject;
 
 class Automation {
 public:
-    // What the front end provides for the commands that reach beyond the
-    // engine (the ad networks' simulators).
+    // What the front end provides for commands that reach beyond the
+    // engine (the ad networks' simulators are in the engine).
     struct Hooks {
-        std::function<bool(const std::string& mode)> setAdFill;  // fill|nofill|fail
         // Plays one whole decoration with the bot; answers with the JSON
         // value that describes how it went.
         std::function<std::string()> playDecoration;

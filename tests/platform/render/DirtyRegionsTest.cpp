@@ -36,6 +36,48 @@ TEST_F(DirtyTest, AnUnchangedFrameDrawsNothingAndAMovedSpriteOnlyItsOldAndNewPla
     EXPECT_EQ(At({-3.4f, -6}), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(DirtyTest, ChangedAreasTellThePresentWhatToUpload) {
+    SpriteObject("Back", PixelSprite(SolidTexture(40, 40, kBlue)), 0);
+    auto& tool = SpriteObject("Tool", PixelSprite(SolidTexture(4, 4, kRed)), 5, {-3, -6, 0});
+    world.Step();
+    EXPECT_EQ(render.TakeChangedAreas(), (std::vector<FrameArea>{{0, 0, kW, kH}})) << "the first frame is whole";
+    world.Step();
+    EXPECT_TRUE(render.TakeChangedAreas().empty()) << "nothing changed, nothing to show";
+
+    // Two frames between presents: both frames' changes are kept.
+    tool.transform().SetPosition({-2, -6, 0});
+    world.Step();
+    tool.transform().SetPosition({3, 6, 0});
+    world.Step();
+    const std::vector<FrameArea> areas = render.TakeChangedAreas();
+    int64_t pixels = 0;
+    auto covers = [&](Vector2 p) {
+        const Vector3 s = camera->WorldToScreenPoint(p);
+        const int x = int(s.x), yFromTop = kH - 1 - int(s.y);
+        for (const FrameArea& a : areas)
+            if (x >= a.x && x < a.x + a.width && yFromTop >= a.yFromTop && yFromTop < a.yFromTop + a.height) return true;
+        return false;
+    };
+    for (const FrameArea& a : areas) pixels += int64_t(a.width) * a.height;
+    EXPECT_TRUE(covers({-3, -6}) && covers({-2, -6}) && covers({3, 6})) << "every place the tool was or is";
+    EXPECT_LT(pixels, int64_t(kW) * kH / 4);
+    EXPECT_TRUE(render.TakeChangedAreas().empty());
+}
+
+TEST_F(DirtyTest, AnAreaMarkedFromOutsideIsShownAndDrawnAgain) {
+    SpriteObject("Back", PixelSprite(SolidTexture(40, 40, kBlue)), 0);
+    world.Step();
+    render.TakeChangedAreas();
+    // An overlay of the front end drew over 10 x 6 pixels after the frame.
+    render.MarkChanged({20, 30, 10, 6});
+    EXPECT_EQ(render.TakeChangedAreas(), (std::vector<FrameArea>{{20, 30, 10, 6}}));
+    world.Step();
+    EXPECT_EQ(render.lastPixelsRedrawn(), 60) << "the next frame repaints what the overlay covered";
+    EXPECT_EQ(render.TakeChangedAreas(), (std::vector<FrameArea>{{20, 30, 10, 6}}));
+    world.Step();
+    EXPECT_EQ(render.lastPixelsRedrawn(), 0);
+}
+
 TEST_F(DirtyTest, PartialRedrawsMatchAFullRedrawThroughEveryKindOfChange) {
     auto backTex = SolidTexture(40, 40, {0, 128, 0, 255});
     auto& back = SpriteObject("Back", PixelSprite(backTex), 0);
@@ -84,6 +126,59 @@ TEST_F(DirtyTest, ATextureAppliedAgainWithinAFrameShowsEachPictureWhereItWasDraw
     world.Step();
     EXPECT_EQ(render.framebuffer().ReadPixel(5, 5), kRed);
     EXPECT_EQ(render.framebuffer().ReadPixel(25, 5), kBlue);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A picture with detail in every channel, so that resampling shows.
+AssetRef<Texture> Detailed(int w, int h, FilterMode filter) {
+    auto t = Texture::Create(w, h);
+    t->filterMode = filter;
+    std::vector<Color32> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[size_t(y) * w + x] = {uint8_t(x * 37), uint8_t(y * 23), uint8_t((x ^ y) * 11),
+                                     uint8_t(x < 2 ? 0 : 120 + (x * y) % 136)};
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
+}
+
+TEST_F(RenderTest, PicturesDrawnFromScreenScaleCopiesMatchTheScaledDraw) {
+    // Scaled up and down, bilinear and point-filtered, flipped, tinted,
+    // translucent and between pixels: each is drawn scaled the first time and
+    // from a copy at screen scale once it is seen again unchanged.
+    auto big = Detailed(30, 20, FilterMode::Bilinear), point = Detailed(17, 13, FilterMode::Point);
+    SpriteObject("Scaled up", PixelSprite(big), 0, {-1.3f, 2.1f, 0}).transform().SetLocalScale({1.8f, 1.8f, 1});
+    SpriteObject("Point", PixelSprite(point), 1, {2.05f, -3, 0}).transform().SetLocalScale({1.28f, 1.28f, 1});
+    auto& down = SpriteObject("Scaled down", PixelSprite(big), 2, {0.3f, -6.2f, 0});
+    down.transform().SetLocalScale({0.6f, 0.7f, 1});
+    down.GetComponent<SpriteRenderer>()->color = {1, 0.5f, 0.25f, 0.8f};
+    auto& flipped = SpriteObject("Flipped", PixelSprite(point), 3, {-3.1f, -2.4f, 0});
+    flipped.transform().SetLocalScale({-2.2f, 1.5f, 1});
+
+    auto drawWhole = [&](bool copies) {
+        render.screenScaleCopies = copies;
+        render.Invalidate();
+        render.Render();
+        return render.framebuffer().ReadRGBA();
+    };
+    const std::vector<uint8_t> direct = drawWhole(false);
+    drawWhole(true);
+    const std::vector<uint8_t> fromCopies = drawWhole(true);
+    EXPECT_EQ(render.lastScreenScaledDraws(), 4) << "every picture drawn from its copy";
+    int worst = 0;
+    for (size_t i = 0; i < direct.size(); ++i) worst = std::max(worst, std::abs(int(direct[i]) - int(fromCopies[i])));
+    EXPECT_LE(worst, 2) << "per channel, against drawing every picture scaled";
+
+    // A moved picture is drawn scaled again until it stays.
+    down.transform().SetPosition({0.45f, -6.2f, 0});
+    drawWhole(true);
+    EXPECT_EQ(render.lastScreenScaledDraws(), 3);
 }
 
 }  // namespace
