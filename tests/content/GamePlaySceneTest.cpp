@@ -20,7 +20,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIEventDispatcher.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 
