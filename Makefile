@@ -1,13 +1,15 @@
 # Front door. `make play` and `make test` install what is missing first.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
               libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
               binutils
 ARGS       ?=
 
-.PHONY: all deps build play test test-asan bench clean
+.PHONY: all deps build play test test-quick test-asan bench fuzz clean
 
 all: build
 
@@ -26,6 +28,10 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test but the ones labelled slow.
+test-quick: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
+
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPHONECASE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -34,5 +40,13 @@ test-asan: deps
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && echo "== $$b" && "$$b" $(ARGS); done; true
 
+# libFuzzer harnesses (fuzz/), FUZZ_SECONDS each; needs Debian's clang.
+fuzz: deps
+	@if ! command -v clang++ >/dev/null 2>&1; then \
+	    echo "make fuzz: clang++ is not installed (apt-get install clang); the fuzzers are skipped"; exit 0; fi; \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPHONECASE_FUZZ=ON && \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers && \
+	sh tools/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

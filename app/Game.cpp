@@ -11,6 +11,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
+#include "platform/sdk/ads/AdSimulator.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,19 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
 
     engine::InstallVibrationCue(*world);
     ConfigureServices(*world, o);
+
+    auto answer = [](AdFill f) {
+        switch (f) {
+            case AdFill::Fill: return engine::AdAnswer::Fill;
+            case AdFill::NoFill: return engine::AdAnswer::NoFill;
+            case AdFill::Fail: return engine::AdAnswer::Fail;
+            case AdFill::Unreachable: return engine::AdAnswer::Unreachable;
+        }
+        return engine::AdAnswer::Fill;
+    };
+    auto& ads = world->Service<engine::AdSimulator>();
+    ads.SetAnswer(engine::AdNetworkId::Primary, answer(o.ads));
+    ads.SetAnswer(engine::AdNetworkId::Secondary, answer(o.adsSecondary));
 
     content::GameStart start;
     start.scene = o.scene;

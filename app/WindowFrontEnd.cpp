@@ -65,7 +65,8 @@ int RunWindow(const Options& o) {
             engine::Log::Info(online ? "Internet switched off" : "Internet switched on");
         }
         if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world);
-        window.Present(render.framebuffer());
+        // Events are pumped and frames paced even when nothing is shown.
+        window.Present(render.framebuffer(), render.TakeChangedAreas());
         ++frames;
         // Without vsync, keep to about 60 frames a second rather than spin.
         auto spent = Clock::now() - now;

@@ -86,6 +86,8 @@ size_t CountClear(const uint8_t* pixels, size_t n) { return CountClearScalar(pix
 
 }  // namespace
 
+size_t CountClearPixels(const uint8_t* pixels, size_t count) { return CountClear(pixels, count); }
+
 int64_t AlphaBalance(const uint8_t* pixels, size_t length) {
     const size_t count = length / 4;
     const auto clear = static_cast<int64_t>(CountClear(pixels, count));

@@ -19,9 +19,13 @@
 
 namespace content {
 
+int AutoplayExitCode(const AutoplayResult& result) {
+    return result.reachedEnd && result.coinsCredited == kDecorationReward && result.saved ? 0 : 1;
+}
+
 std::string AutoplayResult::Summary() const {
     char line[512];
-    if (reachedEnd && coinsCredited == kDecorationReward) {
+    if (AutoplayExitCode(*this) == 0) {
         std::snprintf(line, sizeof line,
                       "autoplay: decorated a case%s in %llu frames (%.1f s of play, median frame %.2f ms): +%d coins, "
                       "balance %d, %d screenshots",
@@ -94,10 +98,13 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(keys::CoinsEarned);
     result.coinsCredited = result.balance - before;
+    // Coins that never reach the disk are lost at the next start.
+    result.saved = prefs.Save();
     const bool showEnded = log.Contains("Complete Case");
     result.reachedEnd = played && showEnded && (!wholeRoute || result.backAtMenu);
     if (!played) result.failure = (inRoute ? route.stage() : stages.stage()) + ": " + hand.failure();
     else if (!showEnded) result.failure = "the final show never completed";
+    else if (!result.saved) result.failure = "the preferences could not be saved, so the coins are not kept";
     return result;
 }
 
@@ -105,7 +112,7 @@ int RunAutoplay(engine::World& world, const AutoplayOptions& options) {
     AutoplayResult result = PlayDecoration(world, options);
     std::printf("%s\n", result.Summary().c_str());
     std::fflush(stdout);
-    return result.reachedEnd && result.coinsCredited == kDecorationReward ? 0 : 1;
+    return AutoplayExitCode(result);
 }
 
 }  // namespace content

@@ -21,6 +21,7 @@ struct AutoplayResult {
     bool reachedEnd = false;
     int coinsCredited = 0;   // balance after minus balance before
     int balance = 0;
+    bool saved = false;      // the preferences, balance included, reached the disk
     uint64_t frames = 0;
     double gameSeconds = 0;
     int screenshots = 0;
@@ -38,8 +39,11 @@ struct AutoplayResult {
 // before the gameplay scene loads it first.
 AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options);
 
-// Returns the process exit code: 0 only when the game reached the end with
-// the expected coins credited. Prints the one-line summary.
+// 0 only when the game reached the end with the expected coins credited and
+// the balance saved; 1 otherwise.
+int AutoplayExitCode(const AutoplayResult& result);
+
+// Plays, prints the one-line summary and returns the process exit code.
 int RunAutoplay(engine::World& world, const AutoplayOptions& options);
 
 // The case the bot chooses on the case selection screen.

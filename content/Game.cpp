@@ -3,6 +3,7 @@
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/CaseSelectionScene.h"
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/DemoScene.h"
@@ -15,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/UI.h"
 #include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
@@ -60,10 +62,14 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     // Drawn once at start-up, so that no scene load waits for it.
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
+    InstallAdIds(world);
+    // The start-up scene makes the ad manager's object and wakes it; a start
+    // straight in a later scene (tests, the bot) has it awake from the start.
+    if (world.SceneIndex(first) > world.SceneIndex(scenes::StartUp)) MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
 }
 
-void CycleAdFill(engine::World&) { engine::Log::Info("The ad networks are not part of this build yet"); }
+void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }
 
 }  // namespace content

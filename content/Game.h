@@ -19,7 +19,8 @@ struct GameStart {
 // nothing when it started; a refused start stores nothing.
 std::string InstallGame(engine::World& world, const GameStart& start);
 
-// The window's F3 key: the simulated ad networks fill, then do not fill, then fail.
+// The window's F3 key: the simulated ad networks fill, then do not fill, then
+// fail; the new mode is written on screen for a moment.
 void CycleAdFill(engine::World& world);
 
 }  // namespace content

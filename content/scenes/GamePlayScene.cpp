@@ -44,6 +44,7 @@ void BuildGamePlayScene(World& world) {
     BuildStickers(b);
     BuildFinalShow(b);
     BuildHints(b);
+    BuildProgress(b);
 }
 
 }  // namespace content

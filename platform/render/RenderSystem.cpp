@@ -35,6 +35,25 @@ void RenderSystem::RemoveOverlayPass(int id) {
 
 void RenderSystem::Invalidate() { previous_.reset(); }
 
+std::vector<FrameArea> RenderSystem::TakeChangedAreas() {
+    std::vector<FrameArea> out;
+    const pix::Box whole{0, 0, framebuffer_.width(), framebuffer_.height()};
+    for (const pix::Box& b : changed_) {
+        const pix::Box in = b.Intersect(whole);
+        if (!in.empty()) out.push_back({in.x0, in.y0, in.width(), in.height()});
+    }
+    changed_.clear();
+    return out;
+}
+
+void RenderSystem::MarkChanged(const FrameArea& area) {
+    const pix::Box box{area.x, area.yFromTop, area.x + area.width, area.yFromTop + area.height};
+    if (box.empty()) return;
+    changed_.push_back(box);
+    changed_ = MergeBoxes(std::move(changed_));
+    marked_.push_back(box);
+}
+
 void RenderSystem::Render() {
     framebuffer_.Resize(world_.screen().width, world_.screen().height);
     context_->BeginRecording();
@@ -51,14 +70,22 @@ void RenderSystem::Render() {
     std::unique_ptr<DisplayList> list = context_->EndRecording();
     list->background = background;
 
+    const pix::Box whole{0, 0, list->width, list->height};
     std::vector<pix::Box> areas = dirtyRegions && previous_ ? list->ChangedSince(*previous_)
-                                                            : std::vector<pix::Box>{{0, 0, list->width, list->height}};
+                                                            : std::vector<pix::Box>{whole};
+    if (!marked_.empty()) {
+        for (const pix::Box& m : marked_) areas.push_back(m.Intersect(whole));
+        areas = MergeBoxes(std::move(areas));
+        marked_.clear();
+    }
     lastPixelsRedrawn_ = 0;
     for (const pix::Box& a : areas) {
         framebuffer_.Clear(background, a.x0, a.y0, a.width(), a.height());
         lastPixelsRedrawn_ += int64_t(a.width()) * a.height();
     }
     context_->Replay(*list, areas);
+    changed_.insert(changed_.end(), areas.begin(), areas.end());
+    changed_ = MergeBoxes(std::move(changed_));
     list->DropImages();
     previous_ = std::move(list);
     ++framesRendered_;

@@ -51,6 +51,16 @@ public:
     // Pixels drawn again by the last frame (0 when nothing changed).
     int64_t lastPixelsRedrawn() const { return lastPixelsRedrawn_; }
 
+    // The frame areas drawn since the last call, merged (empty when nothing
+    // changed): what a window has to upload and show again.
+    std::vector<FrameArea> TakeChangedAreas();
+    // Something outside the compositor drew over this area of the frame (a
+    // front end's overlay): it counts as changed for the next present, and
+    // the next frame draws it again so that nothing of the overlay stays
+    // behind once it is gone. An overlay that draws every frame marks its
+    // area every frame.
+    void MarkChanged(const FrameArea& area);
+
 private:
     struct Overlay {
         int id;
@@ -66,6 +76,8 @@ private:
     std::unique_ptr<DisplayList> previous_;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;
+    std::vector<pix::Box> changed_;  // since TakeChangedAreas
+    std::vector<pix::Box> marked_;   // by MarkChanged, for the next frame
     uint64_t framesRendered_ = 0;
     int64_t lastPixelsRedrawn_ = 0;
 };

@@ -13,7 +13,7 @@ GamePlayFixture::GamePlayFixture(GamePlayOptions options)
     world.screen().width = options.width;
     world.screen().height = options.height;
     world.screen().safeArea = {0, 0, float(options.width), float(options.height)};
-    world.Service<Prefs>().Configure(dir.path());
+    world.Service<Prefs>().Configure(options.dataDir.empty() ? dir.path() : options.dataDir);
     if (options.storedCase) world.Service<Prefs>().SetInt("CaseSelect", *options.storedCase);
     const std::string refused = content::InstallGame(world, {.scene = "GamePlayScene", .caseIndex = options.caseIndex});
     if (!refused.empty()) throw std::runtime_error("the game refused to start: " + refused);

@@ -2,6 +2,7 @@
 // the game installed and started straight in "GamePlayScene" with a chosen
 // case, the log captured, and the bot's hand to press and drag with.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct GamePlayOptions {
     std::optional<int> caseIndex{};  // none: nothing stored, the scene picks its default
     std::optional<int> storedCase{};  // written straight to the preferences, as an older run may have left it
     int width = 1080, height = 1920;
+    std::filesystem::path dataDir{};  // empty: the fixture's own fresh directory
 };
 
 class GamePlayFixture {

@@ -17,11 +17,9 @@ class GameObject;
 
 class Automation {
 public:
-    // What the front end provides for the commands that reach beyond the
-    // engine (the ad networks' simulators).
-    struct Hooks {
-        std::function<bool(const std::string& mode)> setAdFill;  // fill|nofill|fail
-    };
+    // What the front end provides for commands that reach beyond the
+    // engine (none at present; the ad networks' simulators are in the engine).
+    struct Hooks {};
 
     Automation(World& world, Hooks hooks);
     ~Automation();

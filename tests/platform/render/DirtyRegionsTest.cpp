@@ -36,6 +36,48 @@ TEST_F(DirtyTest, AnUnchangedFrameDrawsNothingAndAMovedSpriteOnlyItsOldAndNewPla
     EXPECT_EQ(At({-3.4f, -6}), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(DirtyTest, ChangedAreasTellThePresentWhatToUpload) {
+    SpriteObject("Back", PixelSprite(SolidTexture(40, 40, kBlue)), 0);
+    auto& tool = SpriteObject("Tool", PixelSprite(SolidTexture(4, 4, kRed)), 5, {-3, -6, 0});
+    world.Step();
+    EXPECT_EQ(render.TakeChangedAreas(), (std::vector<FrameArea>{{0, 0, kW, kH}})) << "the first frame is whole";
+    world.Step();
+    EXPECT_TRUE(render.TakeChangedAreas().empty()) << "nothing changed, nothing to show";
+
+    // Two frames between presents: both frames' changes are kept.
+    tool.transform().SetPosition({-2, -6, 0});
+    world.Step();
+    tool.transform().SetPosition({3, 6, 0});
+    world.Step();
+    const std::vector<FrameArea> areas = render.TakeChangedAreas();
+    int64_t pixels = 0;
+    auto covers = [&](Vector2 p) {
+        const Vector3 s = camera->WorldToScreenPoint(p);
+        const int x = int(s.x), yFromTop = kH - 1 - int(s.y);
+        for (const FrameArea& a : areas)
+            if (x >= a.x && x < a.x + a.width && yFromTop >= a.yFromTop && yFromTop < a.yFromTop + a.height) return true;
+        return false;
+    };
+    for (const FrameArea& a : areas) pixels += int64_t(a.width) * a.height;
+    EXPECT_TRUE(covers({-3, -6}) && covers({-2, -6}) && covers({3, 6})) << "every place the tool was or is";
+    EXPECT_LT(pixels, int64_t(kW) * kH / 4);
+    EXPECT_TRUE(render.TakeChangedAreas().empty());
+}
+
+TEST_F(DirtyTest, AnAreaMarkedFromOutsideIsShownAndDrawnAgain) {
+    SpriteObject("Back", PixelSprite(SolidTexture(40, 40, kBlue)), 0);
+    world.Step();
+    render.TakeChangedAreas();
+    // An overlay of the front end drew over 10 x 6 pixels after the frame.
+    render.MarkChanged({20, 30, 10, 6});
+    EXPECT_EQ(render.TakeChangedAreas(), (std::vector<FrameArea>{{20, 30, 10, 6}}));
+    world.Step();
+    EXPECT_EQ(render.lastPixelsRedrawn(), 60) << "the next frame repaints what the overlay covered";
+    EXPECT_EQ(render.TakeChangedAreas(), (std::vector<FrameArea>{{20, 30, 10, 6}}));
+    world.Step();
+    EXPECT_EQ(render.lastPixelsRedrawn(), 0);
+}
+
 TEST_F(DirtyTest, PartialRedrawsMatchAFullRedrawThroughEveryKindOfChange) {
     auto backTex = SolidTexture(40, 40, {0, 128, 0, 255});
     auto& back = SpriteObject("Back", PixelSprite(backTex), 0);
