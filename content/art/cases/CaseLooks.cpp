@@ -246,7 +246,7 @@ void DrawGlueLayer(cairo_t* cr, const CaseShape& s) {
     cairo_save(cr);
     // A clear, slightly warm coat, wet-looking: strong light bands, long
     // highlights down the length and beads where it pooled.
-    Coat(cr, s, {{0, {1, 0.98f, 0.9f, 0.5f}}, {0.5f, {0.97f, 0.95f, 0.88f, 0.38f}}, {1, {0.95f, 0.93f, 0.86f, 0.5f}}});
+    Coat(cr, s, {{0, {1, 0.98f, 0.9f, 0.5f}}, {0.5f, {0.97f, 0.95f, 0.88f, 0.42f}}, {1, {0.95f, 0.93f, 0.86f, 0.5f}}});
     LightBands(cr, 31, 70, 22, 6, 0.55f);  // glossy swirls where the glue pooled
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const auto& [x, width, alpha] : {std::tuple{0.2f, 18.0f, 0.7f}, {0.3f, 6.0f, 0.85f}, {0.78f, 10.0f, 0.5f}}) {
