@@ -142,7 +142,7 @@ TEST_P(ChosenCase, DressesTheCaseChosenOnTheSelectionScreen) {
     const std::string prefix = "case" + std::to_string(c) + "-";
     EXPECT_EQ(d.select, c);
     EXPECT_EQ(SpriteName(d.simpleCase.get()), prefix + "plain");
-    EXPECT_EQ(SpriteName(d.waterCase.get()), prefix + "wet");
+    EXPECT_EQ(SpriteName(d.waterCase.get()), prefix + "water");  // water alone, over the dust
     EXPECT_EQ(SpriteName(d.dustCase.get()), prefix + "dusty");
     EXPECT_EQ(d.simpleCase->GetComponent<SpriteMask>()->sprite, d.simpleCase->sprite);
     EXPECT_EQ(d._caseSelection.at(size_t(c)).glueCase->name, prefix + "glue");
