@@ -7,10 +7,28 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Clock.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/ads/AdSimulator.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 
 namespace app {
+namespace {
+
+// The simulated consent and review services: their failures from the
+// command line, and the consent answer kept beside the preferences.
+void ConfigureServices(engine::World& world, const Options& o) {
+    auto& consent = world.Service<engine::ConsentSimulator>();
+    consent.settings.geography = engine::ParseConsentGeography(o.consentRegion).value_or(engine::DebugGeography::EEA);
+    consent.settings.failure = engine::ParseConsentFailure(o.consentError).value_or(engine::ConsentFailure::None);
+    const std::filesystem::path data = o.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(o.dataDir);
+    consent.SetStorePath(data / "consent");
+    world.Service<engine::ReviewSimulator>().settings.failure =
+        engine::ParseReviewFailure(o.reviewError).value_or(engine::ReviewFailure::None);
+}
+
+}  // namespace
 
 std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int screenHeight, float dpi,
                                         std::string* refusal) {
@@ -32,6 +50,7 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
     }
 
     engine::InstallVibrationCue(*world);
+    ConfigureServices(*world, o);
 
     auto answer = [](AdFill f) {
         switch (f) {

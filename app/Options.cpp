@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "platform/device/DateTime.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 
 namespace app {
 namespace {
@@ -125,6 +127,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!a || !b) return fail(std::string(help) + " (got '" + value + "')");
             o.ads = *a;
             o.adsSecondary = *b;
+        } else if (arg == "--consent") {
+            if (!needValue() || !engine::ParseConsentGeography(value)) return fail("--consent needs eea or other");
+            o.consentRegion = value;
+        } else if (arg == "--consent-error") {
+            if (!needValue() || !engine::ParseConsentFailure(value))
+                return fail("--consent-error needs none, update, load or show");
+            o.consentError = value;
+        } else if (arg == "--review-error") {
+            if (!needValue() || !engine::ParseReviewFailure(value))
+                return fail("--review-error needs none, request, launch or nostore");
+            o.reviewError = value;
         } else if (arg == "--clock") {
             if (!needValue() || value.empty()) return fail("--clock needs a local time like 2026-12-23T10:00:00");
             if (!engine::DateTime::Parse(value))
@@ -169,6 +182,9 @@ std::string Usage() {
     --offline             start with no internet (F2 toggles it in the window)
     --ads MODE            how the simulated ad networks answer: fill, nofill, fail or
                           unreachable; PRIMARY,SECONDARY sets them apart (F3 cycles it)
+    --consent eea|other   where the simulated consent service puts the device (default eea: the form is asked)
+    --consent-error none|update|load|show  a consent step that fails
+    --review-error none|request|launch|nostore  a review step that fails
     --clock ISO8601       local date and time to start from
     --seed N              random seed
 )";

@@ -31,6 +31,9 @@ struct Options {
     bool offline = false;
     AdFill ads = AdFill::Fill;           // the primary network
     AdFill adsSecondary = AdFill::Fill;  // the secondary network (--ads P,S)
+    std::string consentRegion = "eea";   // where the simulated consent service puts the device: eea, other
+    std::string consentError = "none";   // the consent step that fails: none, update, load, show
+    std::string reviewError = "none";    // the review step that fails: none, request, launch, nostore
     std::string clock;           // ISO 8601 local time to start from
     uint64_t seed = 12345;
 };

@@ -27,12 +27,17 @@ struct AutoplayResult {
     int screenshots = 0;
     double medianFrameMs = 0;   // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
+    double percentile99FrameMs = 0;
+    bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
+    bool backAtMenu = false;
     std::string failure;     // the stage and what went wrong
     std::string Summary() const;
 };
 
-// Plays in the world as it is (the gameplay scene is loaded first when
-// another scene is showing).
+// Plays in the world as it is. In the gameplay scene: one decoration. On any
+// other screen of the game: every screen from there to a case (kAutoplayCase),
+// the decoration, and back to the main menu. A build without the screens
+// before the gameplay scene loads it first.
 AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options);
 
 // 0 only when the game reached the end with the expected coins credited and
@@ -41,6 +46,9 @@ int AutoplayExitCode(const AutoplayResult& result);
 
 // Plays, prints the one-line summary and returns the process exit code.
 int RunAutoplay(engine::World& world, const AutoplayOptions& options);
+
+// The case the bot chooses on the case selection screen.
+inline constexpr int kAutoplayCase = 2;
 
 // The coins one fully decorated case pays when the offer is declined.
 inline constexpr int kDecorationReward = 200;

@@ -1,10 +1,16 @@
 #include "content/Game.h"
 
+#include "ads/AdsManager.h"
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/AdsManagerObject.h"
+#include "content/scenes/CaseSelectionScene.h"
+#include "content/scenes/ConsentScene.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/MainMenuScene.h"
+#include "content/scenes/StartUpScene.h"
 #include "content/scenes/GamePlayManagers.h"
 #include "content/scenes/GamePlayScene.h"
 #include "platform/core/Log.h"
@@ -41,7 +47,13 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     application.identifier = data::kApplicationIdentifier;
     application.platformName = data::kPlatformName;
 
-    // The build list, in order.
+    // The build list, in order. The consent scene opens the next by index, so
+    // the start-up scene must follow it directly.
+    world.AddScene(scenes::Consent, &BuildConsentScene);
+    world.AddScene(scenes::StartUp, &BuildStartUpScene);
+    world.AddScene(scenes::MainMenu, &BuildMainMenuScene);
+    world.AddScene(scenes::CaseSelection, &BuildCaseSelectionScene);
+    world.AddScene(scenes::Loading, &BuildLoadingScene);
     world.AddScene(scenes::GamePlayScene, &BuildGamePlayScene);
     world.AddScene(data::kDemoScene, &BuildDemoScene);
 
@@ -56,6 +68,10 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
+}
+
+void AskForRewardedAdvert(engine::World&) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedAds();
 }
 
 void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }

@@ -56,6 +56,7 @@ void RenderSystem::MarkChanged(const FrameArea& area) {
 
 void RenderSystem::Render() {
     framebuffer_.Resize(world_.screen().width, world_.screen().height);
+    context_->screenScaleCopies = screenScaleCopies;
     context_->BeginRecording();
     Color background = RecordWorld(*context_);
     // By id from a snapshot: a pass may add or remove passes.

@@ -43,6 +43,9 @@ public:
     bool renderEveryFrame = true;
     // Off: every frame is drawn whole.
     bool dirtyRegions = true;
+    // Off: pictures shown scaled are always drawn scaled, never from a copy
+    // resampled at screen scale (DrawContext::screenScaleCopies).
+    bool screenScaleCopies = true;
     // The next frame is drawn whole.
     void Invalidate();
 
@@ -50,6 +53,8 @@ public:
     uint64_t framesRendered() const { return framesRendered_; }
     // Pixels drawn again by the last frame (0 when nothing changed).
     int64_t lastPixelsRedrawn() const { return lastPixelsRedrawn_; }
+    // Draws of the last frame made from a copy at screen scale.
+    int lastScreenScaledDraws() const { return context_->screenScaledDraws(); }
 
     // The frame areas drawn since the last call, merged (empty when nothing
     // changed): what a window has to upload and show again.

@@ -7,6 +7,7 @@
 #include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/ParallelDraw.h"
 #include "content/art/kit/SpriteMaking.h"
+#include "decorate/CaseIndex.h"
 #include "platform/core/Log.h"
 
 namespace content {
@@ -18,7 +19,7 @@ namespace {
 constexpr engine::Vector2 kFrame{kCaseTextureWidth, kCaseTextureHeight};
 
 int CheckedCase(int caseIndex) {
-    if (caseIndex >= 0 && caseIndex < kCaseCount) return caseIndex;
+    if (IsCaseIndex(caseIndex, kCaseCount)) return caseIndex;
     engine::Log::Error("There is no case " + std::to_string(caseIndex) + "; drawing case 0");
     return 0;
 }

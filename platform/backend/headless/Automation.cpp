@@ -15,6 +15,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -247,6 +249,33 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         return Fail("reachability needs none, carrier or lan");
     }
     if (verb == "ads") return AdsCommand(world_, a);
+    if (verb == "consent") {
+        // consent eea|other, consent fail none|update|load|show, consent reset
+        auto& sim = world_.Service<ConsentSimulator>();
+        if (need(1) && a[0] == "reset") {
+            sim.Reset();
+            return Ok();
+        }
+        if (need(2) && a[0] == "fail") {
+            auto f = ParseConsentFailure(a[1]);
+            if (!f) return Fail("consent fail needs none, update, load or show");
+            sim.settings.failure = *f;
+            return Ok();
+        }
+        if (need(1)) {
+            if (auto g = ParseConsentGeography(a[0])) {
+                sim.settings.geography = *g;
+                return Ok();
+            }
+        }
+        return Fail("consent needs eea, other, reset or fail STEP");
+    }
+    if (verb == "review") {
+        auto f = need(2) && a[0] == "fail" ? ParseReviewFailure(a[1]) : std::nullopt;
+        if (!f) return Fail("review needs fail none, request, launch or nostore");
+        world_.Service<ReviewSimulator>().settings.failure = *f;
+        return Ok();
+    }
     if (verb == "focus") {
         if (!need(1) || (a[0] != "true" && a[0] != "false")) return Fail("focus needs true or false");
         world_.Service<Application>().SetFocus(a[0] == "true");
