@@ -276,6 +276,10 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         world_.Service<ReviewSimulator>().settings.failure = *f;
         return Ok();
     }
+    if (verb == "autoplay") {
+        if (!hooks_.playDecoration) return Fail("this build has no autoplay bot");
+        return Ok(hooks_.playDecoration());
+    }
     if (verb == "focus") {
         if (!need(1) || (a[0] != "true" && a[0] != "false")) return Fail("focus needs true or false");
         world_.Service<Application>().SetFocus(a[0] == "true");
