@@ -22,6 +22,10 @@ function(phonecase_tests name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gmock GTest::gtest_main)
+  if(EMSCRIPTEN)
+    phonecase_web_test(${name})  # run under node by tools/web/run-unit-tests.sh
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "PHONECASE_TEST_BIN=${CMAKE_BINARY_DIR}")

@@ -6,6 +6,7 @@
 
 #include "platform/backend/headless/FieldReader.h"
 #include "platform/backend/headless/Json.h"
+#include "platform/core/FloatParse.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
@@ -43,7 +44,7 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 bool ToDouble(const std::string& s, double& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = ParseDouble(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size();
 }
 bool ToInt(const std::string& s, long long& v) {
