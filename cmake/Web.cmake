@@ -26,7 +26,7 @@ set_target_properties(phonecase_web PROPERTIES OUTPUT_NAME phonecase SUFFIX ".js
 target_link_options(phonecase_web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createPhoneCase -sENVIRONMENT=web
   -sINITIAL_MEMORY=134217728
-  -sEXPORTED_RUNTIME_METHODS=FS,HEAPU8,HEAPF32 -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,HEAPU8,HEAPF32,UTF8ToString -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "--preload-file=${PHONECASE_WEB_FONTS}/fonts@/fonts"
   "--preload-file=${PHONECASE_WEB_FONTS}/fonts.conf@/etc/fonts/fonts.conf")
 set_property(TARGET phonecase_web APPEND PROPERTY LINK_DEPENDS "${PHONECASE_WEB_FONTS}/fonts.conf")

@@ -22,7 +22,7 @@
   function optionsFromAddress() {
     const params = new URLSearchParams(location.search);
     const args = [];
-    for (const flag of ['autoplay', 'offline']) if (params.has(flag)) args.push('--' + flag);
+    for (const flag of ['autoplay', 'offline', 'automation']) if (params.has(flag)) args.push('--' + flag);
     for (const key of ['scene', 'case', 'seed', 'ads', 'clock']) {
       const v = params.get(key);
       if (v !== null && v !== '') args.push('--' + key, v);
@@ -83,6 +83,18 @@
     return;
   }
 
+  // Calls fn with a NUL-terminated UTF-8 copy of text in the module's memory.
+  function withCString(text, fn) {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const ptr = module._malloc(bytes.length);
+    try {
+      module.HEAPU8.set(bytes, ptr);
+      return fn(ptr);
+    } finally {
+      module._free(ptr);
+    }
+  }
+
   // --- Size and orientation.
   function resized() {
     const s = deviceSize();
@@ -125,11 +137,7 @@
     const name = keyNames[e.key];
     if (!name || e.repeat) return;
     e.preventDefault();
-    const bytes = new TextEncoder().encode(name + '\0');
-    const ptr = module._malloc(bytes.length);
-    module.HEAPU8.set(bytes, ptr);
-    module._phonecase_key(ptr, down ? 1 : 0);
-    module._free(ptr);
+    withCString(name, (ptr) => module._phonecase_key(ptr, down ? 1 : 0));
   }
   window.addEventListener('keydown', (e) => key(e, true));
   window.addEventListener('keyup', (e) => key(e, false));
@@ -174,5 +182,10 @@
     frameTime: (p) => module._phonecase_frame_time(p),
     clearFrameTimes: () => module._phonecase_clear_frame_times(),
     storageFlushed: () => PhoneCaseStorage.flushed(),
+    // With ?automation in the address: one command, its answer parsed.
+    automation(line) {
+      const answer = withCString(line, (ptr) => module._phonecase_automation(ptr));
+      return answer ? JSON.parse(module.UTF8ToString(answer)) : { ok: false, error: 'automation is off (add ?automation)' };
+    },
   });
 })();

@@ -14,12 +14,17 @@
 #include "app/web/WebFrontEnd.h"
 #include "app/web/WebPage.h"
 #include "content/Autoplay.h"
+#include "platform/backend/headless/Automation.h"
 
 using app::web::WebFrontEnd;
 
 namespace {
 
 std::unique_ptr<WebFrontEnd> game;
+// Only with ?automation: the page's own script (or its tests) may then
+// inspect and drive the game with the automation commands.
+std::unique_ptr<engine::Automation> automation;
+std::string automationAnswer;
 bool autoplayPending = false;
 double lastFrameMs = 0;
 
@@ -84,6 +89,13 @@ EMSCRIPTEN_KEEPALIVE const float* phonecase_mix_audio(int frames) {
 // Frame times of the frames played so far: p in [0, 1], in milliseconds.
 EMSCRIPTEN_KEEPALIVE double phonecase_frame_time(double p) { return game ? game->frameTimes().Percentile(p) : 0; }
 
+// One automation command (docs/automation.md); null when automation is off.
+EMSCRIPTEN_KEEPALIVE const char* phonecase_automation(const char* line) {
+    if (!automation || !line) return nullptr;
+    automationAnswer = automation->Execute(line);
+    return automationAnswer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void phonecase_clear_frame_times() {
     if (game) game->frameTimes().Clear();
 }
@@ -101,11 +113,14 @@ int main(int argc, char** argv) {
     int width = std::atoi(argv[argc - 3]);
     int height = std::atoi(argv[argc - 2]);
     float ratio = static_cast<float>(std::atof(argv[argc - 1]));
-    bool autoplay = false;
-    for (const std::string& a : args) autoplay = autoplay || a == "--autoplay";
-    // The option parser lets the bot run only without a window; the page is
-    // neither, and plays the bot in place.
-    if (autoplay) args.insert(args.begin(), "--headless");
+    bool autoplay = false, automated = false;
+    for (const std::string& a : args) {
+        autoplay = autoplay || a == "--autoplay";
+        automated = automated || a == "--automation";
+    }
+    // The option parser allows the bot and automation only without a window;
+    // the page is neither, and runs them in place.
+    if (autoplay || automated) args.insert(args.begin(), "--headless");
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty() || width < 16 || height < 16) {
         std::fprintf(stderr, "phonecase: %s\n", parsed.error.empty() ? "bad canvas size" : parsed.error.c_str());
@@ -114,6 +129,7 @@ int main(int argc, char** argv) {
     }
     parsed.options.dataDir = "/data";
     game = std::make_unique<WebFrontEnd>(parsed.options, width, height, ratio);
+    if (automated) automation = std::make_unique<engine::Automation>(game->world(), engine::Automation::Hooks{});
     autoplayPending = autoplay;
     emscripten_set_main_loop(AnimationFrame, 0, false);
     return 0;
