@@ -1,7 +1,7 @@
 #include "app/web/WebFrontEnd.h"
 
+#include "app/FrameTimes.h"
 #include "app/Game.h"
-#include "app/web/FrameTimes.h"
 #include "app/web/WebPage.h"
 #include "content/Game.h"
 #include "platform/audio/Mixer.h"

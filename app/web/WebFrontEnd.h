@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/FrameTimes.h"
 #include "app/Options.h"
 #include "app/web/PrefsMirror.h"
 #include "platform/core/World.h"
 
 namespace app::web {
 
-class FrameTimes;
 
 class WebFrontEnd {
 public:

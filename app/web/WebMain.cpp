@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/web/FrameTimes.h"
+#include "app/FrameTimes.h"
 #include "app/web/WebFrontEnd.h"
 #include "app/web/WebPage.h"
 #include "content/Autoplay.h"
@@ -34,11 +34,9 @@ void RunAutoplay() {
     auto& times = game->frameTimes();
     times.Clear();
     content::AutoplayResult result = content::PlayDecoration(game->world(), {});
-    char frames[160];
-    std::snprintf(frames, sizeof frames, "frame times over %zu frames: median %.2f ms, 99th percentile %.2f ms",
-                  times.count(), times.Percentile(0.5), times.Percentile(0.99));
+    std::string frames = times.Summary();
     std::puts(result.Summary().c_str());
-    std::puts(frames);
+    std::puts(frames.c_str());
     app::web::WebPage::Report(result.Summary());
     app::web::WebPage::Report(frames);
 }

@@ -1,9 +1,10 @@
-#include "app/web/FrameTimes.h"
+#include "app/FrameTimes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-namespace app::web {
+namespace app {
 
 void FrameTimes::Run(engine::Phase phase, engine::World&) {
     auto now = std::chrono::steady_clock::now();
@@ -11,7 +12,7 @@ void FrameTimes::Run(engine::Phase phase, engine::World&) {
         start_ = now;
         started_ = true;
     } else if (phase == engine::Phase::EndFrame && started_) {
-        millis_.push_back(std::chrono::duration<double, std::milli>(now - start_).count());
+        Record(std::chrono::duration<double, std::milli>(now - start_).count());
         started_ = false;
     }
 }
@@ -25,4 +26,11 @@ double FrameTimes::Percentile(double p) const {
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
-}  // namespace app::web
+std::string FrameTimes::Summary() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "frame times over %zu frames: median %.2f ms, 99th percentile %.2f ms", count(),
+                  Percentile(0.5), Percentile(0.99));
+    return line;
+}
+
+}  // namespace app
