@@ -180,6 +180,7 @@
     module,
     ready: true,
     frameTime: (p) => module._phonecase_frame_time(p),
+    presentTime: (p) => module._phonecase_present_time(p),
     clearFrameTimes: () => module._phonecase_clear_frame_times(),
     storageFlushed: () => PhoneCaseStorage.flushed(),
     // With ?automation in the address: one command, its answer parsed.

@@ -1,5 +1,7 @@
 #include "app/web/WebFrontEnd.h"
 
+#include <chrono>
+
 #include "app/FrameTimes.h"
 #include "app/Game.h"
 #include "app/web/WebPage.h"
@@ -25,6 +27,7 @@ WebFrontEnd::WebFrontEnd(const Options& options, int width, int height, float pi
     : options_(options), pixelRatio_(pixelRatio) {
     world_ = MakeGame(options_, width, height, DpiFor(height));
     times_ = &world_->Service<FrameTimes>();
+    presentTimes_ = std::make_unique<FrameTimes>(*world_);
     prefs_ = std::make_unique<PrefsMirror>(world_->Service<engine::Prefs>().store());
     auto& application = world_->Service<engine::Application>();
     application.SetUrlOpener([](const std::string& url) { return WebPage::OpenUrl(url); });
@@ -60,6 +63,7 @@ void WebFrontEnd::Frame(double seconds) {
 }
 
 void WebFrontEnd::Present() {
+    auto start = std::chrono::steady_clock::now();
     const engine::Framebuffer& frame = world_->Service<engine::RenderSystem>().framebuffer();
     const size_t count = static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height());
     rgba_.resize(count * 4);
@@ -72,6 +76,7 @@ void WebFrontEnd::Present() {
         out[i] = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
     }
     WebPage::Present(rgba_.data(), frame.width(), frame.height());
+    presentTimes_->Record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void WebFrontEnd::Pointer(int id, bool isMouse, int button, PointerPhase phase, float x, float y) {

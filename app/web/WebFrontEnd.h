@@ -41,6 +41,8 @@ public:
 
     engine::World& world() { return *world_; }
     FrameTimes& frameTimes() { return *times_; }
+    // Wall time of showing each frame (conversion and the canvas's copy).
+    FrameTimes& presentTimes() { return *presentTimes_; }
 
 private:
     void Present();
@@ -50,6 +52,7 @@ private:
     float pixelRatio_;
     std::unique_ptr<engine::World> world_;
     FrameTimes* times_ = nullptr;
+    std::unique_ptr<FrameTimes> presentTimes_;
     std::unique_ptr<PrefsMirror> prefs_;
     std::vector<uint8_t> rgba_;
     std::vector<float> audio_;

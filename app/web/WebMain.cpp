@@ -87,6 +87,10 @@ EMSCRIPTEN_KEEPALIVE const float* phonecase_mix_audio(int frames) {
 // Frame times of the frames played so far: p in [0, 1], in milliseconds.
 EMSCRIPTEN_KEEPALIVE double phonecase_frame_time(double p) { return game ? game->frameTimes().Percentile(p) : 0; }
 
+EMSCRIPTEN_KEEPALIVE double phonecase_present_time(double p) {
+    return game ? game->presentTimes().Percentile(p) : 0;
+}
+
 // One automation command (docs/automation.md); null when automation is off.
 EMSCRIPTEN_KEEPALIVE const char* phonecase_automation(const char* line) {
     if (!automation || !line) return nullptr;

@@ -116,6 +116,11 @@ async function dragAndReload(browser, base) {
   const changed = await changedPixels(page);
   check(changed > 10000, `the frame changed under the drag (${changed} pixels)`);
 
+  const present = await page.evaluate(() => [window.phonecase.presentTime(0.5), window.phonecase.presentTime(0.99)]);
+  console.log(`     showing a frame: median ${present[0].toFixed(2)} ms, 99th percentile ${present[1].toFixed(2)} ms`);
+  fs.writeFileSync(path.join(outDir, 'web-present-times.txt'),
+    `showing a frame: median ${present[0].toFixed(2)} ms, 99th percentile ${present[1].toFixed(2)} ms\n`);
+
   const set = await command(page, 'setpref SmokeTestProbe 4242');
   check(set.ok, 'a preference is stored');
   await flushStorage(page);
