@@ -7,11 +7,7 @@
 # Installs what is missing first: Debian's emscripten, the tools the library
 # build needs, then the libraries themselves (tools/web/build-sysroot.sh).
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-build=${1:-$root/build-web}
-case $build in /*) ;; *) build=$(pwd)/$build ;; esac
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+. "$(dirname "$0")/paths.sh"
 
 sh "$root/tools/install-deps.sh" $(cat "$here/packages.txt")
 export NODE_PATH=/usr/share/nodejs

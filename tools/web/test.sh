@@ -5,11 +5,7 @@
 #
 #   tools/web/test.sh [BUILD_DIR]     (default build-web; make web first)
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-build=${1:-$root/build-web}
-case $build in /*) ;; *) build=$(pwd)/$build ;; esac
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+. "$(dirname "$0")/paths.sh"
 
 # Chromium for the smoke test; npm only where node came without it.
 extra=chromium
