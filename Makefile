@@ -14,8 +14,11 @@ PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
               libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
               binutils python3
 ARGS       ?=
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8080
+WEB_HOST   ?= 127.0.0.1
 
-.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak clean
+.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak clean web serve-web test-web
 
 all: build
 
@@ -65,6 +68,17 @@ crash-test: build
 # SOAK_ROUNDS decorations in one process, ad modes and the internet switched.
 soak: build
 	python3 tools/reliability/soak.py --build $(BUILD) --rounds $(SOAK_ROUNDS)
+
+# The browser build (docs/modules/web.md): build-web/site, served on
+# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network).
+web:
+	JOBS=$(JOBS) sh tools/web/build.sh $(WEB_BUILD)
+
+serve-web: web
+	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT)
+
+test-web: web
+	JOBS=$(JOBS) sh tools/web/test.sh $(WEB_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/FrameTimes.h"
 #include "app/Game.h"
 #include "content/Autoplay.h"
 #include "flow/keys/SceneNames.h"
@@ -50,6 +51,7 @@ int RunHeadless(const Options& o) {
     if (!world) return 2;
     auto& recorder = world->Service<engine::AudioRecorder>();
     if (!o.audioOut.empty()) recorder.StartCapture();
+    FrameTimes* times = o.frameTimes ? &world->Service<FrameTimes>() : nullptr;
 
     int code = 0;
     if (o.automation) {
@@ -64,6 +66,7 @@ int RunHeadless(const Options& o) {
         for (int i = 0; i < frames && !app.quitRequested(); ++i) world->Step();
     }
 
+    if (times) std::puts(times->Summary().c_str());
     if (!o.screenshot.empty()) {
         auto& render = world->Service<engine::RenderSystem>();
         if (world->time().frameCount == 0) render.Render();

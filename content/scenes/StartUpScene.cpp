@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/MenuSceneParts.h"
 #include "flow/SceneLoader.h"
 #include "flow/keys/SceneNames.h"
@@ -34,11 +35,9 @@ void BuildStartUpScene(World& world) {
     });
 
     // Woken by the loader one second in; from then on it outlives the scene.
-    GameObject& ads = world.Create("AdsManager");
-    ads.SetActive(false);
-    ads.AddComponent<AdsManager>();
-    ads.DontDestroyOnLoad();
-    loader.adsManager = ads;
+    // A second visit finds it awake already.
+    AdsManager* awake = AdsManager::Instance.get();
+    loader.adsManager = awake ? awake->gameObject() : MakeAdsManagerObject(world, /*active=*/false);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "platform/backend/headless/AdsCommand.h"
 #include "platform/backend/headless/FieldReader.h"
 #include "platform/backend/headless/Json.h"
+#include "platform/core/FloatParse.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
@@ -49,7 +50,7 @@ std::vector<std::string> Split(std::string_view line) {
 
 // Finite numbers only: from_chars also reads "nan" and "inf".
 bool ToDouble(const std::string& s, double& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = ParseDouble(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
 }
 

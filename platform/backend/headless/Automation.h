@@ -17,8 +17,8 @@ class GameObject;
 
 class Automation {
 public:
-    // What the front end provides for commands that reach beyond the
-    // engine (the ad networks' simulators are in the engine).
+    // What the front end provides for the commands that reach beyond the
+    // engine.
     struct Hooks {
         // Plays one whole decoration with the bot; answers with the JSON
         // value that describes how it went.
