@@ -18,7 +18,7 @@ WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8080
 WEB_HOST   ?= 127.0.0.1
 
-.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak clean web serve-web test-web
+.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak no-stuck-screen clean web serve-web test-web
 
 all: build
 
@@ -79,6 +79,10 @@ serve-web: web
 
 test-web: web
 	JOBS=$(JOBS) sh tools/web/test.sh $(WEB_BUILD)
+
+# The bot's whole route under every ad fault, offline and online.
+no-stuck-screen: build
+	python3 tools/reliability/no_stuck_screen.py --build $(BUILD) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
