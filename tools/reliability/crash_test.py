@@ -174,7 +174,7 @@ def main():
     begin = time.monotonic()
     slots = [Slot(i, root, args, random.Random(rng.random())) for i in range(args.slots)]
     run_seconds = measure_runs(args, root, slots)
-    kills = finished = checks = 0
+    kills = finished = checks = claims = 0
     failures = []
     try:
         for s in slots:
@@ -202,6 +202,8 @@ def main():
                     break
                 for problem in check(s.state, values, deltas):
                     failures.append("slot %d after %.2f s: %s" % (s.index, time.monotonic() - s.started, problem))
+                if values.get("LastRewardTime") != s.state.get("LastRewardTime"):
+                    claims += 1
                 s.state = values
                 if any(n.startswith("prefs.txt.damaged-") for n in os.listdir(s.dir)):
                     failures.append("slot %d: a preference file was set aside as damaged" % s.index)
@@ -215,9 +217,8 @@ def main():
                 s.proc.wait()
     elapsed = time.monotonic() - begin
     balances = [s.state.get("CoinsEarned", 0) for s in slots]
-    claims = sum(s.state.get("MY_REWARD_KEY", 0) > 0 for s in slots)
     print("crash test: %d kills and %d runs that ended on their own in %d slots, %d checks, %.0f s "
-          "(uninterrupted runs: %s); balances at the end: %s; daily rewards claimed in %d slots"
+          "(uninterrupted runs: %s); balances at the end: %s; %d daily-reward claims seen stored"
           % (kills, finished, len(slots), checks, elapsed,
              ", ".join("%s %.1f s" % kv for kv in sorted(run_seconds.items())), balances, claims))
     return finish("crash test", failures, root, "every state after a kill was whole and consistent")
