@@ -64,8 +64,9 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
     InstallAdIds(world);
-    // Until the start-up scene wakes it, the ad manager is awake from the start.
-    MakeAdsManagerObject(world, true);
+    // The start-up scene makes the ad manager's object and wakes it; a run
+    // that starts past it gets one awake from the start.
+    if (world.SceneIndex(first) > world.SceneIndex(scenes::StartUp)) MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
 }

@@ -1,7 +1,7 @@
 #include "content/scenes/StartUpScene.h"
 
-#include "ads/AdsManager.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/MenuSceneParts.h"
 #include "flow/SceneLoader.h"
 #include "flow/keys/SceneNames.h"
@@ -34,9 +34,7 @@ void BuildStartUpScene(World& world) {
     });
 
     // Woken by the loader one second in; from then on it outlives the scene.
-    GameObject& ads = world.Create("AdsManager");
-    ads.SetActive(false);
-    ads.AddComponent<AdsManager>();
+    GameObject& ads = MakeAdsManagerObject(world, /*active=*/false);
     ads.DontDestroyOnLoad();
     loader.adsManager = ads;
 }
