@@ -1,6 +1,5 @@
 #include "content/scenes/StartUpScene.h"
 
-#include "ads/AdsManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/MenuSceneParts.h"
@@ -36,8 +35,13 @@ void BuildStartUpScene(World& world) {
 
     // Woken by the loader one second in; from then on it outlives the scene.
     // A second visit finds it awake already.
-    AdsManager* awake = AdsManager::Instance.get();
-    loader.adsManager = awake ? awake->gameObject() : MakeAdsManagerObject(world, /*active=*/false);
+    if (AdsManager* awake = AdsManager::Instance.get()) {
+        loader.adsManager = awake->gameObject();
+    } else {
+        GameObject& ads = MakeAdsManagerObject(world, /*active=*/false);
+        ads.DontDestroyOnLoad();
+        loader.adsManager = ads;
+    }
 }
 
 }  // namespace content
