@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/sdk/review/ReviewSimulator.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -47,4 +48,30 @@ TEST(ReviewSimulatorTest, NotNowEndsTheLaunchWithoutAnError) {
     EXPECT_TRUE(launch->isDone);
     EXPECT_EQ(launch->error, ReviewErrorCode::NoError);
     EXPECT_EQ(sim.submitted(), 0);
+}
+
+TEST(ReviewSimulatorTest, APlayerWhoReviewedIsNotAskedAgainOnALaterLaunch) {
+    testing_support::TempDir dir;
+    {
+        World world;
+        auto& sim = world.Service<ReviewSimulator>();
+        sim.settings.latency = 0;
+        sim.SetStorePath(dir.path() / "review");
+        auto request = sim.Request();
+        world.Step(2);
+        sim.Launch(request->GetResult());
+        sim.Press(ReviewButton::Star3);
+        sim.Press(ReviewButton::Submit);
+    }
+    World world;
+    auto& sim = world.Service<ReviewSimulator>();
+    sim.settings.latency = 0;
+    sim.SetStorePath(dir.path() / "review");
+    auto request = sim.Request();
+    world.Step(2);
+    auto launch = sim.Launch(request->GetResult());
+    EXPECT_FALSE(sim.cardShown());
+    world.Step(2);
+    EXPECT_TRUE(launch->isDone);
+    EXPECT_EQ(launch->error, ReviewErrorCode::NoError);
 }
