@@ -9,9 +9,9 @@
 #include "platform/device/Clock.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/ads/AdSimulator.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
-#include "platform/sdk/ads/AdSimulator.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 // The window front end: SDL2 window and audio, the mouse as the primary
 // pointer, Esc as the back key, F2 toggles the internet, F3 cycles the ad
-// networks' answer.
+// networks' answer, F4 asks for a rewarded advert.
 #include <SDL.h>
 
 #include <chrono>
@@ -65,6 +65,7 @@ int RunWindow(const Options& o) {
             engine::Log::Info(online ? "Internet switched off" : "Internet switched on");
         }
         if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world);
+        if (input.GetKeyDown(engine::KeyCode::F4)) content::AskForRewardedAdvert(*world);
         // Events are pumped and frames paced even when nothing is shown.
         window.Present(render.framebuffer(), render.TakeChangedAreas());
         ++frames;

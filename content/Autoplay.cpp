@@ -94,6 +94,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         std::sort(frames.begin(), frames.end());
         result.medianFrameMs = frames[frames.size() / 2] * 1000;
         result.slowestFrameMs = frames.back() * 1000;
+        result.percentile99FrameMs = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1000;
     }
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(keys::CoinsEarned);

@@ -27,6 +27,7 @@ struct AutoplayResult {
     int screenshots = 0;
     double medianFrameMs = 0;   // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
+    double percentile99FrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
     std::string failure;     // the stage and what went wrong

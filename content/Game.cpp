@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "ads/AdsManager.h"
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
@@ -68,6 +69,10 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     if (world.SceneIndex(first) > world.SceneIndex(scenes::StartUp)) MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};
+}
+
+void AskForRewardedAdvert(engine::World&) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewardedAds();
 }
 
 void CycleAdFill(engine::World& world) { engine::Log::Info(world.Service<engine::AdSimulator>().CycleAnswers()); }

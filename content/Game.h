@@ -23,4 +23,8 @@ std::string InstallGame(engine::World& world, const GameStart& start);
 // fail; the new mode is written on screen for a moment.
 void CycleAdFill(engine::World& world);
 
+// The window's F4 key: asks the ad manager for a rewarded advert, as a reward
+// button does, so that the advert screens can be tried by hand.
+void AskForRewardedAdvert(engine::World& world);
+
 }  // namespace content

@@ -11,6 +11,7 @@
 
 #include "canvas/MaskingCompletionDriver.h"
 #include "decorate/CaseSelection.h"
+#include "economy/CompletionPanelDriver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
@@ -33,7 +34,7 @@ struct CompletionPanelClose {
     bool backButtonAtOnce = false;              // else when the box is gone
 };
 
-class PhoneCaseManagerScript : public MaskingCompletionDriver {
+class PhoneCaseManagerScript : public MaskingCompletionDriver, public CompletionPanelDriver {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using Objects = std::vector<ObjectRef>;
@@ -155,6 +156,13 @@ public:
     // buttons do nothing until it opens again.
     void CloseCompletionPanel(const CompletionPanelClose& how = {});
     bool CompletionPanelOpen() const { return panelOpen_; }
+
+    // --- What the coin doubling reads and does
+    Earned EarnedRewards() const override { return {colorCheck, stickerCheck, hangingCheck}; }
+    bool CompletionPanelIsOpen() const override { return CompletionPanelOpen(); }
+    void CloseCompletionPanelDoubled() override {
+        CloseCompletionPanel({.ease = engine::Ease::InOutFlash, .backButtonAtOnce = true});
+    }
 
 private:
     void InitializeEverything();

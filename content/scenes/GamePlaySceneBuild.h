@@ -61,5 +61,8 @@ void BuildHints(GamePlayBuild& b);
 // GamePlaySceneProgress.cpp: the preparation's step marks and meter, the
 // laser's burn meter.
 void BuildProgress(GamePlayBuild& b);
+// GamePlaySceneEconomy.cpp: coin- and advert-locked items, the double-coins
+// button, their dialogues, the settings popup and the daily rewards.
+void BuildEconomy(GamePlayBuild& b);
 
 }  // namespace content::gameplay

@@ -80,7 +80,7 @@ TEST(ArtCommon, SizesAndPivotsAreWhatTheFieldsSay) {
         {"water spray", a.tools.waterSpray, {2.2f, 3.4f}, {0.5f, 0.5f}},
         {"towel", a.tools.towel, {3.0f, 2.2f}, {0.5f, 0.5f}},
         {"hair dryer", a.tools.hairDryer, {3.6f, 2.9f}, {0.5f, 0.5f}},
-        {"glue can", a.tools.glueBottle, {1.4f, 3.2f}, {0.5f, 0.5f}},
+        {"glue can", a.tools.glueBottle, {1.4f, 3.2f}, {40.0f / 140, 1 - 46.0f / 320}},  // hangs from its nozzle
         {"sticker", a.items.stickers[0], {2.4f, 2.4f}, {0.5f, 0.5f}},
         {"charm", a.items.charms[0], {6.0f, 12.0f}, {0.5f, 450.0f / 480}},
         {"laser head", a.machines.laserHead, {1.6f, 2.0f}, {0.5f, 1}},

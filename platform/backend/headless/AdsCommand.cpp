@@ -41,7 +41,7 @@ std::string Showing(const AdScreen* s) {
 
 const char* kUsage =
     "ads needs fill|nofill|fail|unreachable [primary|secondary] [banner|interstitial|rewarded|appopen], "
-    "mode, latency SECONDS, showing, finish, skip, close, click or record [primary|secondary]";
+    "mode, latency SECONDS, showing, finish, skip, close, click, call OPERATION or record [primary|secondary]";
 
 }  // namespace
 
@@ -91,6 +91,15 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
         else if (!s->PressClose()) return Fail("the advert cannot be closed yet");
         world.Step();  // the advert goes at the start of the frame
         return Ok();
+    }
+    if (verb == "call") {
+        // An operation of the ad manager's object by name, as a scene control would call it.
+        if (a.size() < 2) return Fail("ads call needs an operation name, e.g. ads call ShowRewardedAds");
+        GameObject* manager = world.Find("AdsManager");
+        if (!manager) return Fail("there is no active AdsManager object");
+        for (auto& c : manager->components())
+            if (c->CallMessage(a[1])) return Ok();
+        return Fail("the AdsManager object has no operation '" + a[1] + "'");
     }
     if (verb == "record") {
         if (a.size() >= 2 && a[1] == "primary") return Ok(Record(sim.record(AdNetworkId::Primary)));

@@ -37,7 +37,8 @@ public:
     // Draws the overlay; called in every composed frame while it is open.
     virtual void Draw(OverlayPainter& painter) = 0;
     // Once, when the service takes the closed overlay off the screen (at the
-    // start of the next frame, or at once for SdkOverlays::CloseAll).
+    // start of the next frame, or at once for SdkOverlays::CloseAll), before
+    // the game gets its focus back.
     virtual void OnClosed() {}
 
     // Asks for the overlay to go; it is removed at the start of the next frame.

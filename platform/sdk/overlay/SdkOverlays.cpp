@@ -65,9 +65,10 @@ void SdkOverlays::RemoveClosed() {
             ++it;
         }
     }
-    // Cover first: an OnClosed that opens the next screen keeps it covered.
-    UpdateCover();
+    // As on a phone: the service reports the close before the game gets its
+    // focus back; an OnClosed that opens the next screen keeps it covered.
     for (auto& o : closed) o->OnClosed();
+    UpdateCover();
 }
 
 void SdkOverlays::UpdateCover() {

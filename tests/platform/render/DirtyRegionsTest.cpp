@@ -8,6 +8,8 @@ namespace {
 
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
+AssetRef<Texture> Detailed(int w, int h, FilterMode filter);
+
 class DirtyTest : public RenderTest {
 protected:
     // The frame as drawn, against the same frame drawn whole.
@@ -34,6 +36,25 @@ TEST_F(DirtyTest, AnUnchangedFrameDrawsNothingAndAMovedSpriteOnlyItsOldAndNewPla
     EXPECT_LE(render.lastPixelsRedrawn(), 12 * 4 + 8);  // the union of both places, about 12 x 4
     EXPECT_EQ(At({-2, -6}), kRed);
     EXPECT_EQ(At({-3.4f, -6}), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DirtyTest, UnchangedLowerDrawsComeFromTheKeptBaseAndMatchAFullRedraw) {
+    SpriteObject("Back", PixelSprite(Detailed(40, 40, FilterMode::Bilinear)), 0).transform().SetLocalScale({1.7f, 1.7f, 1});
+    SpriteObject("Middle", PixelSprite(SolidTexture(10, 30, {0, 200, 0, 128})), 1, {1.5f, 0.5f, 0});
+    auto& tool = SpriteObject("Tool", PixelSprite(SolidTexture(6, 6, kRed)), 5, {-3, -6, 0});
+    world.Step();
+    for (int k = 0; k < 6; ++k) {
+        tool.transform().SetPosition({-3.0f + 0.7f * k, -6.0f + 1.3f * k, 0});
+        ExpectSameAsFullRedraw("tool moved");
+    }
+    tool.transform().SetPosition({1, 1, 0});
+    world.Step();
+    EXPECT_EQ(render.lastBaseDraws(), 2u) << "the two still sprites";
+    // A change under the tool rebuilds the base from what stays.
+    world.Find("Middle")->transform().SetPosition({1.6f, 0.5f, 0});
+    ExpectSameAsFullRedraw("lower sprite moved");
+    tool.transform().SetPosition({1.2f, 1, 0});
+    ExpectSameAsFullRedraw("tool moved over the moved sprite");
 }
 
 TEST_F(DirtyTest, ChangedAreasTellThePresentWhatToUpload) {
@@ -126,6 +147,59 @@ TEST_F(DirtyTest, ATextureAppliedAgainWithinAFrameShowsEachPictureWhereItWasDraw
     world.Step();
     EXPECT_EQ(render.framebuffer().ReadPixel(5, 5), kRed);
     EXPECT_EQ(render.framebuffer().ReadPixel(25, 5), kBlue);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A picture with detail in every channel, so that resampling shows.
+AssetRef<Texture> Detailed(int w, int h, FilterMode filter) {
+    auto t = Texture::Create(w, h);
+    t->filterMode = filter;
+    std::vector<Color32> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[size_t(y) * w + x] = {uint8_t(x * 37), uint8_t(y * 23), uint8_t((x ^ y) * 11),
+                                     uint8_t(x < 2 ? 0 : 120 + (x * y) % 136)};
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
+}
+
+TEST_F(RenderTest, PicturesDrawnFromScreenScaleCopiesMatchTheScaledDraw) {
+    // Scaled up and down, bilinear and point-filtered, flipped, tinted,
+    // translucent and between pixels: each is drawn scaled the first time and
+    // from a copy at screen scale once it is seen again unchanged.
+    auto big = Detailed(30, 20, FilterMode::Bilinear), point = Detailed(17, 13, FilterMode::Point);
+    SpriteObject("Scaled up", PixelSprite(big), 0, {-1.3f, 2.1f, 0}).transform().SetLocalScale({1.8f, 1.8f, 1});
+    SpriteObject("Point", PixelSprite(point), 1, {2.05f, -3, 0}).transform().SetLocalScale({1.28f, 1.28f, 1});
+    auto& down = SpriteObject("Scaled down", PixelSprite(big), 2, {0.3f, -6.2f, 0});
+    down.transform().SetLocalScale({0.6f, 0.7f, 1});
+    down.GetComponent<SpriteRenderer>()->color = {1, 0.5f, 0.25f, 0.8f};
+    auto& flipped = SpriteObject("Flipped", PixelSprite(point), 3, {-3.1f, -2.4f, 0});
+    flipped.transform().SetLocalScale({-2.2f, 1.5f, 1});
+
+    auto drawWhole = [&](bool copies) {
+        render.screenScaleCopies = copies;
+        render.Invalidate();
+        render.Render();
+        return render.framebuffer().ReadRGBA();
+    };
+    const std::vector<uint8_t> direct = drawWhole(false);
+    drawWhole(true);
+    const std::vector<uint8_t> fromCopies = drawWhole(true);
+    EXPECT_EQ(render.lastScreenScaledDraws(), 4) << "every picture drawn from its copy";
+    int worst = 0;
+    for (size_t i = 0; i < direct.size(); ++i) worst = std::max(worst, std::abs(int(direct[i]) - int(fromCopies[i])));
+    EXPECT_LE(worst, 2) << "per channel, against drawing every picture scaled";
+
+    // A moved picture is drawn scaled again until it stays.
+    down.transform().SetPosition({0.45f, -6.2f, 0});
+    drawWhole(true);
+    EXPECT_EQ(render.lastScreenScaledDraws(), 3);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 #include <stdexcept>
 
@@ -25,7 +25,15 @@ PhoneCaseManagerScript& GamePlayFixture::driver() const {
     return *d;
 }
 
-void GamePlayFixture::Begin() { hand.Frames(3); }
+void GamePlayFixture::Begin() {
+    hand.Frames(3);
+    // A fresh store has a daily reward due: its window opens over the scene
+    // at start, and a player closes it first.
+    if (GameObject* close = world.FindByPath("DailyRewards/DailyRewardsCanvas/Box/CloseWindowBtn", false)) {
+        hand.Tap(*close, "the daily rewards' close button");
+        hand.Frames(2);
+    }
+}
 
 GameObject& GamePlayFixture::At(const std::string& path) const {
     GameObject* o = world.FindByPath(path, true);
