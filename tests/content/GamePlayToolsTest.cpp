@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/autoplay/AutoplayGestures.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 
