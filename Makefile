@@ -37,12 +37,14 @@ bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && echo "== $$b" && "$$b" $(ARGS); done; true
 
 # The browser build (docs/modules/web.md): build-web/site, served on
-# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network).
+# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network,
+# WEB_TLS=1 for https with a self-signed certificate, which sound needs there).
 web:
 	JOBS=$(JOBS) sh tools/web/build.sh $(WEB_BUILD)
 
 serve-web: web
-	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT)
+	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) \
+	  $(if $(WEB_TLS),--tls $(WEB_BUILD)/tls)
 
 test-web: web
 	JOBS=$(JOBS) sh tools/web/test.sh $(WEB_BUILD)
