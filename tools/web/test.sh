@@ -1,7 +1,8 @@
 #!/bin/sh
 # make test-web: the unit tests built for WebAssembly run under node, the
-# page script's own tests, then the browser smoke test in Debian's headless Chromium (tests/web/smoke.js,
-# driven by puppeteer-core from npm). Screenshots go to BUILD_DIR/test.
+# page script's own tests, then the browser smoke test in Debian's headless
+# Chromium (tests/web/smoke.js, driven by puppeteer-core from npm).
+# Screenshots go to BUILD_DIR/test.
 #
 #   tools/web/test.sh [BUILD_DIR]     (default build-web; make web first)
 set -eu
