@@ -6,7 +6,8 @@
 //   UpdateTexture       vs memcpy of the picture: nothing changed since the
 //                       last upload, after a horizontal line, after a
 //                       vertical line (every row changed)
-//   1000-pixel line     vs memset of the bytes its stamps cover
+//   1000-pixel line     vs memset of the bytes its stamps cover, and
+//                       vs the same stamps without the canvas's countdown
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,18 +82,26 @@ BENCHMARK(BM_CoverageScanVsMemcpy)->Unit(benchmark::kMillisecond);
 // picture. Units: covered pixels.
 void BM_CircleStampVsMemset(benchmark::State& state) {
     const int radius = int(state.range(0));
+    // The picture's width: 1024 (rows 4 KiB apart, so every row of a stamp
+    // falls in the same cache set) or 352, the game's layer pictures.
+    const int width = int(state.range(1));
+    const int height = int(kBytes / 4 / size_t(width));
     std::vector<uint8_t> picture = Picture(), clear = Picture();
-    PaintSurface surface{picture.data(), kWidth, kHeight, clear.data()};
+    PaintSurface surface{picture.data(), width, height, clear.data()};
     const CircleBrush brush = CircleBrush::FromSize(radius);
+    const CircleSpans spans = CircleSpans::For(brush, width);
     size_t covered = 0;
-    ForEachCircleRun(brush, 512, 1024, kWidth, kHeight, [&](CircleRun r) { covered += size_t(r.x1 - r.x0); });
+    ForEachCircleRun(brush, width / 2, height / 2, width, height, [&](CircleRun r) { covered += size_t(r.x1 - r.x0); });
     int k = 0;
-    auto centre = [&] { return std::pair{150 + (k * 5) % 700, 300 + (k * 5 / 700) * 40 % 1400}; };
+    const int margin = radius + 2;
+    auto centre = [&] {
+        return std::pair{margin + (k * 5) % (width - 2 * margin), 300 + (k * 5 / 700) * 40 % 1400};
+    };
     Alternate(
         state,
         [&] {
             auto [x, y] = centre();
-            StampCircleAlpha(surface, brush, x, y, 255);
+            StampCircleAlpha(surface, spans, x, y, 255);
             benchmark::ClobberMemory();
         },
         [&] {
@@ -104,7 +113,7 @@ void BM_CircleStampVsMemset(benchmark::State& state) {
         double(covered));
     state.counters["covered_pixels"] = double(covered);
 }
-BENCHMARK(BM_CircleStampVsMemset)->Arg(24)->Arg(100);
+BENCHMARK(BM_CircleStampVsMemset)->ArgNames({"radius", "width"})->Args({24, 1024})->Args({100, 1024})->Args({24, 352});
 
 // A plain 1024 x 2048 canvas in a world, for the component's own paths.
 struct CanvasWorld {
@@ -169,7 +178,7 @@ void BM_UpdateTextureAfterLineVsMemcpy(benchmark::State& state) {
 BENCHMARK(BM_UpdateTextureAfterLineVsMemcpy)->ArgName("vertical")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A 1000-pixel joining line at brush size 24 through DrawLine, coverage
-// countdown included (a scan of the whole picture every 30th stamp).
+// countdown included (the count is kept by the stamps, no scan).
 void BM_JoiningLineVsMemset(benchmark::State& state) {
     CanvasWorld w;
     w.canvas->SetBrushSize(24);
@@ -194,11 +203,38 @@ void BM_JoiningLineVsMemset(benchmark::State& state) {
 }
 BENCHMARK(BM_JoiningLineVsMemset)->Unit(benchmark::kMicrosecond);
 
-// The same line's stamps alone, without the coverage countdown's scans.
+// The joining line through the canvas (stamps, the kept count and the
+// countdown with its measurements) against the same line's stamps on a bare
+// picture of the same size. Goal: at most 1.5.
+void BM_JoiningLineVsStampsAlone(benchmark::State& state) {
+    CanvasWorld w;
+    w.canvas->SetBrushSize(24);
+    // The canvas is plain (no image): paint alpha 255 writes the clear
+    // colour's alpha, so the bare picture has no clearing image either.
+    std::vector<uint8_t> picture(kBytes, 0);
+    PaintSurface surface{picture.data(), kWidth, kHeight, nullptr};
+    const CircleSpans spans = CircleSpans::For(CircleBrush::FromSize(24), kWidth);
+    int k = 0;
+    Alternate(
+        state,
+        [&] {
+            const int y = 100 + (k * 37) % 1800;
+            w.canvas->DrawLine(12, y, 1011, y);
+        },
+        [&] {
+            const int y = 100 + (k++ * 37) % 1800;
+            WalkLine(12, y, 1011, y, 6, [&](int x, int py) { StampCircleAlpha(surface, spans, x, py, 255); });
+            benchmark::ClobberMemory();
+        });
+}
+BENCHMARK(BM_JoiningLineVsStampsAlone)->Unit(benchmark::kMicrosecond);
+
+// The same line's stamps alone, without the canvas and its countdown.
 void BM_JoiningLineStampsOnlyVsMemset(benchmark::State& state) {
     std::vector<uint8_t> picture = Picture(), clear = Picture();
     PaintSurface surface{picture.data(), kWidth, kHeight, clear.data()};
     const CircleBrush brush = CircleBrush::FromSize(24);
+    const CircleSpans spans = CircleSpans::For(brush, kWidth);
     size_t touched = 0;
     WalkLine(12, 500, 1011, 500, 6, [&](int x, int y) {
         ForEachCircleRun(brush, x, y, kWidth, kHeight, [&](CircleRun r) { touched += size_t(r.x1 - r.x0) * 4; });
@@ -208,7 +244,7 @@ void BM_JoiningLineStampsOnlyVsMemset(benchmark::State& state) {
         state,
         [&] {
             const int y = 100 + (k * 37) % 1800;
-            WalkLine(12, y, 1011, y, 6, [&](int x, int py) { StampCircleAlpha(surface, brush, x, py, 255); });
+            WalkLine(12, y, 1011, y, 6, [&](int x, int py) { StampCircleAlpha(surface, spans, x, py, 255); });
             benchmark::ClobberMemory();
         },
         [&] {

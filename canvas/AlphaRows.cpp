@@ -1,42 +1,193 @@
 #include "canvas/AlphaRows.h"
 
+#include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ALPHA_ROWS_X86 1
 #endif
 
 namespace {
+
 constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
 constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
-}  // namespace
 
-void FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i keep = _mm_set1_epi32(static_cast<int>(~kAlpha));
-    const __m128i value = _mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
-    for (; i + 4 <= count; i += 4) {
-        auto* p = reinterpret_cast<__m128i*>(pixels + i * 4);
-        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(p), keep), value));
+int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha, size_t count) {
+    int64_t delta = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t next = f ? f[i * 4 + 3] : alpha;
+        delta += int64_t(next == 0) - int64_t(p[i * 4 + 3] == 0);
+        p[i * 4 + 3] = next;
     }
-#endif
-    for (; i < count; ++i) pixels[i * 4 + 3] = alpha;
+    return delta;
 }
 
-void CopyAlphaRow(uint8_t* pixels, const uint8_t* from, size_t count) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i keep = _mm_set1_epi32(static_cast<int>(~kAlpha));
-    const __m128i take = _mm_set1_epi32(static_cast<int>(kAlpha));
-    for (; i + 4 <= count; i += 4) {
-        auto* p = reinterpret_cast<__m128i*>(pixels + i * 4);
-        const auto* f = reinterpret_cast<const __m128i*>(from + i * 4);
-        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(p), keep),
-                                         _mm_and_si128(_mm_loadu_si128(f), take)));
+#if ALPHA_ROWS_X86
+// Lanes j >= 8 - rem of kTailMask + rem are all ones: the pixels of a run's
+// last, overlapping vector that the vector before it did not cover.
+alignas(32) constexpr int32_t kTailMask[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+
+// A run of n >= width pixels is written `width` pixels a step; when n is not
+// a multiple, one last vector overlaps the one before it. That vector is read
+// before anything of the run is stored (reading bytes just stored by a
+// partly overlapping store stalls the processor), and since the new alpha
+// does not depend on the old one, writing the overlap twice gives the same
+// bytes. Zero alphas out (old) and in (new) are counted as -1 lanes, the
+// overlap masked out.
+struct Sse2Lanes {
+    __m128i keep = _mm_set1_epi32(static_cast<int>(~kAlpha));
+    __m128i take = _mm_set1_epi32(static_cast<int>(kAlpha));
+    __m128i zero = _mm_setzero_si128();
+    __m128i value;
+    __m128i count = _mm_setzero_si128();
+    explicit Sse2Lanes(uint8_t alpha) : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
+
+    __m128i Load(const uint8_t* p) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
+    void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(old, keep), src));
+        const __m128i wentClear = _mm_cmpeq_epi32(src, zero);
+        const __m128i wasClear = _mm_cmpeq_epi32(_mm_and_si128(old, take), zero);
+        count = _mm_add_epi32(count, _mm_and_si128(wasClear, counted));
+        count = _mm_sub_epi32(count, _mm_and_si128(wentClear, counted));
     }
+    void Run(uint8_t* p, const uint8_t* f, size_t n) {  // n >= 4
+        const size_t rem = n % 4, last = n - 4;
+        const __m128i tailOld = Load(p + last * 4), tailSrc = Source(f ? f + last * 4 : nullptr);
+        const __m128i all = _mm_set1_epi32(-1);
+        for (size_t i = 0; i + 4 <= n; i += 4) Write(p + i * 4, Load(p + i * 4), Source(f ? f + i * 4 : nullptr), all);
+        if (rem) Write(p + last * 4, tailOld, tailSrc, Load(reinterpret_cast<const uint8_t*>(kTailMask + 4 + rem)));
+    }
+    int64_t Total() const {
+        alignas(16) int32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), count);
+        return int64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+    }
+};
+
+int64_t WriteSse2(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    Sse2Lanes lanes(alpha);
+    int64_t scalar = 0;
+    for (const AlphaRun* run = runs; run != runs + count; ++run) {
+        uint8_t* p = pixels + run->at;
+        const uint8_t* f = from ? from + run->at : nullptr;
+        if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
+        else lanes.Run(p, f, run->count);
+    }
+    return lanes.Total() + scalar;
+}
+
+// The same eight pixels a step, where the processor has AVX2, with a blend
+// for the write. Zero alphas are counted in byte lanes (compare bytes with
+// zero, subtract the -1s; only the alpha byte's lane is read back), which
+// costs two instructions a vector; a byte counts at most 255 vectors, then
+// the counts move to 32-bit lanes. Every helper is inlined, so no 256-bit
+// value crosses a call.
+struct Avx2Counts {
+    __m256i was, went, total;  // bytes: alphas that were 0, that became 0; total: 32-bit lanes
+    size_t pending = 0;        // vectors counted in the byte lanes
+};
+
+__attribute__((target("avx2"), always_inline)) inline __m256i LoadAvx2(const void* p) {
+    return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void FlushAvx2(Avx2Counts& c) {
+    c.total = _mm256_add_epi32(c.total, _mm256_srli_epi32(c.went, 24));
+    c.total = _mm256_sub_epi32(c.total, _mm256_srli_epi32(c.was, 24));
+    c.was = c.went = _mm256_setzero_si256();
+    c.pending = 0;
+}
+
+// One vector at p; the new alpha comes from f (kFrom) or is `value`. Only
+// the lanes of `counted` are counted.
+template <bool kFrom, bool kMasked>
+__attribute__((target("avx2"), always_inline)) inline void StepAvx2(uint8_t* p, __m256i old, __m256i src,
+                                                                   __m256i counted, Avx2Counts& c) {
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(kAlpha));
+    const __m256i zero = _mm256_setzero_si256();
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(old, src, alphaBytes));
+    __m256i was = _mm256_cmpeq_epi8(old, zero);
+    if constexpr (kMasked) was = _mm256_and_si256(was, counted);
+    c.was = _mm256_sub_epi8(c.was, was);
+    if constexpr (kFrom) {
+        __m256i went = _mm256_cmpeq_epi8(src, zero);
+        if constexpr (kMasked) went = _mm256_and_si256(went, counted);
+        c.went = _mm256_sub_epi8(c.went, went);
+    }
+}
+
+template <bool kFrom>
+__attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
+                                                  const AlphaRun* runs, size_t count) {
+    const __m256i value = _mm256_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
+    Avx2Counts c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    Sse2Lanes narrow(alpha);
+    int64_t scalar = 0;
+    for (const AlphaRun* run = runs; run != runs + count; ++run) {
+        uint8_t* p = pixels + run->at;
+        const uint8_t* f = kFrom ? from + run->at : nullptr;
+        const size_t n = run->count;
+        if (n < 8) {
+            if (n < 4) scalar += RunScalar(p, f, alpha, n);
+            else narrow.Run(p, f, n);
+            continue;
+        }
+        // Byte counters hold 255 vectors; longer runs go in pieces.
+        const size_t vectors = (n + 7) / 8;
+        if (vectors > 255) {
+            for (size_t i = 0; i < n; i += 255 * 8) {
+                const AlphaRun piece{run->at + static_cast<ptrdiff_t>(i * 4), std::min<size_t>(255 * 8, n - i)};
+                scalar += WriteAvx2<kFrom>(pixels, from, alpha, &piece, 1);
+            }
+            continue;
+        }
+        // A constant alpha of 0 makes every pixel of the run clear.
+        if (!kFrom && alpha == 0) scalar += static_cast<int64_t>(n);
+        if (c.pending + vectors > 255) FlushAvx2(c);
+        c.pending += vectors;
+        const size_t rem = n % 8, last = n - 8;
+        const __m256i tailOld = LoadAvx2(p + last * 4);
+        const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
+        for (size_t i = 0; i + 8 <= n; i += 8)
+            StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value, c);
+        if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
+    }
+    FlushAvx2(c);
+    alignas(32) int32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), c.total);
+    // Clean upper halves before any SSE code runs (pixman's compositing).
+    _mm256_zeroupper();
+    int64_t total = narrow.Total() + scalar;
+    for (int32_t lane : lanes) total += lane;
+    return total;
+}
 #endif
-    for (; i < count; ++i) pixels[i * 4 + 3] = from[i * 4 + 3];
+
+}  // namespace
+
+int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+#if ALPHA_ROWS_X86
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (!avx2) return WriteSse2(pixels, from, alpha, runs, count);
+    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count) : WriteAvx2<false>(pixels, from, alpha, runs, count);
+#else
+    int64_t delta = 0;
+    for (size_t i = 0; i < count; ++i)
+        delta += RunScalar(pixels + runs[i].at, from ? from + runs[i].at : nullptr, alpha, runs[i].count);
+    return delta;
+#endif
+}
+
+int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha) {
+    const AlphaRun run{0, count};
+    return WriteAlphaRuns(pixels, nullptr, alpha, &run, 1);
+}
+
+int64_t CopyAlphaRow(uint8_t* pixels, const uint8_t* from, size_t count) {
+    const AlphaRun run{0, count};
+    return WriteAlphaRuns(pixels, from, 0, &run, 1);
 }
 
 void FillPixelRow(uint8_t* pixels, size_t count, engine::Color32 colour) {

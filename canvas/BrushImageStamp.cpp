@@ -31,9 +31,9 @@ uint8_t BlendBrushAlpha(uint8_t current, uint8_t target, uint8_t brushAlpha, flo
     return static_cast<uint8_t>(blended);
 }
 
-void StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int py, uint8_t paintAlpha,
-                     float strength, bool useLockArea, const uint8_t* lockMask) {
-    if (!brush.loaded() || (useLockArea && !lockMask)) return;
+int64_t StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int py, uint8_t paintAlpha,
+                        float strength, bool useLockArea, const uint8_t* lockMask) {
+    if (!brush.loaded() || (useLockArea && !lockMask)) return 0;
     const auto [startX, startY] = PlaceBrushImage(brush, px, py, surface.width, surface.height);
     const bool fromClear = surface.TargetsClearAlpha(paintAlpha);
     // Brush rows and columns that land on the canvas.
@@ -41,6 +41,7 @@ void StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int
     const int rowTo = std::min(brush.customBrushHeight, surface.height - startY);
     const int colFrom = std::max(0, -startX);
     const int colTo = std::min(brush.customBrushWidth, surface.width - startX);
+    int64_t delta = 0;
     for (int r = rowFrom; r < rowTo; ++r) {
         const uint8_t* brushRow = brush.customBrushBytes.data() + static_cast<size_t>(r) * brush.customBrushWidth * 4;
         for (int c = colFrom; c < colTo; ++c) {
@@ -49,7 +50,11 @@ void StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int
             const size_t at = surface.ByteIndex(startX + c, startY + r);
             if (useLockArea && lockMask[at] != 1) continue;
             const uint8_t target = fromClear ? surface.ClearAlphaAt(at) : paintAlpha;
-            surface.pixels[at + 3] = BlendBrushAlpha(surface.pixels[at + 3], target, a, strength);
+            const uint8_t before = surface.pixels[at + 3];
+            const uint8_t after = BlendBrushAlpha(before, target, a, strength);
+            delta += int64_t(after == 0) - int64_t(before == 0);
+            surface.pixels[at + 3] = after;
         }
     }
+    return delta;
 }

@@ -32,6 +32,7 @@ BrushOrigin PlaceBrushImage(const BrushImage& brush, int px, int py, int texWidt
 uint8_t BlendBrushAlpha(uint8_t current, uint8_t target, uint8_t brushAlpha, float strength);
 
 // lockMask: when useLockArea is set only pixels whose first lock byte is 1
-// are painted; a missing mask locks everything.
-void StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int py, uint8_t paintAlpha,
+// are painted; a missing mask locks everything. Returns how many more pixels
+// have alpha 0 than before.
+int64_t StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int py, uint8_t paintAlpha,
                      float strength, bool useLockArea, const uint8_t* lockMask);

@@ -65,3 +65,20 @@ void ForEachCircleRun(const CircleBrush& brush, int cx, int cy, int width, int h
                      static_cast<int>(cx + cTo - b + 1)});
     }
 }
+
+template <class Fn>
+void ForEachCircleRun(const CircleSpans& table, int cx, int cy, int width, int height, Fn&& fn) {
+    if (!table.tabled) return ForEachCircleRun(table.brush, cx, cy, width, height, fn);
+    if (table.spans.empty() || width <= 0 || height <= 0) return;
+    // Rows of the table that land on the canvas.
+    const int64_t top = int64_t(cy) + table.spans.front().dy, bottom = int64_t(cy) + table.spans.back().dy;
+    if (bottom < 0 || top >= height) return;
+    for (const CircleSpans::Span& s : table.spans) {
+        const int64_t y = int64_t(cy) + s.dy;
+        if (y < 0) continue;
+        if (y >= height) break;
+        const int64_t x0 = std::max<int64_t>(int64_t(cx) + s.dxFrom, 0);
+        const int64_t x1 = std::min<int64_t>(int64_t(cx) + s.dxTo, width - 1) + 1;
+        if (x0 < x1) fn(CircleRun{static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)});
+    }
+}

@@ -71,6 +71,8 @@ __attribute__((target("avx2"))) size_t CountClearAvx2(const uint8_t* pixels, siz
                             _mm256_add_epi32(_mm256_add_epi32(c0, c1), _mm256_add_epi32(c2, c3)));
         for (uint32_t lane : lanes) clear += lane;
     }
+    // Clean upper halves before any SSE code runs (the tail below, pixman).
+    _mm256_zeroupper();
     return clear + CountClearSse2(pixels + i * 4, n - i);
 }
 
@@ -83,6 +85,8 @@ size_t CountClear(const uint8_t* pixels, size_t n) { return CountClearScalar(pix
 #endif
 
 }  // namespace
+
+size_t CountClearPixels(const uint8_t* pixels, size_t count) { return CountClear(pixels, count); }
 
 int64_t AlphaBalance(const uint8_t* pixels, size_t length) {
     const size_t count = length / 4;

@@ -143,6 +143,7 @@ void PelmoMasking::OnDestroy() {
         CanvasMaterial().SetTexture(targetTexture, nullptr);
     drawingTexture.reset();
     pixels = {};
+    clearAlphaPixels = 0;
     clearPixels = {};
     lockMaskPixels = {};
 }
@@ -156,6 +157,7 @@ void PelmoMasking::InitializeEverything() {
     brushSizeX1 = square.brushSizeX1;
     brushSizeXbrushSize = square.brushSizeXbrushSize;
     brushSizeX4 = square.brushSizeX4;
+    circleSpans_ = CircleSpans::For(square, texWidth);
     UpdateLineModePreviewObjects();
 
     // Stored back on purpose: every set-up scales the adjustment again.
@@ -220,6 +222,7 @@ void PelmoMasking::BuildTextureAndBuffers() {
             texHeight = clearHeight_;
         }
         pixels.assign(static_cast<size_t>(texWidth) * texHeight * 4, 0);
+        clearAlphaPixels = static_cast<int64_t>(pixels.size() / 4);
         drawingTexture = engine::Texture::Create(texWidth, texHeight, gameObject().name());
         if (slotImage) {
             ReadClearingImage();
@@ -242,6 +245,7 @@ void PelmoMasking::BuildTextureAndBuffers() {
     drawingTexture = engine::Texture::Create(texWidth, texHeight, gameObject().name());
     CanvasMaterial().SetTexture(targetTexture, drawingTexture);
     pixels.assign(static_cast<size_t>(texWidth) * texHeight * 4, 0);
+    clearAlphaPixels = static_cast<int64_t>(pixels.size() / 4);
 }
 
 void PelmoMasking::SetCanvasImage(engine::AssetRef<engine::Texture> newTexture) {
@@ -272,6 +276,7 @@ void PelmoMasking::ClearImage(bool /*updateUndoBuffer*/) {
         return;
     }
     FillPixelRow(pixels.data(), pixels.size() / 4, clearColor);
+    RecountClearPixels();
     UpdateTexture();
 }
 
@@ -285,13 +290,14 @@ void PelmoMasking::ClearImageWithImage() {
     } else {
         std::copy(clearPixels.begin(), clearPixels.end(), pixels.begin());
     }
+    RecountClearPixels();
     if (!drawingTexture) return;
     drawingTexture->LoadRawTextureData(pixels);
     drawingTexture->Apply(false);
 }
 
 void PelmoMasking::ClearImageWithAlphaZero() {
-    FillAlphaRow(pixels.data(), pixels.size() / 4, 0);
+    clearAlphaPixels += FillAlphaRow(pixels.data(), pixels.size() / 4, 0);
     if (!drawingTexture) return;
     drawingTexture->LoadRawTextureData(pixels);
     drawingTexture->Apply(false);
@@ -306,6 +312,7 @@ void PelmoMasking::SetBrushSize(int newSize) {
     brushSizeXbrushSize = square.brushSizeXbrushSize;
     brushSizeX4 = square.brushSizeX4;
     brushSizeDiv4 = brushSize / 4;
+    circleSpans_ = CircleSpans::For(square, texWidth);
     UpdateLineModePreviewObjects();
 }
 
@@ -329,17 +336,29 @@ PaintSurface PelmoMasking::Surface() {
     return s;
 }
 
+const CircleSpans& PelmoMasking::Spans() {
+    // A scene may write brushSize without SetBrushSize, and a set-up may
+    // change the width; the table follows.
+    const CircleBrush brush{brushSize, brushSizeX1, brushSizeXbrushSize, brushSizeX4};
+    if (!circleSpans_.Matches(brush, texWidth)) circleSpans_ = CircleSpans::For(brush, texWidth);
+    return circleSpans_;
+}
+
+void PelmoMasking::RecountClearPixels() {
+    clearAlphaPixels = static_cast<int64_t>(CountClearPixels(pixels.data(), pixels.size() / 4));
+}
+
 void PelmoMasking::DrawCircle(int x, int y) {
     PaintSurface surface = Surface();
-    StampCircleAlpha(surface, {brushSize, brushSizeX1, brushSizeXbrushSize, brushSizeX4}, x, y, paintColor.a);
+    clearAlphaPixels += StampCircleAlpha(surface, Spans(), x, y, paintColor.a);
     CheckAlphaPrecentage();
 }
 
 void PelmoMasking::DrawCustomBrush(int px, int py) {
     PaintSurface surface = Surface();
     const bool lockReady = lockMaskPixels.size() == pixels.size();
-    StampBrushImage(surface, customBrush, px, py, paintColor.a, brushAlphaStrength, useLockArea,
-                    lockReady ? lockMaskPixels.data() : nullptr);
+    clearAlphaPixels += StampBrushImage(surface, customBrush, px, py, paintColor.a, brushAlphaStrength, useLockArea,
+                                        lockReady ? lockMaskPixels.data() : nullptr);
     CheckAlphaPrecentage();
 }
 
@@ -376,6 +395,7 @@ void PelmoMasking::DrawPoint(int pixel) {
         return;
     }
     const auto at = static_cast<size_t>(pixel);
+    clearAlphaPixels += int64_t(paintColor.a == 0) - int64_t(pixels[at + 3] == 0);
     pixels[at] = paintColor.r;
     pixels[at + 1] = paintColor.g;
     pixels[at + 2] = paintColor.b;
@@ -397,7 +417,7 @@ void PelmoMasking::DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end)
 
 void PelmoMasking::EraseWithImage(int x, int y) {
     PaintSurface surface = Surface();
-    EraseCircle(surface, {brushSize, brushSizeX1, brushSizeXbrushSize, brushSizeX4}, x, y);
+    clearAlphaPixels += EraseCircle(surface, Spans(), x, y);
 }
 
 void PelmoMasking::DrawPatternCircle(int, int) {}
@@ -407,7 +427,9 @@ void PelmoMasking::DrawPatternCircle(int, int) {}
 void PelmoMasking::CheckAlphaPrecentage() {
     if (checkAlphaValue-- != 1) return;
     checkAlphaValue = 30;
-    TotalPainted = CoverageValue(AlphaBalance(pixels.data(), pixels.size()), pixels.size());
+    // The same balance a scan over every alpha byte gives: +1 per zero, -1 otherwise.
+    const int64_t balance = 2 * clearAlphaPixels - static_cast<int64_t>(pixels.size() / 4);
+    TotalPainted = CoverageValue(balance, pixels.size());
     // A NaN result (empty picture) compares false: no call.
     if (!(TotalPainted <= Complete) || completed) return;
     if (MaskingCompletionDriver* driver = MaskingCompletionDriver::instance.get())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/BrushImageStamp.h"
+#include "canvas/CircleStamp.h"
 #include "canvas/DrawMode.h"
 #include "canvas/PaintSurface.h"
 #include "platform/core/Component.h"
@@ -93,7 +94,7 @@ struct PelmoMaskingState {
     int brushSizeDiv4 = 6;         // joining-line cadence; only SetBrushSize recomputes it
     int gridSize = 10;
     BrushImage customBrush;        // the selected brush image and its placement limits
-    float brushAlphaLerpVal = 0;   // what SetBrushAlphaStrength stores; no stamp reads it
+    float brushAlphaLerpVal = 0;   // kept for callers: SetBrushAlphaStrength stores it, no stamp reads it
 
     double nextTextureUpdate = 0;
     engine::Vector2 pixelUV, pixelUVOld;
@@ -107,6 +108,9 @@ struct PelmoMaskingState {
     engine::Touch touch;  // the last touch read
 
     int checkAlphaValue = 30;
+    // Pixels of `pixels` whose alpha is 0, kept by every write so that the
+    // coverage count needs no scan.
+    int64_t clearAlphaPixels = 0;
 
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::MeshRenderer> myRenderer;
@@ -123,7 +127,7 @@ public:
     using AreaWasPainted = engine::UIEvent<int /*fullArea*/, int /*filledArea*/, float /*percentageFilled*/,
                                            engine::Vector3 /*point*/>;
     using onAlphaChange = engine::UIEvent<float /*precentage*/>;
-    // Listeners may subscribe; the canvas itself raises neither.
+    // Kept for callers: listeners may subscribe, but the canvas raises neither.
     AreaWasPainted AreaPaintedEvent;
     onAlphaChange OnPrecentageAlphaChange;
 
@@ -177,7 +181,7 @@ public:
     void DrawLine(int startX, int startY, int endX, int endY);
     void DrawLine(engine::Vector2 start, engine::Vector2 end);
     void EraseWithImage(int x, int y);
-    void DrawPatternCircle(int x, int y);
+    void DrawPatternCircle(int x, int y);  // kept for callers: draws nothing
 
     // --- Line mode
     void DrawShapeLinePreview(int x, int y);
@@ -222,6 +226,8 @@ private:
     // Engine access
     engine::Material& CanvasMaterial();
     PaintSurface Surface();
+    const CircleSpans& Spans();  // the circle table of the current brush values
+    void RecountClearPixels();   // after a write of the whole picture
     bool PointerOverUI(int pointerId) const;
     bool UISelectionActive() const;
     // Stamp position under a screen point, or none when the cast misses.
@@ -233,4 +239,5 @@ private:
     int clearWidth_ = 0;  // size of clearPixels, for a set-up that starts over from it
     int clearHeight_ = 0;
     bool warnedFinger_ = false;
+    CircleSpans circleSpans_;
 };

@@ -125,6 +125,7 @@ void DrawContext::BeginRecording() {
     recording_ = std::make_unique<DisplayList>();
     recording_->width = width();
     recording_->height = height();
+    screenScaledDraws_ = 0;
     Texture::BeginRecording();
 }
 
@@ -140,8 +141,16 @@ void DrawContext::Submit(DrawCommand&& c) {
 }
 
 void DrawContext::Replay(const DisplayList& list, const std::vector<pix::Box>& areas) {
+    ReplayRange(list, 0, list.commands.size(), areas);
+}
+
+void DrawContext::ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
+                              pixman_image* into) {
+    into_ = into;
+    to = std::min(to, list.commands.size());
     for (const pix::Box& area : areas)
-        for (const DrawCommand& c : list.commands) Execute(c, area);
+        for (size_t i = from; i < to; ++i) Execute(list.commands[i], area);
+    into_ = nullptr;
 }
 
 void DrawContext::DrawImage(const ImageDraw& d) {
@@ -257,6 +266,12 @@ void DrawContext::AddRectToMask(CoverageMask& mask, Rect r) {
 
 // ---------------------------------------------------------------- drawing
 
+// A picture resampled at screen scale and the frame box it covers.
+struct DrawContext::ScaledCopy {
+    pix::Image image;
+    pix::Box origin;
+};
+
 void DrawContext::Execute(const DrawCommand& c, const pix::Box& area) {
     pix::Box box = c.bounds.Intersect(area);
     if (box.empty()) return;
@@ -288,6 +303,7 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
     // The source: the texture region (tinted when the colour is not white),
     // a gradient, or the flat colour, whose alpha then rides in the source.
     pix::Image src;
+    int srcX = box.x0, srcY = box.y0;
     bool alphaInSource = false;
     if (c.source) {
         const TextureSample& s = *c.source;
@@ -295,6 +311,14 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
         src = Placed(rgb == Color32{255, 255, 255, 255} ? pix::View(s.image.get(), s.region)
                                                         : cache_->Tinted(s.image.get(), s.version, s.region, rgb),
                      s);
+        if (src && screenScaleCopies) {
+            if (auto copy = ScreenScaledCopy(c, src.get(), rgb)) {
+                src = std::move(copy->image);
+                srcX = box.x0 - copy->origin.x0;
+                srcY = box.y0 - copy->origin.y0;
+                ++screenScaledDraws_;
+            }
+        }
     } else if (c.gradient) {
         src = GradientSource(*c.gradient);
     } else {
@@ -343,17 +367,38 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
         }
     }
 
-    pixman_image_t* dest = target_.image();
+    pixman_image_t* dest = into_ ? into_ : target_.image();
     if (copy && mask) {
         // dest = src * m + dest * (1 - m): clear the covered share, then add.
         pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0,
                                  box.y0, box.width(), box.height());
-        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, box.x0, box.y0, maskX, maskY, box.x0,
+        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX, srcY, maskX, maskY, box.x0,
                                  box.y0, box.width(), box.height());
         return;
     }
-    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, box.x0, box.y0,
+    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX, srcY,
                              maskX, maskY, box.x0, box.y0, box.width(), box.height());
+}
+
+std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawCommand& c, pixman_image_t* placed,
+                                                                   Color32 tint) {
+    const TextureSample& s = *c.source;
+    if (s.repeat != PIXMAN_REPEAT_PAD) return std::nullopt;
+    const Affine2 sourceToFrame = s.unitToFrame * pix::RegionToUnit(s.region);
+    if (!AxisAligned(sourceToFrame)) return std::nullopt;
+    // Already a plain copy of whole pixels: nothing to gain.
+    auto whole = [](float v) { return v == std::floor(v); };
+    if (sourceToFrame.a == 1 && sourceToFrame.d == 1 && whole(sourceToFrame.tx) && whole(sourceToFrame.ty))
+        return std::nullopt;
+    // The picture's own pixels on screen, whatever part of it this box needs.
+    const pix::Box origin = RoundedBox(s.unitToFrame).Intersect({0, 0, width(), height()});
+    if (origin.empty()) return std::nullopt;
+    Affine2 sourceToBox = sourceToFrame;
+    sourceToBox.tx -= float(origin.x0);
+    sourceToBox.ty -= float(origin.y0);
+    pix::Image image = cache_->ScreenScaled(placed, s.version, s.region, tint, s.filter, sourceToBox, origin);
+    if (!image) return std::nullopt;
+    return ScaledCopy{std::move(image), origin};
 }
 
 }  // namespace engine

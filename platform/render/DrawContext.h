@@ -122,21 +122,37 @@ public:
 
     Framebuffer& target() { return target_; }
 
+    // Pictures shown scaled (or placed between pixels) and unchanged from one
+    // draw to the next are drawn from a copy resampled once at the scale and
+    // place they are shown at (same filter), which is several times cheaper
+    // than drawing them scaled. Off: always drawn scaled.
+    bool screenScaleCopies = true;
+    // Draws made from such copies since the last BeginRecording.
+    int screenScaledDraws() const { return screenScaledDraws_; }
+
     // For the compositor: between these, drawing calls are recorded instead
     // of drawn; Replay draws a recorded frame within some frame areas
     // (pixel boxes, rows from the top).
     void BeginRecording();
     std::unique_ptr<DisplayList> EndRecording();
     void Replay(const DisplayList& list, const std::vector<pix::Box>& areas);
+    // Commands [from, to) of a recorded frame within `areas`, drawn into
+    // `into` (an a8r8g8b8 image of the frame's size) or, when null, the frame.
+    void ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
+                     pixman_image* into = nullptr);
 
 private:
     void Submit(DrawCommand&& command);
     void Execute(const DrawCommand& command, const pix::Box& area);
     void ExecuteDraw(const DrawCommand& command, const pix::Box& box);
+    struct ScaledCopy;
+    std::optional<ScaledCopy> ScreenScaledCopy(const DrawCommand& command, pixman_image* placed, Color32 tint);
 
     Framebuffer& target_;
     std::unique_ptr<ImageCache> cache_;
     std::unique_ptr<DisplayList> recording_;
+    int screenScaledDraws_ = 0;
+    pixman_image* into_ = nullptr;  // where draws go during ReplayRange; null: the frame
 };
 
 }  // namespace engine

@@ -14,6 +14,12 @@ namespace engine {
 
 class Texture;
 
+// A box of frame pixels, rows counted from the top (the presenting order).
+struct FrameArea {
+    int x = 0, yFromTop = 0, width = 0, height = 0;
+    bool operator==(const FrameArea&) const = default;
+};
+
 class Framebuffer {
 public:
     Framebuffer(int width, int height);

@@ -2,11 +2,15 @@
 
 #include "platform/render/PixelFormat.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 constexpr uint32_t kTint = 1u << 24;
 constexpr uint32_t kThreshold = 2u << 24;
+constexpr uint32_t kScaled = 3u << 24;
+constexpr size_t kAskedOnceKept = 256;
 }  // namespace
 
 pix::Image ImageCache::Find(const Key& key) {
@@ -63,6 +67,31 @@ pix::Image ImageCache::Thresholded(pixman_image_t* base, uint64_t version, const
         for (int i = 0; i < region.width; ++i) bits[size_t(j) * stride + i] = (row[i] >> 24) > cutoff ? 255 : 0;
     }
     return Keep(key, std::move(out), size_t(stride) * region.height);
+}
+
+pix::Image ImageCache::ScreenScaled(pixman_image_t* placed, uint64_t version, const pix::Region& region,
+                                    Color32 tint, FilterMode filter, const Affine2& sourceToBox, const pix::Box& box) {
+    Key key{version, region.x, region.yTop, region.width, region.height,
+            kScaled | (filter == FilterMode::Point ? 0x80000000u : 0u) | (uint32_t(tint.r) << 16) |
+                (uint32_t(tint.g) << 8) | tint.b};
+    key.placement = {sourceToBox.a, sourceToBox.b, sourceToBox.c, sourceToBox.d, sourceToBox.tx, sourceToBox.ty};
+    key.boxWidth = box.width();
+    key.boxHeight = box.height();
+    if (auto hit = Find(key)) return hit;
+    auto seen = std::find(askedOnce_.begin(), askedOnce_.end(), key);
+    if (seen == askedOnce_.end()) {
+        if (askedOnce_.size() == kAskedOnceKept) askedOnce_.erase(askedOnce_.begin());
+        askedOnce_.push_back(key);
+        return nullptr;
+    }
+    askedOnce_.erase(seen);
+    const size_t bytes = size_t(box.width()) * box.height() * 4;
+    if (bytes > kBudgetBytes / 2) return nullptr;
+    pix::Image out(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.width(), box.height(), nullptr, 0));
+    if (!out) return nullptr;
+    pixman_image_composite32(PIXMAN_OP_SRC, placed, nullptr, out.get(), box.x0, box.y0, 0, 0, 0, 0, box.width(),
+                             box.height());
+    return Keep(key, std::move(out), bytes);
 }
 
 }  // namespace engine

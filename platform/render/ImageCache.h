@@ -1,9 +1,11 @@
 // Images derived from texture regions that the compositor reuses across
 // frames: tinted copies (colour tints multiply each channel, which one pixman
-// composite cannot do while blending) and thresholded alpha for sprite masks.
+// composite cannot do while blending), thresholded alpha for sprite masks,
+// and pictures resampled once at the scale they are shown on the screen.
 // Entries are keyed on the texture's version, so an Apply makes them stale;
 // the least recently used go first once the budget is spent. Internal.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +21,17 @@ public:
     // a8 image of the region: 255 where alpha > cutoff, else 0.
     pix::Image Thresholded(pixman_image_t* image, uint64_t version, const pix::Region& region, uint8_t cutoff);
 
+    // A placed (scaled) source resampled onto frame pixels: pixel (i, j) of
+    // the result is what drawing `placed` gives at frame pixel (box.x0 + i,
+    // box.y0 + j), so drawing the result unscaled gives the same frame. It is
+    // made on the second request for the same picture and placement, so a
+    // picture that moves, turns or scales every frame keeps being drawn
+    // directly; null means "draw it directly". `tint` is the tint baked into
+    // the source (white for none), `sourceToBox` the source's placement
+    // relative to the box's corner.
+    pix::Image ScreenScaled(pixman_image_t* placed, uint64_t version, const pix::Region& region, Color32 tint,
+                            FilterMode filter, const Affine2& sourceToBox, const pix::Box& box);
+
     size_t bytes() const { return bytes_; }
     static constexpr size_t kBudgetBytes = 48u << 20;
 
@@ -27,6 +40,9 @@ private:
         uint64_t version;
         int x, y, width, height;
         uint32_t extra;  // tint or cutoff, with the kind in the top byte
+        // Screen-scaled pictures only: placement and size.
+        std::array<float, 6> placement{};
+        int boxWidth = 0, boxHeight = 0;
         bool operator==(const Key&) const = default;
     };
     struct Entry {
@@ -39,6 +55,7 @@ private:
     pix::Image Keep(const Key& key, pix::Image image, size_t bytes);
 
     std::vector<Entry> entries_;
+    std::vector<Key> askedOnce_;  // screen-scaled pictures asked for once, newest last
     size_t bytes_ = 0;
     uint64_t clock_ = 0;
 };

@@ -127,6 +127,9 @@ __attribute__((target("avx2"))) void RowAvx2(const uint8_t* src, uint32_t* out, 
         _mm256_storeu_si256(to, PremultiplyEightAvx2(a));
         _mm256_storeu_si256(to + 1, PremultiplyEightAvx2(b));
     }
+    // Leave the upper halves clean: otherwise every SSE instruction that runs
+    // after this (pixman's compositing included) pays for the mixed state.
+    _mm256_zeroupper();
     RowSse2<kChangesOnly>(src + x * 4, out + x, count - x, copy ? copy + x * 4 : nullptr);
 }
 #endif

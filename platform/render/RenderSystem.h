@@ -19,6 +19,7 @@
 #include "platform/core/System.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/Framebuffer.h"
+#include "platform/render/PixmanImage.h"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ public:
     bool renderEveryFrame = true;
     // Off: every frame is drawn whole.
     bool dirtyRegions = true;
+    // Off: pictures shown scaled are always drawn scaled, never from a copy
+    // resampled at screen scale (DrawContext::screenScaleCopies).
+    bool screenScaleCopies = true;
     // The next frame is drawn whole.
     void Invalidate();
 
@@ -50,6 +54,23 @@ public:
     uint64_t framesRendered() const { return framesRendered_; }
     // Pixels drawn again by the last frame (0 when nothing changed).
     int64_t lastPixelsRedrawn() const { return lastPixelsRedrawn_; }
+    // Off: the areas that changed are always drawn from the background up,
+    // never from the kept picture of the frame's unchanged first draws.
+    bool keepStillBase = true;
+    // Drawing commands of the last frame that came from that picture.
+    size_t lastBaseDraws() const { return lastBaseDraws_; }
+    // Draws of the last frame made from a copy at screen scale.
+    int lastScreenScaledDraws() const { return context_->screenScaledDraws(); }
+
+    // The frame areas drawn since the last call, merged (empty when nothing
+    // changed): what a window has to upload and show again.
+    std::vector<FrameArea> TakeChangedAreas();
+    // Something outside the compositor drew over this area of the frame (a
+    // front end's overlay): it counts as changed for the next present, and
+    // the next frame draws it again so that nothing of the overlay stays
+    // behind once it is gone. An overlay that draws every frame marks its
+    // area every frame.
+    void MarkChanged(const FrameArea& area);
 
 private:
     struct Overlay {
@@ -59,6 +80,9 @@ private:
     };
     // Records the world pass; returns the background it needs.
     Color RecordWorld(DrawContext& ctx);
+    // How many of the list's first drawing commands the still base holds
+    // (0: none), rebuilding it when that pays; see Render.
+    size_t PrepareBase(const DisplayList& list);
 
     World& world_;
     Framebuffer framebuffer_;
@@ -66,6 +90,16 @@ private:
     std::unique_ptr<DisplayList> previous_;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;
+    std::vector<pix::Box> changed_;  // since TakeChangedAreas
+    std::vector<pix::Box> marked_;   // by MarkChanged, for the next frame
+    // The still base: the background and the first drawing commands of the
+    // frame, drawn once over the whole frame while they stay the same.
+    pix::Image base_;
+    std::vector<uint64_t> baseHashes_;
+    Color baseBackground_;
+    int baseWidth_ = 0, baseHeight_ = 0;
+    int baseGrowFrames_ = 0;
+    size_t lastBaseDraws_ = 0;
     uint64_t framesRendered_ = 0;
     int64_t lastPixelsRedrawn_ = 0;
 };

@@ -132,3 +132,85 @@ TEST(CircleStamp, EraserWithoutClearingImageRestoresTheClearColour) {
 }
 
 }  // namespace
+
+namespace {
+
+size_t ClearCount(const std::vector<uint8_t>& pixels) {
+    size_t n = 0;
+    for (size_t at = 3; at < pixels.size(); at += 4) n += pixels[at] == 0;
+    return n;
+}
+
+TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
+    // Widths with rows of every length class (short, 8-pixel multiples and
+    // not), centres inside (the table's ready runs) and across every edge
+    // (clipped runs); the result and the reported change in transparent
+    // pixels must both be exact.
+    std::vector<int> sizes;
+    for (int s = 1; s <= 40; ++s) sizes.push_back(s);
+    for (int s : {47, 64, 100, 130}) sizes.push_back(s);
+    for (int width : {61, 352}) {
+        const int height = 300;
+        for (int size : sizes) {
+            const CircleBrush brush = CircleBrush::FromSize(size);
+            const CircleSpans spans = CircleSpans::For(brush, width);
+            const std::pair<int, int> centres[] = {{width / 2, 150}, {3, 150}, {width - 2, 7}, {width / 2, 295},
+                                                   {-size / 2, -size / 2}};
+            for (auto [x, y] : centres)
+                for (uint8_t paintAlpha : {uint8_t(0), uint8_t(200), uint8_t(255)}) {
+                    TestPicture pic(width, height);
+                    // Some alphas 0 in both buffers, so pixels go clear and back.
+                    for (size_t at = 3; at < pic.pixels.size(); at += 4) {
+                        if (at % 12 == 3) pic.pixels[at] = 0;
+                        if (at % 20 == 7) pic.clear[at] = 0;
+                    }
+                    std::vector<uint8_t> expected = pic.pixels;
+                    ReferenceCircle(brush, x, y, width, height, [&](int px, int py) {
+                        const size_t at = (size_t(py) * width + px) * 4 + 3;
+                        expected[at] = paintAlpha == 255 ? pic.clear[at] : paintAlpha;
+                    });
+                    const auto before = int64_t(ClearCount(pic.pixels));
+                    PaintSurface s = pic.Surface();
+                    const int64_t delta = StampCircleAlpha(s, spans, x, y, paintAlpha);
+                    ASSERT_EQ(pic.pixels, expected) << "size " << size << " width " << width << " at " << x << ","
+                                                    << y << " alpha " << int(paintAlpha);
+                    ASSERT_EQ(delta, int64_t(ClearCount(pic.pixels)) - before) << "size " << size << " at " << x;
+                }
+        }
+    }
+}
+
+TEST(CircleStamp, AlphaRunsOfEveryLengthReportTheirChange) {
+    // Lengths around the vector widths, and runs long enough to be written
+    // in pieces.
+    for (size_t length : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(7), size_t(8), size_t(9),
+                          size_t(15), size_t(16), size_t(17), size_t(38), size_t(2040), size_t(2041), size_t(5000)})
+        for (int mode = 0; mode < 3; ++mode) {
+            std::vector<uint8_t> pixels(5008 * 4), from(5008 * 4);
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                pixels[i] = (i % 4 == 3 && i % 36 < 12) ? 0 : uint8_t(i * 7 + 1);
+                from[i] = (i % 4 == 3 && i % 44 < 20) ? 0 : uint8_t(i * 5 + 2);
+            }
+            std::vector<uint8_t> expected = pixels;
+            const uint8_t alpha = mode == 1 ? 0 : 90;
+            for (size_t p = 0; p < length; ++p) expected[(p + 2) * 4 + 3] = mode == 2 ? from[(p + 2) * 4 + 3] : alpha;
+            const auto before = int64_t(ClearCount(pixels));
+            const AlphaRun run{8, length};  // from the third pixel
+            const int64_t delta = WriteAlphaRuns(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, &run, 1);
+            ASSERT_EQ(pixels, expected) << "length " << length << " mode " << mode;
+            ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before) << "length " << length << " mode " << mode;
+        }
+}
+
+TEST(CircleStamp, EraserReportsItsChange) {
+    for (bool withClear : {true, false}) {
+        TestPicture pic(50, 50);
+        for (size_t at = 3; at < pic.pixels.size(); at += 8) pic.clear[at] = 0;
+        const auto before = int64_t(ClearCount(pic.pixels));
+        PaintSurface s = pic.Surface(withClear);
+        const int64_t delta = EraseCircle(s, CircleBrush::FromSize(9), 45, 20);
+        EXPECT_EQ(delta, int64_t(ClearCount(pic.pixels)) - before) << withClear;
+    }
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
+#include "canvas/Coverage.h"
 #include "canvas/PelmoMasking.h"
 #include "platform/render/RenderSystem.h"
 #include "tests/canvas/CanvasScene.h"
@@ -127,6 +129,74 @@ TEST(CanvasCoverage, DriverReactionLandsInTheMiddleOfTheStroke) {
         }
         EXPECT_EQ(AlphaAt(canvas, 55, 5), 1) << "painted after the reaction";
     }
+}
+
+TEST(CanvasCoverage, KeptCountMatchesAFullScanAfterEveryOperation) {
+    // The count of transparent pixels is kept by every write instead of
+    // scanning; after any mix of operations it must equal a scan, and every
+    // measurement must give what a scan of the picture would.
+    CanvasScene scene;
+    StandInDriver& driver = scene.AddDriver();
+    auto brushImage = PatternImage(9, 7);
+    PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255},
+                                            .brushSize = 6, .brushAlphaStrength = 3, .drawMode = DrawMode::CustomBrush,
+                                            .customBrushes = {brushImage}, .Complete = 0},
+                                           PatternImage(80, 60));
+    driver.watched = &canvas;
+    std::mt19937 random(7);
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const char* last = "set-up";
+    int measured = 0;
+    for (int step = 0; step < 1500; ++step) {
+        const int w = canvas.state().texWidth, h = canvas.state().texHeight;
+        const uint8_t alphas[] = {0, 1, 200, 255};
+        switch (pick(0, 13)) {
+        case 0:
+        case 1:
+        case 2:
+            last = "DrawCircle";
+            canvas.DrawCircle(pick(-10, w + 10), pick(-10, h + 10));
+            if (canvas.state().checkAlphaValue == 30) {
+                ++measured;
+                const auto& px = canvas.state().pixels;
+                ASSERT_FLOAT_EQ(canvas.TotalPainted, CoverageValue(AlphaBalance(px.data(), px.size()), px.size()))
+                    << "step " << step;
+            }
+            break;
+        case 3: last = "DrawLine"; canvas.DrawLine(pick(-5, w), pick(-5, h), pick(0, w + 5), pick(0, h + 5)); break;
+        case 4: last = "DrawPoint(x, y)"; canvas.DrawPoint(pick(0, w - 1), pick(0, h - 1)); break;
+        case 5: last = "DrawPoint(byte)"; canvas.DrawPoint(pick(0, w * h - 1) * 4); break;
+        case 6: last = "EraseWithImage"; canvas.EraseWithImage(pick(-5, w + 5), pick(-5, h + 5)); break;
+        case 7: last = "SetPaintColor"; canvas.SetPaintColor({1, 2, 3, alphas[pick(0, 3)]}); break;
+        case 8: last = "SetBrushSize"; canvas.SetBrushSize(pick(1, 30)); break;
+        case 9: last = "brushSize written"; canvas.brushSize = pick(1, 12); break;
+        case 10:
+            last = "brush-image stroke";
+            scene.MouseDown(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
+            scene.MouseMove(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
+            scene.MouseUp(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
+            break;
+        case 11: {
+            const int clear = pick(0, 2);
+            last = clear == 0 ? "ClearImage" : clear == 1 ? "ClearImageWithImage" : "ClearImageWithAlphaZero";
+            if (clear == 0) canvas.ClearImage();
+            else if (clear == 1) canvas.ClearImageWithImage();
+            else canvas.ClearImageWithAlphaZero();
+            break;
+        }
+        case 12:
+            if (pick(0, 20) != 0) continue;
+            last = "SetCanvasImage";
+            canvas.SetCanvasImage(PatternImage(pick(40, 90), pick(30, 70)));
+            break;
+        default: scene.world.Step(); last = "a frame"; break;
+        }
+        const auto& px = canvas.state().pixels;
+        ASSERT_EQ(canvas.state().clearAlphaPixels, int64_t(CountClearPixels(px.data(), px.size() / 4)))
+            << "after " << last << " at step " << step;
+    }
+    EXPECT_GT(measured, 5);
+    EXPECT_GT(driver.calls, 0) << "the sequence reaches the threshold somewhere";
 }
 
 TEST(CanvasCoverage, CanvasAsTextureCopiesThePicture) {

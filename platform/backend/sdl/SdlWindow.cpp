@@ -122,6 +122,9 @@ bool SdlWindow::PumpEvents(World& world, Input& input) {
                 }
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.Service<Application>().SetPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.Service<Application>().SetPause(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    mustShow_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -130,6 +133,7 @@ bool SdlWindow::PumpEvents(World& world, Input& input) {
                         height_ = h;
                         resized_ = true;
                     }
+                    mustShow_ = true;
                 }
                 break;
             default: break;
@@ -144,7 +148,8 @@ bool SdlWindow::TakeResized() {
     return r;
 }
 
-void SdlWindow::Present(const Framebuffer& frame) {
+bool SdlWindow::Present(const Framebuffer& frame, const std::vector<FrameArea>& changed) {
+    bool whole = false;
     if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
@@ -153,10 +158,22 @@ void SdlWindow::Present(const Framebuffer& frame) {
         textureHeight_ = frame.height();
         if (!texture_) {
             Log::Error(std::string("cannot create the frame texture: ") + SDL_GetError());
-            return;
+            return false;
+        }
+        whole = true;  // a new texture holds nothing yet
+    }
+    if (!whole && changed.empty() && !mustShow_) return false;
+    if (whole) {
+        SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.strideBytes());
+    } else {
+        // Only what the compositor (or an overlay) changed goes to the texture.
+        for (const FrameArea& a : changed) {
+            const SDL_Rect rect{a.x, a.yFromTop, a.width, a.height};
+            const uint32_t* first = frame.data() + static_cast<size_t>(a.yFromTop) * frame.width() + a.x;
+            SDL_UpdateTexture(texture_, &rect, first, frame.strideBytes());
         }
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.strideBytes());
+    mustShow_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // Keep the frame's aspect; bars fill the rest.
@@ -166,6 +183,7 @@ void SdlWindow::Present(const Framebuffer& frame) {
     dst.y = (height_ - dst.h) / 2;
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 bool SdlWindow::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }

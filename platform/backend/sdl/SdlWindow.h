@@ -3,6 +3,7 @@
 // application's focus. Links open through SDL_OpenURL, never a shell.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -13,6 +14,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Framebuffer;
+struct FrameArea;
 class Input;
 class World;
 
@@ -36,7 +38,11 @@ public:
     bool PumpEvents(World& world, Input& input);
     // True once after the window changed size.
     bool TakeResized();
-    void Present(const Framebuffer& frame);
+    // Uploads the changed areas of the frame and shows it. With nothing
+    // changed and nothing to repair (the window uncovered, resized or
+    // restored), it shows nothing and returns false: the last picture stays
+    // on screen.
+    bool Present(const Framebuffer& frame, const std::vector<FrameArea>& changed);
 
     static bool OpenUrl(const std::string& url);
 
@@ -49,6 +55,7 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     int width_ = 0, height_ = 0;
     bool resized_ = false;
+    bool mustShow_ = true;  // the window lost its picture; show it whole
     bool sdlStarted_ = false;
     std::string error_;
 };
