@@ -70,12 +70,14 @@ soak: build
 	python3 tools/reliability/soak.py --build $(BUILD) --rounds $(SOAK_ROUNDS)
 
 # The browser build (docs/modules/web.md): build-web/site, served on
-# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network).
+# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network,
+# WEB_TLS=1 for https with a self-signed certificate, which sound needs there).
 web:
 	JOBS=$(JOBS) sh tools/web/build.sh $(WEB_BUILD)
 
 serve-web: web
-	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT)
+	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) \
+	  $(if $(WEB_TLS),--tls $(WEB_BUILD)/tls)
 
 test-web: web
 	JOBS=$(JOBS) sh tools/web/test.sh $(WEB_BUILD)
