@@ -83,6 +83,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--automation") o.automation = true;
         else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--frame-times") o.frameTimes = true;
         else if (arg == "--offline") o.offline = true;
         else if (arg == "--frames") {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000) return fail("--frames needs a count of frames, e.g. --frames 120");
@@ -172,6 +173,7 @@ std::string Usage() {
     --screenshot FILE     write a PNG of the last frame
     --screenshots DIR     write a PNG after each autoplay stage
     --autoplay            a bot plays one whole decoration
+    --frame-times         print the median and 99th percentile frame time at the end
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)
     --audio-out FILE      write the mixed sound to a WAV file
   Both:

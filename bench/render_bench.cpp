@@ -133,6 +133,9 @@ void RatioLoop(benchmark::State& state, Scene& s, Change change) {
 void BM_FullFrameVsRaw(benchmark::State& state) {
     Scene s;
     s.render->dirtyRegions = false;
+    // Drawn as the raw frame is: every layer scaled, from the background up.
+    s.render->screenScaleCopies = false;
+    s.render->keepStillBase = false;
     RatioLoop(state, s, [] {});
 }
 BENCHMARK(BM_FullFrameVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -155,9 +158,12 @@ void BM_OneLayerChangedVsRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_OneLayerChangedVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A tool (200 x 300 pixels) dragged over the stacked layers.
+// A tool (200 x 300 pixels) dragged over the stacked layers; "still_base" 0
+// draws the changed areas from the background up instead of from the kept
+// picture of the unchanged layers.
 void BM_ToolMovedVsRaw(benchmark::State& state) {
     Scene s;
+    s.render->keepStillBase = state.range(0) != 0;
     auto tool = Texture::Create(200, 300);
     std::fill(tool->pixels().begin(), tool->pixels().end(), uint8_t(180));
     tool->Apply();
@@ -169,7 +175,7 @@ void BM_ToolMovedVsRaw(benchmark::State& state) {
         o.transform().SetPosition({x, 0, 0});
     });
 }
-BENCHMARK(BM_ToolMovedVsRaw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ToolMovedVsRaw)->ArgName("still_base")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 constexpr int kUploadWidth = 1024, kUploadHeight = 2048;
 constexpr size_t kUploadBytes = size_t(kUploadWidth) * kUploadHeight * 4;

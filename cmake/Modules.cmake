@@ -25,6 +25,10 @@ function(phonecase_tests name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
+  if(EMSCRIPTEN)
+    phonecase_web_test(${name})  # run under node by tools/web/run-unit-tests.sh
+    return()
+  endif()
   set(environment "PHONECASE_TEST_BIN=${CMAKE_BINARY_DIR}")
   if(ARG_SLOW)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_SLOW}"

@@ -5,6 +5,7 @@
 #include "flow/LevelSelection.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
+#include "platform/sdk/ads/AdScreen.h"
 #include "platform/sdk/consent/ConsentFormOverlay.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/sdk/review/ReviewCardOverlay.h"
@@ -60,9 +61,16 @@ void AutoplayRoute::AnswerOverlays() {
             Shot("00c-review");
             for (auto& [button, box] : ReviewCardOverlay::Buttons(w, h))
                 if (button == ReviewButton::NotNow) TapOverlay(box.x, box.y, box.width, box.height);
+        } else if (auto* ad = dynamic_cast<AdScreen*>(top)) {
+            // An advert: closed with its close button once it shows one.
+            Within([&] { return overlays.top() != top || ad->closable(); }, kScreenLimit);
+            if (overlays.top() == top) {
+                Once(shotAdvert_, "00g-advert");
+                const Rect close = AdScreen::CloseBox(int(w), int(h));
+                TapOverlay(close.x, close.y, close.width, close.height);
+            }
         } else if (!Within([&] { return overlays.top() != top; }, kScreenLimit)) {
-            // An advert: it closes by itself or by a press this bot does not know.
-            return hand_.Fail("an outside screen stayed up");
+            return hand_.Fail("an outside screen the bot does not know stayed up");
         }
         hand_.Frames(2);  // the overlay goes at the start of the next frame
     }

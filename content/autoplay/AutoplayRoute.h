@@ -1,6 +1,7 @@
 // The screens around the decoration, played like a person through the
 // pointer: the consent form (when it is asked), the privacy notice (on a
-// first launch), the review card (when the store shows it), Play, paging
+// first launch), the review card (when the store shows it), adverts (closed
+// when they can be), Play, paging
 // through the cases and choosing one, the loading screen; and after the
 // decoration the back button, the loading screen and the menu again.
 #pragma once
@@ -41,7 +42,7 @@ private:
     AutoplayHand& hand_;
     Snapshot snapshot_;
     std::string stage_;
-    bool shotConsent_ = false, shotNotice_ = false, shotMenu_ = false, shotLoading_ = false;
+    bool shotConsent_ = false, shotNotice_ = false, shotMenu_ = false, shotLoading_ = false, shotAdvert_ = false;
 };
 
 }  // namespace content::autoplay

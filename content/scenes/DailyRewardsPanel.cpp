@@ -115,8 +115,8 @@ DailyRewardsInterface& PlaceDailyRewards(World& world, const CommonArt& art) {
     window.scrollRect = view.Add<ScrollRect>({.content = Ref<RectTransform>(AsRect(days)), .horizontal = false});
     window.dailyRewardPrefab = CardTemplate(world, canvas, ui);
 
-    window.textTimeDue = UiLabel(world, "TimeDue", box.transform(), {.at = {0, -470}, .size = {920, 70}}, "",
-                                 {.size = 40, .color = kInk});
+    window.textTimeDue = UiLabel(world, "TimeDue", box.transform(), {.at = {0, -470}, .size = {940, 70}}, "",
+                                 {.size = 34, .color = kInk});
     window.buttonClaim =
         UiButton(world, "ClaimBtn", box.transform(), {.at = {0, -620}, .size = {420, 150}}, ui.claimButton, nullptr);
     window.buttonClose =

@@ -24,12 +24,12 @@ Dialog MakeDialog(World& world, Transform& canvas, const std::string& name, cons
     box.Add<Image>({.sprite = ui.panel, .type = ImageType::Sliced});
     const float top = look.size.y / 2;
     Image& ribbon = UiPicture(world, "Ribbon", box.transform(), {.at = {0, top - 10}, .size = {640, 140}}, ui.ribbon);
-    UiLabel(world, "Title", ribbon.transform(), {.at = {0, 10}, .size = {520, 90}}, look.title, {.size = 54});
+    UiLabel(world, "Title", ribbon.transform(), {.at = {0, 10}, .size = {560, 90}}, look.title, {.size = 46});
     if (look.icon)
         UiPicture(world, "Icon", box.transform(), {.at = {0, top - 230}, .size = {170, 170}}, look.icon).preserveAspect =
             true;
-    UiLabel(world, "Message", box.transform(), {.at = {0, top - 430}, .size = {look.size.x - 140, 200}}, look.message,
-            {.size = 44, .color = kInk});
+    UiLabel(world, "Message", box.transform(), {.at = {0, top - 430}, .size = {look.size.x - 100, 220}}, look.message,
+            {.size = 40, .color = kInk});
     return {&panel, &box.transform()};
 }
 

@@ -30,11 +30,11 @@ namespace order {
 inline constexpr int kBackdrop = -20;
 inline constexpr int kBoard = -10;
 inline constexpr int kShadow = -2;
-inline constexpr int kCamera = -1;
+inline constexpr int kCamera = 75;  // over every layer and sticker: the lens looks the same over all
 inline constexpr int kPlainCase = 0;
 inline constexpr int kDust = 2;
 inline constexpr int kWater = 3;
-inline constexpr int kStars = 80;
+inline constexpr int kStars = 80;  // kCamera lies below: it is opaque only in the cut-outs
 inline constexpr int kCharm = 90;
 inline constexpr int kTools = 100;
 inline constexpr int kToolEffect = 101;

@@ -118,7 +118,7 @@ void MakeCoinLocks(GamePlayBuild& b) {
     auto [no, yes] = TwoButtons(b, *purchase.box, {"NoBtn", "NO", ui.buttonPink}, {"YesBtn", "YES", ui.buttonGreen});
     auto poor = MakeDialog(b.world, *b.ui, "NotEnoughCoins", ui,
                            {.title = "Not Enough Coins",
-                            .message = "You need 500 coins.\nWatch an advert for 200 coins?",
+                            .message = "You need 500 coins.\nWatch an advert\nfor 200 coins?",
                             .icon = ui.coin});
     auto [ok, watch] = TwoButtons(b, *poor.box, {"OkBtn", "OK", ui.buttonPink}, {"WatchAdBtn", "WATCH", ui.buttonOrange});
     const AdvertTrouble trouble = MakeAdvertTrouble(b, "Coins");
@@ -189,6 +189,10 @@ void BuildEconomy(GamePlayBuild& b) {
     MakeSimpleAdvertLocks(b);
     PlaceSettingsPopup(b.world, *b.ui, b.art.common.ui,
                        {.at = {250, -95}, .size = {130, 130}, .anchor = {0, 1}});
+    // The button belongs to the top bar, under the later panels' shades.
+    if (GameObject* back = b.driver.backBtn.get())
+        if (GameObject* settings = b.world.FindByPath("Canvas/SettingBtn", true))
+            settings->transform().SetSiblingIndex(back->transform().GetSiblingIndex() + 1);
     // Until the menu holds it; the scene's wallet pays the claims.
     PlaceDailyRewards(b.world, b.art.common);
 }

@@ -118,6 +118,16 @@ void MakeMainBar(GamePlayBuild& b, const std::vector<Kind>& kinds) {
     b.driver.MainItemBar = bar;
 }
 
+// In the sticker stage the Next button moves up under the hint line, where
+// no sticker or handle can reach (stickers stay within y -5..4), so a press
+// on it never lands on a handle too.
+void PlaceAboveStickers(const Ref<GameObject>& next) {
+    auto* rect = next ? dynamic_cast<RectTransform*>(&next->transform()) : nullptr;
+    if (!rect) return;
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->anchoredPosition = {400, -330};
+}
+
 }  // namespace
 
 Button& MakeNextButton(GamePlayBuild& b, Transform& parent, const std::string& name, const Place& place,
@@ -149,6 +159,7 @@ void BuildInterface(GamePlayBuild& b) {
         PhoneCaseManagerScript* d = driver.get();
         if (!d) return;
         d->NextScrollerBtn();
+        if (d->scrollerCount == 1) PlaceAboveStickers(d->nextBtn);
         if (d->scrollerCount == 2)
             if (GameObject* charms = d->hangingScroller.get()) charms->SetActive(true);
     };

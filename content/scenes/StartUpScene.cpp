@@ -1,5 +1,6 @@
 #include "content/scenes/StartUpScene.h"
 
+#include "ads/AdsManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/MenuSceneParts.h"
@@ -34,9 +35,9 @@ void BuildStartUpScene(World& world) {
     });
 
     // Woken by the loader one second in; from then on it outlives the scene.
-    GameObject& ads = MakeAdsManagerObject(world, /*active=*/false);
-    ads.DontDestroyOnLoad();
-    loader.adsManager = ads;
+    // A second visit finds it awake already.
+    AdsManager* awake = AdsManager::Instance.get();
+    loader.adsManager = awake ? awake->gameObject() : MakeAdsManagerObject(world, /*active=*/false);
 }
 
 }  // namespace content

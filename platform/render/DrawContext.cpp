@@ -141,8 +141,16 @@ void DrawContext::Submit(DrawCommand&& c) {
 }
 
 void DrawContext::Replay(const DisplayList& list, const std::vector<pix::Box>& areas) {
+    ReplayRange(list, 0, list.commands.size(), areas);
+}
+
+void DrawContext::ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
+                              pixman_image* into) {
+    into_ = into;
+    to = std::min(to, list.commands.size());
     for (const pix::Box& area : areas)
-        for (const DrawCommand& c : list.commands) Execute(c, area);
+        for (size_t i = from; i < to; ++i) Execute(list.commands[i], area);
+    into_ = nullptr;
 }
 
 void DrawContext::DrawImage(const ImageDraw& d) {
@@ -359,7 +367,7 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
         }
     }
 
-    pixman_image_t* dest = target_.image();
+    pixman_image_t* dest = into_ ? into_ : target_.image();
     if (copy && mask) {
         // dest = src * m + dest * (1 - m): clear the covered share, then add.
         pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0,

@@ -136,6 +136,10 @@ public:
     void BeginRecording();
     std::unique_ptr<DisplayList> EndRecording();
     void Replay(const DisplayList& list, const std::vector<pix::Box>& areas);
+    // Commands [from, to) of a recorded frame within `areas`, drawn into
+    // `into` (an a8r8g8b8 image of the frame's size) or, when null, the frame.
+    void ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
+                     pixman_image* into = nullptr);
 
 private:
     void Submit(DrawCommand&& command);
@@ -148,6 +152,7 @@ private:
     std::unique_ptr<ImageCache> cache_;
     std::unique_ptr<DisplayList> recording_;
     int screenScaledDraws_ = 0;
+    pixman_image* into_ = nullptr;  // where draws go during ReplayRange; null: the frame
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ public:
                             FilterMode filter, const Affine2& sourceToBox, const pix::Box& box);
 
     size_t bytes() const { return bytes_; }
-    static constexpr size_t kBudgetBytes = 64u << 20;
+    static constexpr size_t kBudgetBytes = 48u << 20;
 
 private:
     struct Key {

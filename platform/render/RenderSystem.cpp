@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <pixman.h>
+
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DisplayList.h"
+#include "platform/render/PixelFormat.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -33,7 +36,58 @@ void RenderSystem::RemoveOverlayPass(int id) {
     std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
 }
 
-void RenderSystem::Invalidate() { previous_.reset(); }
+void RenderSystem::Invalidate() {
+    previous_.reset();
+    base_.reset();
+    baseHashes_.clear();
+}
+
+// The frame's first drawing commands are often the same for many frames (the
+// room, the board, a finished layer) while something above them changes.
+// They are drawn once into a picture of the whole frame, and the areas that
+// change start from that picture instead of the background. The base covers
+// only drawing commands that come before any mask building, and is made from
+// commands that were unchanged since the previous frame; it grows once more
+// of them have stayed unchanged for a few frames.
+size_t RenderSystem::PrepareBase(const DisplayList& list) {
+    if (!keepStillBase || !previous_) return 0;
+    // Unchanged since the previous frame, from the first command on.
+    size_t still = 0;
+    while (still < list.commands.size() && still < previous_->commands.size() &&
+           list.commands[still].kind == DrawCommand::Kind::Draw && list.commands[still].hash == previous_->commands[still].hash)
+        ++still;
+    const bool sameFrame = base_ && baseWidth_ == list.width && baseHeight_ == list.height &&
+                           baseBackground_ == list.background && baseHashes_.size() <= list.commands.size();
+    bool valid = sameFrame;
+    for (size_t i = 0; valid && i < baseHashes_.size(); ++i)
+        valid = list.commands[i].kind == DrawCommand::Kind::Draw && list.commands[i].hash == baseHashes_[i];
+    if (valid && !baseHashes_.empty()) {
+        // More has stayed still than the base holds: take it in after a few frames.
+        baseGrowFrames_ = still > baseHashes_.size() + 2 ? baseGrowFrames_ + 1 : 0;
+        if (baseGrowFrames_ < 4) return baseHashes_.size();
+    }
+    baseGrowFrames_ = 0;
+    if (still < 1) {
+        base_.reset();
+        baseHashes_.clear();
+        return 0;
+    }
+    if (!base_ || baseWidth_ != list.width || baseHeight_ != list.height)
+        base_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, list.width, list.height, nullptr, 0));
+    if (!base_) return 0;
+    baseWidth_ = list.width;
+    baseHeight_ = list.height;
+    baseBackground_ = list.background;
+    // The background word exactly as the frame is cleared to it.
+    const Color c = pixel::Clamped(list.background);
+    const uint32_t word = pixel::Premultiply(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    auto* bits = pixman_image_get_data(base_.get());
+    std::fill(bits, bits + size_t(pixman_image_get_stride(base_.get()) / 4) * list.height, word);
+    context_->ReplayRange(list, 0, still, {{0, 0, list.width, list.height}}, base_.get());
+    baseHashes_.clear();
+    for (size_t i = 0; i < still; ++i) baseHashes_.push_back(list.commands[i].hash);
+    return still;
+}
 
 std::vector<FrameArea> RenderSystem::TakeChangedAreas() {
     std::vector<FrameArea> out;
@@ -80,11 +134,18 @@ void RenderSystem::Render() {
         marked_.clear();
     }
     lastPixelsRedrawn_ = 0;
+    for (const pix::Box& a : areas) lastPixelsRedrawn_ += int64_t(a.width()) * a.height();
+    const size_t fromBase = areas.empty() ? 0 : PrepareBase(*list);
+    lastBaseDraws_ = fromBase;
     for (const pix::Box& a : areas) {
-        framebuffer_.Clear(background, a.x0, a.y0, a.width(), a.height());
-        lastPixelsRedrawn_ += int64_t(a.width()) * a.height();
+        if (fromBase == 0) {
+            framebuffer_.Clear(background, a.x0, a.y0, a.width(), a.height());
+            continue;
+        }
+        pixman_image_composite32(PIXMAN_OP_SRC, base_.get(), nullptr, framebuffer_.image(), a.x0, a.y0, 0, 0, a.x0,
+                                 a.y0, a.width(), a.height());
     }
-    context_->Replay(*list, areas);
+    context_->ReplayRange(*list, fromBase, list->commands.size(), areas);
     changed_.insert(changed_.end(), areas.begin(), areas.end());
     changed_ = MergeBoxes(std::move(changed_));
     list->DropImages();

@@ -19,6 +19,7 @@
 #include "platform/core/System.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/Framebuffer.h"
+#include "platform/render/PixmanImage.h"
 
 namespace engine {
 
@@ -53,6 +54,11 @@ public:
     uint64_t framesRendered() const { return framesRendered_; }
     // Pixels drawn again by the last frame (0 when nothing changed).
     int64_t lastPixelsRedrawn() const { return lastPixelsRedrawn_; }
+    // Off: the areas that changed are always drawn from the background up,
+    // never from the kept picture of the frame's unchanged first draws.
+    bool keepStillBase = true;
+    // Drawing commands of the last frame that came from that picture.
+    size_t lastBaseDraws() const { return lastBaseDraws_; }
     // Draws of the last frame made from a copy at screen scale.
     int lastScreenScaledDraws() const { return context_->screenScaledDraws(); }
 
@@ -74,6 +80,9 @@ private:
     };
     // Records the world pass; returns the background it needs.
     Color RecordWorld(DrawContext& ctx);
+    // How many of the list's first drawing commands the still base holds
+    // (0: none), rebuilding it when that pays; see Render.
+    size_t PrepareBase(const DisplayList& list);
 
     World& world_;
     Framebuffer framebuffer_;
@@ -83,6 +92,14 @@ private:
     int nextOverlayId_ = 1;
     std::vector<pix::Box> changed_;  // since TakeChangedAreas
     std::vector<pix::Box> marked_;   // by MarkChanged, for the next frame
+    // The still base: the background and the first drawing commands of the
+    // frame, drawn once over the whole frame while they stay the same.
+    pix::Image base_;
+    std::vector<uint64_t> baseHashes_;
+    Color baseBackground_;
+    int baseWidth_ = 0, baseHeight_ = 0;
+    int baseGrowFrames_ = 0;
+    size_t lastBaseDraws_ = 0;
     uint64_t framesRendered_ = 0;
     int64_t lastPixelsRedrawn_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "decorate/keyChainDrag.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 

@@ -96,10 +96,10 @@ TEST(ArtCaseArt, LayersAreClearOutsideTheOutlineAndOpaqueInside) {
 TEST(ArtCaseArt, CaseLooksFollowTheSameOutline) {
     for (const CaseArt& c : AllCases()) {
         Samples s = SamplesOf(content::art::CaseShapeAt(c.index));
-        for (const SpriteRef& look : {c.plain, c.wet, c.dusty, c.glue, c.water, c.waterDrops})
+        for (const SpriteRef& look : {c.plain, c.wet, c.dusty, c.glue, c.glueDried, c.water, c.waterDrops})
             for (Vector2 p : s.outside) EXPECT_EQ(AlphaAt(look, p), 0) << look->name;
         // The plain case is solid plastic: the sticker mask is its whole body.
-        for (const SpriteRef& look : {c.plain, c.wet, c.dusty})
+        for (const SpriteRef& look : {c.plain, c.wet, c.dusty, c.glueDried})
             for (Vector2 p : s.inside) EXPECT_EQ(AlphaAt(look, p), 255) << look->name;
         // The glue and the water overlay are see-through but there.
         for (Vector2 p : s.inside) {

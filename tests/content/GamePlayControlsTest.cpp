@@ -5,7 +5,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 

@@ -12,7 +12,7 @@
 #include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 

@@ -139,10 +139,13 @@ void PlayWholeRoute(bool offline) {
     EXPECT_EQ(game.Logged("Show Interstitial in Loading Panel"), offline ? 0 : 1);
     EXPECT_EQ(game.Logged("Consent form shown"), offline ? 0 : 1);
     EXPECT_EQ(game.Logged("Rate Us Request"), offline ? 0 : 3);
-    // Offline the consent update fails, is logged, and the game goes on.
-    for (const LogLine& l : game.log.lines())
-        if (l.level == LogLevel::Error && !(offline && l.text.find("network is not reachable") != std::string::npos))
-            ADD_FAILURE() << "error: " << l.text;
+    // Offline the consent update and the ad requests fail, are logged, and
+    // the game goes on.
+    for (const LogLine& l : game.log.lines()) {
+        const bool network = l.text.find("network is not reachable") != std::string::npos ||
+                             l.text.find("Network error") != std::string::npos;
+        if (l.level == LogLevel::Error && !(offline && network)) ADD_FAILURE() << "error: " << l.text;
+    }
 }
 
 TEST(GameRouteTest, TheBotGoesFromConsentThroughADecorationBackToTheMenu) { PlayWholeRoute(false); }

@@ -82,6 +82,7 @@ CaseArt DrawCaseArt(int caseIndex) {
     look(a.wet, "wet", DrawWetCase);
     look(a.dusty, "dusty", DrawDustyCase);
     look(a.glue, "glue", DrawGlueLayer);
+    look(a.glueDried, "glue-dried", DrawDriedGlue);
     look(a.water, "water", DrawWaterFilm);
     look(a.waterDrops, "water-drops", DrawWaterDrops);
     Queue(jobs, a.shadow, kCaseTextureWidth + 2 * kCaseShadowMargin, kCaseTextureHeight + 2 * kCaseShadowMargin,

@@ -9,6 +9,7 @@
 #include "platform/backend/headless/AdsCommand.h"
 #include "platform/backend/headless/FieldReader.h"
 #include "platform/backend/headless/Json.h"
+#include "platform/core/FloatParse.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
@@ -49,7 +50,7 @@ std::vector<std::string> Split(std::string_view line) {
 
 // Finite numbers only: from_chars also reads "nan" and "inf".
 bool ToDouble(const std::string& s, double& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = ParseDouble(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
 }
 
@@ -275,6 +276,10 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         if (!f) return Fail("review needs fail none, request, launch or nostore");
         world_.Service<ReviewSimulator>().settings.failure = *f;
         return Ok();
+    }
+    if (verb == "autoplay") {
+        if (!hooks_.playDecoration) return Fail("this build has no autoplay bot");
+        return Ok(hooks_.playDecoration());
     }
     if (verb == "focus") {
         if (!need(1) || (a[0] != "true" && a[0] != "false")) return Fail("focus needs true or false");

@@ -17,9 +17,13 @@ class GameObject;
 
 class Automation {
 public:
-    // What the front end provides for commands that reach beyond the
-    // engine (none at present; the ad networks' simulators are in the engine).
-    struct Hooks {};
+    // What the front end provides for the commands that reach beyond the
+    // engine.
+    struct Hooks {
+        // Plays one whole decoration with the bot; answers with the JSON
+        // value that describes how it went.
+        std::function<std::string()> playDecoration;
+    };
 
     Automation(World& world, Hooks hooks);
     ~Automation();

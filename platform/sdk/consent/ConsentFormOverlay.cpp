@@ -29,15 +29,15 @@ void ConsentFormOverlay::Draw(OverlayPainter& p) {
     const Rect c = Card(w, h);
     dialog::Sheet(p, c);
     const float pad = c.width * 0.08f;
-    const Rect text{c.x + pad, c.y + c.height * 0.14f, c.width - 2 * pad, c.height * 0.4f};
+    const Rect text{c.x + pad, c.y + c.height * 0.25f, c.width - 2 * pad, c.height * 0.3f};
     if (sdk_.page() == ConsentPage::Main) {
-        dialog::Title(p, {c.x + pad, c.y + c.height * 0.03f, c.width - 2 * pad, c.height * 0.1f},
+        dialog::Title(p, {c.x + pad, c.y + c.height * 0.04f, c.width - 2 * pad, c.height * 0.18f},
                       "This game asks for your consent");
         dialog::Body(p, text,
                      "We and our partners use your data to show you personalised adverts and to measure how they "
                      "perform. You can change your choices at any time in the game's settings.");
     } else {
-        dialog::Title(p, {c.x + pad, c.y + c.height * 0.03f, c.width - 2 * pad, c.height * 0.1f}, "Manage your choices");
+        dialog::Title(p, {c.x + pad, c.y + c.height * 0.04f, c.width - 2 * pad, c.height * 0.14f}, "Manage your choices");
         const ConsentChoices& d = sdk_.draft();
         const std::pair<const char*, bool> purposes[] = {{"Personalised adverts", d.personalisedAds},
                                                          {"Advert measurement", d.measurement}};

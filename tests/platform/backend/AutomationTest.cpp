@@ -69,6 +69,7 @@ TEST_F(AutomationFixture, MistakesAreAnswersNotCrashes) {
         {"field Canvas/Panel/YesBtn Slider.value", R"j({"ok":false,"error":"'Canvas/Panel/YesBtn' has no Slider"})j"},
         {"setpref Key notanumber", R"j({"ok":false,"error":"setpref needs an integer value (setprefstr for text)"})j"},
         {"reachability sometimes", R"j({"ok":false,"error":"reachability needs none, carrier or lan"})j"},
+        {"autoplay", R"j({"ok":false,"error":"this build has no autoplay bot"})j"},
     };
     for (auto& [line, answer] : cases) EXPECT_EQ(Run(line), answer) << line;
 }

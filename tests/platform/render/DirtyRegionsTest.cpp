@@ -8,6 +8,8 @@ namespace {
 
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
+AssetRef<Texture> Detailed(int w, int h, FilterMode filter);
+
 class DirtyTest : public RenderTest {
 protected:
     // The frame as drawn, against the same frame drawn whole.
@@ -34,6 +36,25 @@ TEST_F(DirtyTest, AnUnchangedFrameDrawsNothingAndAMovedSpriteOnlyItsOldAndNewPla
     EXPECT_LE(render.lastPixelsRedrawn(), 12 * 4 + 8);  // the union of both places, about 12 x 4
     EXPECT_EQ(At({-2, -6}), kRed);
     EXPECT_EQ(At({-3.4f, -6}), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DirtyTest, UnchangedLowerDrawsComeFromTheKeptBaseAndMatchAFullRedraw) {
+    SpriteObject("Back", PixelSprite(Detailed(40, 40, FilterMode::Bilinear)), 0).transform().SetLocalScale({1.7f, 1.7f, 1});
+    SpriteObject("Middle", PixelSprite(SolidTexture(10, 30, {0, 200, 0, 128})), 1, {1.5f, 0.5f, 0});
+    auto& tool = SpriteObject("Tool", PixelSprite(SolidTexture(6, 6, kRed)), 5, {-3, -6, 0});
+    world.Step();
+    for (int k = 0; k < 6; ++k) {
+        tool.transform().SetPosition({-3.0f + 0.7f * k, -6.0f + 1.3f * k, 0});
+        ExpectSameAsFullRedraw("tool moved");
+    }
+    tool.transform().SetPosition({1, 1, 0});
+    world.Step();
+    EXPECT_EQ(render.lastBaseDraws(), 2u) << "the two still sprites";
+    // A change under the tool rebuilds the base from what stays.
+    world.Find("Middle")->transform().SetPosition({1.6f, 0.5f, 0});
+    ExpectSameAsFullRedraw("lower sprite moved");
+    tool.transform().SetPosition({1.2f, 1, 0});
+    ExpectSameAsFullRedraw("tool moved over the moved sprite");
 }
 
 TEST_F(DirtyTest, ChangedAreasTellThePresentWhatToUpload) {

@@ -1,4 +1,4 @@
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 #include <stdexcept>
 
