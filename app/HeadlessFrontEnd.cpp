@@ -5,10 +5,13 @@
 #include <iostream>
 #include <string>
 
+#include "app/FrameTimes.h"
 #include "app/Game.h"
 #include "content/Autoplay.h"
+#include "flow/keys/SceneNames.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/backend/headless/Automation.h"
+#include "platform/backend/headless/Json.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/render/RenderSystem.h"
@@ -18,8 +21,23 @@ namespace {
 
 constexpr int kDefaultFrames = 60;
 
+// How one decoration by the bot went, for the automation's `autoplay`.
+std::string DecorationJson(const content::AutoplayResult& r) {
+    using namespace engine::json;
+    return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
+           ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
+           ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
+           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"failure\":" + Quote(r.failure) + "}";
+}
+
 int RunAutomation(engine::World& world) {
-    engine::Automation automation(world, {});
+    engine::Automation::Hooks hooks;
+    hooks.playDecoration = [&world] {
+        // Each round decorates a fresh case, not the one finished before.
+        if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
+        return DecorationJson(content::PlayDecoration(world, {}));
+    };
+    engine::Automation automation(world, hooks);
     std::string line;
     while (!automation.quitRequested() && std::getline(std::cin, line)) {
         std::cout << automation.Execute(line) << std::endl;
@@ -31,8 +49,10 @@ int RunAutomation(engine::World& world) {
 
 int RunHeadless(const Options& o) {
     auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi);
+    if (!world) return 2;
     auto& recorder = world->Service<engine::AudioRecorder>();
     if (!o.audioOut.empty()) recorder.StartCapture();
+    FrameTimes* times = o.frameTimes ? &world->Service<FrameTimes>() : nullptr;
 
     int code = 0;
     if (o.automation) {
@@ -47,6 +67,7 @@ int RunHeadless(const Options& o) {
         for (int i = 0; i < frames && !app.quitRequested(); ++i) world->Step();
     }
 
+    if (times) std::puts(times->Summary().c_str());
     if (!o.screenshot.empty()) {
         auto& render = world->Service<engine::RenderSystem>();
         if (world->time().frameCount == 0) render.Render();

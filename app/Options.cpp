@@ -3,6 +3,10 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/device/DateTime.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
+
 namespace app {
 namespace {
 
@@ -35,6 +39,20 @@ bool ParseRect(const std::string& s, engine::Rect& r) {
     return true;
 }
 
+// A safe area of at least one pixel, inside the screen the run starts with
+// (the window's size, or the headless screen).
+bool FitsScreen(const engine::Rect& r, int width, int height) {
+    return r.width >= 1 && r.height >= 1 && r.x + r.width <= float(width) && r.y + r.height <= float(height);
+}
+
+std::optional<AdFill> ParseAdFill(const std::string& s) {
+    if (s == "fill") return AdFill::Fill;
+    if (s == "nofill") return AdFill::NoFill;
+    if (s == "fail") return AdFill::Fail;
+    if (s == "unreachable") return AdFill::Unreachable;
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -44,6 +62,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         result.error = msg;
         return result;
     };
+    std::string safeAreaText;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -64,6 +83,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--automation") o.automation = true;
         else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--frame-times") o.frameTimes = true;
         else if (arg == "--offline") o.offline = true;
         else if (arg == "--frames") {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000) return fail("--frames needs a count of frames, e.g. --frames 120");
@@ -79,6 +99,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             engine::Rect r;
             if (!needValue() || !ParseRect(value, r)) return fail("--safe-area needs X,Y,W,H in pixels, e.g. --safe-area 0,80,1080,1760");
             o.safeArea = r;
+            safeAreaText = value;
         } else if (arg == "--screenshot") {
             if (!needValue() || value.empty()) return fail("--screenshot needs a file name");
             o.screenshot = value;
@@ -98,13 +119,30 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 1000) return fail("--case needs a case number");
             o.caseIndex = static_cast<int>(n);
         } else if (arg == "--ads") {
-            if (!needValue()) return fail("--ads needs fill, nofill or fail");
-            if (value == "fill") o.ads = AdFill::Fill;
-            else if (value == "nofill") o.ads = AdFill::NoFill;
-            else if (value == "fail") o.ads = AdFill::Fail;
-            else return fail("--ads needs fill, nofill or fail (got '" + value + "')");
+            const char* help = "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill)";
+            if (!needValue()) return fail(help);
+            auto comma = value.find(',');
+            std::string first = value.substr(0, comma);
+            std::string second = comma == std::string::npos ? first : value.substr(comma + 1);
+            auto a = ParseAdFill(first), b = ParseAdFill(second);
+            if (!a || !b) return fail(std::string(help) + " (got '" + value + "')");
+            o.ads = *a;
+            o.adsSecondary = *b;
+        } else if (arg == "--consent") {
+            if (!needValue() || !engine::ParseConsentGeography(value)) return fail("--consent needs eea or other");
+            o.consentRegion = value;
+        } else if (arg == "--consent-error") {
+            if (!needValue() || !engine::ParseConsentFailure(value))
+                return fail("--consent-error needs none, update, load or show");
+            o.consentError = value;
+        } else if (arg == "--review-error") {
+            if (!needValue() || !engine::ParseReviewFailure(value))
+                return fail("--review-error needs none, request, launch or nostore");
+            o.reviewError = value;
         } else if (arg == "--clock") {
             if (!needValue() || value.empty()) return fail("--clock needs a local time like 2026-12-23T10:00:00");
+            if (!engine::DateTime::Parse(value))
+                return fail("--clock needs a local time like 2026-12-23T10:00:00 (got '" + value + "')");
             o.clock = value;
         } else if (arg == "--seed") {
             if (!needValue() || !ParseInt(value, n) || n < 0) return fail("--seed needs a non-negative number");
@@ -113,6 +151,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + args[i] + "'");
         }
     }
+    if (o.safeArea && !FitsScreen(*o.safeArea, o.headless ? o.screenWidth : o.windowWidth,
+                                  o.headless ? o.screenHeight : o.windowHeight))
+        return fail("--safe-area " + safeAreaText + " does not fit the " +
+                    std::to_string(o.headless ? o.screenWidth : o.windowWidth) + "x" +
+                    std::to_string(o.headless ? o.screenHeight : o.windowHeight) + " screen");
     if (o.automation && !o.headless) return fail("--automation runs only with --headless");
     if (o.autoplay && !o.headless) return fail("--autoplay runs only with --headless");
     return result;
@@ -130,15 +173,20 @@ std::string Usage() {
     --screenshot FILE     write a PNG of the last frame
     --screenshots DIR     write a PNG after each autoplay stage
     --autoplay            a bot plays one whole decoration
+    --frame-times         print the median and 99th percentile frame time at the end
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)
     --audio-out FILE      write the mixed sound to a WAV file
   Both:
     --frames N            quit after N frames
     --scene NAME          start in this scene (e.g. GamePlayScene)
-    --case N              the case to decorate with --scene GamePlayScene
+    --case N              the case to decorate (0 to 5) with --scene GamePlayScene
     --data-dir DIR        where preferences are kept
     --offline             start with no internet (F2 toggles it in the window)
-    --ads fill|nofill|fail  how the simulated ad networks answer (none in this build yet)
+    --ads MODE            how the simulated ad networks answer: fill, nofill, fail or
+                          unreachable; PRIMARY,SECONDARY sets them apart (F3 cycles it)
+    --consent eea|other   where the simulated consent service puts the device (default eea: the form is asked)
+    --consent-error none|update|load|show  a consent step that fails
+    --review-error none|request|launch|nostore  a review step that fails
     --clock ISO8601       local date and time to start from
     --seed N              random seed
 )";

@@ -9,12 +9,14 @@
 
 namespace app {
 
-enum class AdFill { Fill, NoFill, Fail };
+// How the simulated ad networks answer (see platform/sdk/ads/AdSimulator.h).
+enum class AdFill { Fill, NoFill, Fail, Unreachable };
 
 struct Options {
     bool headless = false;
     bool automation = false;
     bool autoplay = false;
+    bool frameTimes = false;     // print the median and 99th percentile frame time (headless)
     bool help = false;
     int frames = -1;             // -1: run until closed (window) or the default (headless)
     int windowWidth = 540, windowHeight = 960;
@@ -28,7 +30,11 @@ struct Options {
     std::string scene;           // start straight in this scene
     std::optional<int> caseIndex;
     bool offline = false;
-    AdFill ads = AdFill::Fill;
+    AdFill ads = AdFill::Fill;           // the primary network
+    AdFill adsSecondary = AdFill::Fill;  // the secondary network (--ads P,S)
+    std::string consentRegion = "eea";   // where the simulated consent service puts the device: eea, other
+    std::string consentError = "none";   // the consent step that fails: none, update, load, show
+    std::string reviewError = "none";    // the review step that fails: none, request, launch, nostore
     std::string clock;           // ISO 8601 local time to start from
     uint64_t seed = 12345;
 };

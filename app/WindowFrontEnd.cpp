@@ -1,6 +1,6 @@
 // The window front end: SDL2 window and audio, the mouse as the primary
 // pointer, Esc as the back key, F2 toggles the internet, F3 cycles the ad
-// networks' answer.
+// networks' answer, F4 asks for a rewarded advert.
 #include <SDL.h>
 
 #include <chrono>
@@ -30,6 +30,7 @@ int RunWindow(const Options& o) {
     // physical sizes match a phone of the reference size.
     auto dpiFor = [&](int height) { return o.dpi * static_cast<float>(height) / 1920.0f; };
     auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
+    if (!world) return 2;
     auto& application = world->Service<engine::Application>();
     application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
     auto& input = world->Service<engine::Input>();
@@ -64,6 +65,7 @@ int RunWindow(const Options& o) {
             engine::Log::Info(online ? "Internet switched off" : "Internet switched on");
         }
         if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world);
+        if (input.GetKeyDown(engine::KeyCode::F4)) content::AskForRewardedAdvert(*world);
         // Events are pumped and frames paced even when nothing is shown.
         window.Present(render.framebuffer(), render.TakeChangedAreas());
         ++frames;

@@ -94,7 +94,7 @@ struct PelmoMaskingState {
     int brushSizeDiv4 = 6;         // joining-line cadence; only SetBrushSize recomputes it
     int gridSize = 10;
     BrushImage customBrush;        // the selected brush image and its placement limits
-    float brushAlphaLerpVal = 0;   // what SetBrushAlphaStrength stores; no stamp reads it
+    float brushAlphaLerpVal = 0;   // kept for callers: SetBrushAlphaStrength stores it, no stamp reads it
 
     double nextTextureUpdate = 0;
     engine::Vector2 pixelUV, pixelUVOld;
@@ -127,7 +127,7 @@ public:
     using AreaWasPainted = engine::UIEvent<int /*fullArea*/, int /*filledArea*/, float /*percentageFilled*/,
                                            engine::Vector3 /*point*/>;
     using onAlphaChange = engine::UIEvent<float /*precentage*/>;
-    // Listeners may subscribe; the canvas itself raises neither.
+    // Kept for callers: listeners may subscribe, but the canvas raises neither.
     AreaWasPainted AreaPaintedEvent;
     onAlphaChange OnPrecentageAlphaChange;
 
@@ -181,7 +181,7 @@ public:
     void DrawLine(int startX, int startY, int endX, int endY);
     void DrawLine(engine::Vector2 start, engine::Vector2 end);
     void EraseWithImage(int x, int y);
-    void DrawPatternCircle(int x, int y);
+    void DrawPatternCircle(int x, int y);  // kept for callers: draws nothing
 
     // --- Line mode
     void DrawShapeLinePreview(int x, int y);

@@ -14,15 +14,32 @@ function(phonecase_module target folder)
   endif()
 endfunction()
 
-# phonecase_tests(name folder deps...): one test binary per folder of tests/.
+# phonecase_tests(name folder deps... [SLOW filter]): one test binary per
+# folder of tests/. The tests the GoogleTest filter after SLOW names carry the
+# label "slow", so `ctest -LE slow` is the quick run.
 function(phonecase_tests name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SLOW" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "PHONECASE_TEST_BIN=${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE test_support ${ARG_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
+  if(EMSCRIPTEN)
+    phonecase_web_test(${name})  # run under node by tools/web/run-unit-tests.sh
+    return()
+  endif()
+  set(environment "PHONECASE_TEST_BIN=${CMAKE_BINARY_DIR}")
+  if(ARG_SLOW)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_SLOW}"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_SLOW}"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${environment}" LABELS slow)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()

@@ -7,6 +7,7 @@
 
 #include "content/GameData.h"
 #include "content/autoplay/AutoplayHand.h"
+#include "content/autoplay/AutoplayRoute.h"
 #include "content/autoplay/AutoplayStages.h"
 #include "decorate/PhoneCaseManagerScript.h"
 #include "platform/core/Log.h"
@@ -18,12 +19,17 @@
 
 namespace content {
 
+int AutoplayExitCode(const AutoplayResult& result) {
+    return result.reachedEnd && result.coinsCredited == kDecorationReward && result.saved ? 0 : 1;
+}
+
 std::string AutoplayResult::Summary() const {
     char line[512];
-    if (reachedEnd && coinsCredited == kDecorationReward) {
+    if (AutoplayExitCode(*this) == 0) {
         std::snprintf(line, sizeof line,
-                      "autoplay: decorated a case in %llu frames (%.1f s of play, median frame %.2f ms): +%d coins, "
+                      "autoplay: decorated a case%s in %llu frames (%.1f s of play, median frame %.2f ms): +%d coins, "
                       "balance %d, %d screenshots",
+                      wholeRoute ? " from the first screen back to the menu" : "",
                       static_cast<unsigned long long>(frames), gameSeconds, medianFrameMs, coinsCredited, balance,
                       screenshots);
     } else {
@@ -41,7 +47,10 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         result.failure = "this build has no GamePlayScene";
         return result;
     }
-    if (world.activeScene().name != scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
+    // From any screen but the gameplay scene the bot goes the player's way:
+    // through every screen to a case, and back to the menu at the end.
+    const bool wholeRoute = world.activeScene().name != scenes::GamePlayScene && world.SceneIndex(scenes::Consent) >= 0;
+    if (!wholeRoute && world.activeScene().name != scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
     auto& prefs = world.Service<engine::Prefs>();
     const int before = prefs.GetInt(keys::CoinsEarned);
     const uint64_t startFrame = world.time().frameCount;
@@ -55,15 +64,29 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         std::filesystem::create_directories(dir, ec);
         if (ec) engine::Log::Warning("autoplay: cannot make " + dir.string() + ": " + ec.message());
     }
-    autoplay::AutoplayStages stages(hand, [&](const std::string& shot) {
+    auto snapshot = [&](const std::string& shot) {
         if (dir.empty()) return;
         auto& render = world.Service<engine::RenderSystem>();
         if (render.framebuffer().SavePng((dir / (shot + ".png")).string())) ++result.screenshots;
         else engine::Log::Warning("autoplay: could not write the screenshot " + shot);
-    });
+    };
+    autoplay::AutoplayStages stages(hand, snapshot);
+    autoplay::AutoplayRoute route(hand, snapshot);
     // The first frame: every component starts.
     hand.Frames(1);
-    const bool played = stages.PlayAll();
+    bool inRoute = wholeRoute;
+    bool played = !wholeRoute || route.ToGameplay(kAutoplayCase);
+    if (played) {
+        inRoute = false;
+        hand.Frames(1);
+        played = stages.PlayAll();
+    }
+    if (played && wholeRoute) {
+        inRoute = true;
+        played = route.BackToMenu();
+    }
+    result.wholeRoute = wholeRoute;
+    result.backAtMenu = wholeRoute && played && world.activeScene().name == scenes::MainMenu;
 
     result.frames = world.time().frameCount - startFrame;
     std::vector<double> frames = hand.frameSeconds();
@@ -76,10 +99,13 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(keys::CoinsEarned);
     result.coinsCredited = result.balance - before;
+    // Coins that never reach the disk are lost at the next start.
+    result.saved = prefs.Save();
     const bool showEnded = log.Contains("Complete Case");
-    result.reachedEnd = played && showEnded;
-    if (!played) result.failure = stages.stage() + ": " + hand.failure();
+    result.reachedEnd = played && showEnded && (!wholeRoute || result.backAtMenu);
+    if (!played) result.failure = (inRoute ? route.stage() : stages.stage()) + ": " + hand.failure();
     else if (!showEnded) result.failure = "the final show never completed";
+    else if (!result.saved) result.failure = "the preferences could not be saved, so the coins are not kept";
     return result;
 }
 
@@ -87,7 +113,7 @@ int RunAutoplay(engine::World& world, const AutoplayOptions& options) {
     AutoplayResult result = PlayDecoration(world, options);
     std::printf("%s\n", result.Summary().c_str());
     std::fflush(stdout);
-    return result.reachedEnd && result.coinsCredited == kDecorationReward ? 0 : 1;
+    return AutoplayExitCode(result);
 }
 
 }  // namespace content

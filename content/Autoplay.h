@@ -21,23 +21,34 @@ struct AutoplayResult {
     bool reachedEnd = false;
     int coinsCredited = 0;   // balance after minus balance before
     int balance = 0;
+    bool saved = false;      // the preferences, balance included, reached the disk
     uint64_t frames = 0;
     double gameSeconds = 0;
     int screenshots = 0;
     double medianFrameMs = 0;   // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
     double percentile99FrameMs = 0;
+    bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
+    bool backAtMenu = false;
     std::string failure;     // the stage and what went wrong
     std::string Summary() const;
 };
 
-// Plays in the world as it is (the gameplay scene is loaded first when
-// another scene is showing).
+// Plays in the world as it is. In the gameplay scene: one decoration. On any
+// other screen of the game: every screen from there to a case (kAutoplayCase),
+// the decoration, and back to the main menu. A build without the screens
+// before the gameplay scene loads it first.
 AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options);
 
-// Returns the process exit code: 0 only when the game reached the end with
-// the expected coins credited. Prints the one-line summary.
+// 0 only when the game reached the end with the expected coins credited and
+// the balance saved; 1 otherwise.
+int AutoplayExitCode(const AutoplayResult& result);
+
+// Plays, prints the one-line summary and returns the process exit code.
 int RunAutoplay(engine::World& world, const AutoplayOptions& options);
+
+// The case the bot chooses on the case selection screen.
+inline constexpr int kAutoplayCase = 2;
 
 // The coins one fully decorated case pays when the offer is declined.
 inline constexpr int kDecorationReward = 200;

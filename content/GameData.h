@@ -10,6 +10,11 @@ inline constexpr const char* kApplicationIdentifier = "com.phonecaseatelier.game
 // the desktop and headless front ends simulate one.
 inline constexpr const char* kPlatformName = "Android";
 
+// The store the rate button opens the game's page in (the page's path and
+// the escaped identifier are added by the menu), and the studio's page there.
+inline constexpr const char* kStoreAddress = "https://play.google.com";
+inline constexpr const char* kMoreGamesUrl = "https://play.google.com/store/apps/developer?id=Phone+Case+Atelier";
+
 // A scene of content's own that no game component opens by name.
 inline constexpr const char* kDemoScene = "Demo";
 

@@ -103,13 +103,13 @@ void PhoneCaseManagerScript::CompletePanelFun() {
     _coins = 0;
     for (auto [earned, coins] : RewardTable())
         if (earned) _coins += coins;
-    declineOwed_ = true;
+    panelOpen_ = true;
 
     Hide(doneBtn);
     Show(complatePanel);
     if (engine::GameObject* box = PanelBox()) {
         box->transform().SetLocalScale({0, 0, 0});
-        engine::Tween::Scale(box->transform(), {1, 1, 0}, 0.5f).OnComplete([self = Self()] {
+        panelPopIn_ = engine::Tween::Scale(box->transform(), {1, 1, 0}, 0.5f).OnComplete([self = Self()] {
             if (self) self->world().time().timeScale = 0;  // the game pauses while the panel is up
         });
     }
@@ -123,20 +123,30 @@ void PhoneCaseManagerScript::CompletePanelFun() {
 }
 
 void PhoneCaseManagerScript::NoThanksBtnPressed() {
-    // One decline per opening: a second tap while the box shrinks away would
+    // One closing per opening: a second tap while the box shrinks away would
     // credit the reward twice.
-    if (!declineOwed_) return;
-    declineOwed_ = false;
+    if (!panelOpen_) return;
     sound::Effect(&SoundManager::buttonClick);
     world().time().timeScale = 1;  // first, so the closing tween runs
     CoinsHandler* wallet = CoinsHandler::instance.get();
     if (!wallet) engine::Log::Error("No CoinsHandler to credit the completion reward", this);
     for (auto [earned, coins] : RewardTable())
         if (earned && wallet) wallet->CoinsEarned(coins);
+    CloseCompletionPanel();
+}
 
+void PhoneCaseManagerScript::CloseCompletionPanel(const CompletionPanelClose& how) {
+    panelOpen_ = false;
+    // A pop-in still running would pause the game once the panel is closing.
+    panelPopIn_.Kill();
+    world().time().timeScale = 1;
+    if (how.backButtonAtOnce) Show(backBtn);
     engine::GameObject* box = PanelBox();
-    if (!box) return;
-    engine::Tween::Scale(box->transform(), {0, 0, 0}, 0.5f).OnComplete([self = Self()] {
+    if (!box) {
+        Hide(complatePanel);
+        return Show(backBtn);
+    }
+    engine::Tween::Scale(box->transform(), {0, 0, 0}, 0.5f).SetEase(how.ease).OnComplete([self = Self()] {
         if (!self) return;
         self->Hide(self->complatePanel);
         self->Show(self->backBtn);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/SoundCalls.h"
+#include "decorate/CaseIndex.h"
 #include "decorate/ObjectParts.h"
 #include "decorate/PointerWorld.h"
 #include "decorate/SceneRefs.h"
@@ -32,9 +33,10 @@ PhoneCaseManagerScript* PhoneCaseManagerScript::Live(const char* caller) {
 void PhoneCaseManagerScript::Start() {
     engine::ClaimLast(instance, *this);
     MaskingCompletionDriver::instance = engine::Ref<MaskingCompletionDriver>(*this);
+    CompletionPanelDriver::Publish(*this);
 
     select = world().Service<engine::Prefs>().GetInt(keys::CaseSelect, 0);
-    if (select < 0 || static_cast<size_t>(select) >= _caseSelection.size()) {
+    if (!IsCaseIndex(select, _caseSelection.size())) {
         // A stored choice the catalogue does not hold (an older or damaged
         // store) falls back to the first case.
         engine::Log::Warning("CaseSelect " + std::to_string(select) + " is not in the catalogue of " +
@@ -115,8 +117,7 @@ void PhoneCaseManagerScript::MainitemButtonPressed(int ind) {
 int PhoneCaseManagerScript::SortOrder() { return sortOrder++; }
 
 const CaseSelection* PhoneCaseManagerScript::Case() const {
-    if (select >= 0 && static_cast<size_t>(select) < _caseSelection.size())
-        return &_caseSelection[static_cast<size_t>(select)];
+    if (IsCaseIndex(select, _caseSelection.size())) return &_caseSelection[static_cast<size_t>(select)];
     engine::Log::Error("The case catalogue has no case " + std::to_string(select), this);
     return nullptr;
 }

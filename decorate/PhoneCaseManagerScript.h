@@ -11,9 +11,11 @@
 
 #include "canvas/MaskingCompletionDriver.h"
 #include "decorate/CaseSelection.h"
+#include "economy/CompletionPanelDriver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -26,7 +28,13 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class PhoneCaseManagerScript : public MaskingCompletionDriver {
+// How a path that leaves the completion panel closes it.
+struct CompletionPanelClose {
+    engine::Ease ease = engine::Ease::OutQuad;  // the box's shrinking
+    bool backButtonAtOnce = false;              // else when the box is gone
+};
+
+class PhoneCaseManagerScript : public MaskingCompletionDriver, public CompletionPanelDriver {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using Objects = std::vector<ObjectRef>;
@@ -141,6 +149,20 @@ public:
 
     // --- Completion panel
     void NoThanksBtnPressed();
+    // The one way the completion panel closes (the decline, the double
+    // coins): the game runs again, a pop-in still under way is dropped so it
+    // cannot pause the game after the panel has gone, the box shrinks away and
+    // the panel hides; the back button comes back. Later taps on the panel's
+    // buttons do nothing until it opens again.
+    void CloseCompletionPanel(const CompletionPanelClose& how = {});
+    bool CompletionPanelOpen() const { return panelOpen_; }
+
+    // --- What the coin doubling reads and does
+    Earned EarnedRewards() const override { return {colorCheck, stickerCheck, hangingCheck}; }
+    bool CompletionPanelIsOpen() const override { return CompletionPanelOpen(); }
+    void CloseCompletionPanelDoubled() override {
+        CloseCompletionPanel({.ease = engine::Ease::InOutFlash, .backButtonAtOnce = true});
+    }
 
 private:
     void InitializeEverything();
@@ -190,5 +212,6 @@ private:
     void Show(const ObjectRef& object);
     void Hide(const ObjectRef& object);
 
-    bool declineOwed_ = false;  // the open panel has not been declined yet
+    bool panelOpen_ = false;  // opened by done, not yet closed by any path
+    engine::Tween panelPopIn_;
 };

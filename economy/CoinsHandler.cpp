@@ -13,6 +13,12 @@
 
 engine::Ref<CoinsHandler> CoinsHandler::instance;
 
+CoinsHandler* CoinsHandler::Live(const char* caller) {
+    CoinsHandler* wallet = instance.get();
+    if (!wallet) engine::Log::Error(std::string(caller) + " needs a CoinsHandler in its scene");
+    return wallet;
+}
+
 void CoinsHandler::Start() {
     engine::ClaimLast(instance, *this);
     ShowBalance(world().Service<engine::Prefs>().GetInt(keys::CoinsEarned, 0));

@@ -12,6 +12,8 @@ class Text;
 class CoinsHandler : public engine::Component {
 public:
     static engine::Ref<CoinsHandler> instance;
+    // The live wallet, or null with an error line naming who asked.
+    static CoinsHandler* Live(const char* caller);
 
     engine::Ref<engine::Text> txt_1;
     engine::Ref<engine::Text> txt_2;

@@ -1,6 +1,7 @@
 #include "content/art/ArtLibrary.h"
 
 #include "content/art/common/CommonArtDrawing.h"
+#include "decorate/CaseIndex.h"
 #include "platform/core/Log.h"
 
 namespace content {
@@ -11,7 +12,7 @@ ArtLibrary& ArtLibrary::Shared() {
 }
 
 int ArtLibrary::CheckedCase(int caseIndex) {
-    if (caseIndex >= 0 && caseIndex < kCaseCount) return caseIndex;
+    if (IsCaseIndex(caseIndex, kCaseCount)) return caseIndex;
     engine::Log::Error("There is no case " + std::to_string(caseIndex) + " in the catalogue; using case 0");
     return 0;
 }

@@ -42,6 +42,7 @@ Vector3 AutoplayHand::WorldOf(Vector2 screenPoint) const {
 void AutoplayHand::Step() {
     const auto start = std::chrono::steady_clock::now();
     world_.Step();
+    adverts_.AfterFrame();
     frameSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 

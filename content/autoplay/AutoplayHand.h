@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autoplay/AutoplayAdverts.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace content::autoplay {
 
 class AutoplayHand {
 public:
-    explicit AutoplayHand(engine::World& world) : world_(world) {}
+    explicit AutoplayHand(engine::World& world) : world_(world), adverts_(world) {}
 
     engine::World& world() const { return world_; }
     bool ok() const { return failure_.empty(); }
@@ -56,6 +57,7 @@ private:
     void Step();
 
     engine::World& world_;
+    AutoplayAdverts adverts_;  // closes the adverts that cover the game
     std::string failure_;
     engine::Vector2 pointer_{};
     bool held_ = false;

@@ -3,6 +3,7 @@
 #include "content/scenes/DemoArt.h"
 #include "content/scenes/DemoDrag.h"
 #include "content/scenes/DemoRing.h"
+#include "content/scenes/SceneBanner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -84,6 +85,7 @@ void BuildDemoScene(World& world) {
     auto& clickSource = clicker.Add<AudioSource>({});
 
     world.Create("EventSystem").Add<UIEventDispatcher>();
+    world.Create("Banner").AddComponent<SceneBanner>();
     GameObject& canvas = CreateUIObject(world, "Canvas");
     canvas.Add<Canvas>({.matchWidthOrHeight = 0.5f});
     Transform& root = canvas.transform();
@@ -99,7 +101,8 @@ void BuildDemoScene(World& world) {
     ring.Add<DemoRing>();
 
     GameObject& button = CreateUIObject(world, "SparkleBtn", &root);
-    AsRect(button)->anchoredPosition = {0, -760};
+    // High enough to leave the bottom band to the banner and its backdrop.
+    AsRect(button)->anchoredPosition = {0, -700};
     AsRect(button)->sizeDelta = {520, 150};
     auto& buttonImage = button.Add<Image>({.sprite = art.button});
     auto& press = button.Add<Button>({});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class Text;
@@ -18,16 +19,25 @@ public:
     struct Rule {
         std::vector<engine::Ref<engine::GameObject>> when;  // all shown
         std::string text;                                   // empty: no hint
+        bool raised = false;  // shown in the raised place (the show keeps the usual one)
     };
 
     engine::Ref<engine::Text> label;
     engine::Ref<engine::GameObject> shown;  // what comes and goes with the words (the label by default)
     std::vector<Rule> rules;
+    // The raised place of `shown`, a RectTransform: its anchored position and size.
+    engine::Vector2 raisedAt{}, raisedSize{};
+    float raisedFontSize = 0;  // 0: the label's own
 
     void LateUpdate() override;
 
 private:
     static bool Applies(const Rule& rule);
+    void Place(engine::GameObject& box, bool raised);
+
+    bool placed_ = false;  // the usual place has been read
+    engine::Vector2 usualAt_{}, usualSize_{};
+    float usualFontSize_ = 0;
 };
 
 }  // namespace content

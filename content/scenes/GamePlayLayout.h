@@ -18,9 +18,15 @@ inline constexpr engine::Vector2 kCaseSize = kCaseWorldSize;  // before kCaseSca
 // The hand tools slide in to world x 0 (their root); their pictures hang
 // below the case from there, so a tool at rest covers nothing.
 inline constexpr engine::Vector3 kToolRest{0.3f, -7.4f, 0};
+// Where a sprayer or a dryer is held: a fingertip's box around its hit area.
+inline constexpr engine::Vector2 kToolGrip{1.9f, 1.9f};
 // The water overlay counts a contact when a tool's hit area enters it: a
 // little inside the outline, so rubbing across the case scores each pass.
 inline constexpr engine::Vector2 kWaterTriggerShare{0.7f, 0.78f};
+
+// The laser machine's animation, held by the button: it comes down over the
+// case, then burns; the burn's clip runs a little past the burn's end.
+inline constexpr float kLaserDescend = 1.0f, kLaserBurn = 3.0f, kLaserBurnClip = kLaserBurn + 0.2f;
 
 // Sorting orders: layers, patterns and stickers count up from 10 (the
 // driver hands them out); everything in the player's hand lies above.
@@ -28,11 +34,11 @@ namespace order {
 inline constexpr int kBackdrop = -20;
 inline constexpr int kBoard = -10;
 inline constexpr int kShadow = -2;
-inline constexpr int kCamera = -1;
+inline constexpr int kCamera = 75;  // over every layer and sticker: the lens looks the same over all
 inline constexpr int kPlainCase = 0;
 inline constexpr int kDust = 2;
 inline constexpr int kWater = 3;
-inline constexpr int kStars = 80;
+inline constexpr int kStars = 80;  // kCamera lies below: it is opaque only in the cut-outs
 inline constexpr int kCharm = 90;
 inline constexpr int kTools = 100;
 inline constexpr int kToolEffect = 101;

@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "content/scenes/GamePlaySceneBuild.h"
+#include "decorate/CaseIndex.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "flow/keys/PrefKeys.h"
@@ -12,7 +13,7 @@ namespace content {
 
 int ChosenCase(World& world) {
     const int stored = world.Service<Prefs>().GetInt(keys::CaseSelect, 0);
-    return stored >= 0 && stored < kCaseCount ? stored : 0;
+    return IsCaseIndex(stored, kCaseCount) ? stored : 0;
 }
 
 namespace gameplay {
@@ -44,6 +45,8 @@ void BuildGamePlayScene(World& world) {
     BuildStickers(b);
     BuildFinalShow(b);
     BuildHints(b);
+    BuildProgress(b);
+    BuildEconomy(b);
 }
 
 }  // namespace content

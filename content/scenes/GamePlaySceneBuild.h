@@ -58,5 +58,11 @@ void BuildInterface(GamePlayBuild& b);
 void BuildFinalShow(GamePlayBuild& b);
 // GamePlaySceneHints.cpp: the hint line that says what to do next.
 void BuildHints(GamePlayBuild& b);
+// GamePlaySceneProgress.cpp: the preparation's step marks and meter, the
+// laser's burn meter.
+void BuildProgress(GamePlayBuild& b);
+// GamePlaySceneEconomy.cpp: coin- and advert-locked items, the double-coins
+// button, their dialogues and the settings popup.
+void BuildEconomy(GamePlayBuild& b);
 
 }  // namespace content::gameplay

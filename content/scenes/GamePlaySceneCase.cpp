@@ -3,6 +3,7 @@
 // story goes: the plain case at the bottom, the dust over it, the wet look
 // over both (the water overlay, whose opacity is the wetness). The catalogue
 // names every case; only the chosen one carries pictures.
+#include "content/scenes/GamePlayGlueFinish.h"
 #include "content/scenes/GamePlayLayout.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
@@ -55,7 +56,7 @@ void MakeCatalogue(GamePlayBuild& b, Transform& casePos, Image& textureHolder) {
         entry.textuerCanvasCase = textureHolder;
         if (static_cast<int>(i) == chosen.index) {
             entry.simpleCase = chosen.plain;
-            entry.waterCase = chosen.wet;
+            entry.waterCase = chosen.water;  // water alone, so the dust shows through until it is washed
             entry.dustCase = chosen.dusty;
             entry.glueCase = chosen.glue;
             entry.solidColorCase = chosen.solid;
@@ -95,7 +96,7 @@ void BuildWorkbench(GamePlayBuild& b) {
     plain.Add<ShineEffect>({.color = {1, 1, 1, 0.65f}, .width = 0.3f, .angle = 25, .duration = 0.9f, .delay = 0.3f})
         .enabled = false;
 
-    // The water overlay: the wet case, clear at first; its first child is the dust.
+    // The water overlay: water alone, clear at first; its first child is the dust.
     GameObject& water = WorldSprite(b.world, "Water", b.caseBody, {}, nullptr, order::kWater, {1, 1, 1, 0});
     d.waterCase = *water.GetComponent<SpriteRenderer>();
     GameObject& dust = WorldSprite(b.world, "Dust", &water.transform(), {}, nullptr, order::kDust);
@@ -116,6 +117,16 @@ void BuildWorkbench(GamePlayBuild& b) {
     pattern.SetActive(false);
 
     d.stickerParent = b.world.Create("StickerParent", &stage.transform());
+
+    // The glue dries matte: its finish joins the glue layer when it is complete.
+    GameObject& dried = WorldSprite(b.world, "DriedGlue", b.caseBody, {}, art.chosen->glueDried, order::kWater,
+                                    {1, 1, 1, 0});
+    dried.SetActive(false);
+    auto& finish = b.world.Create("GlueFinish").AddComponent<GamePlayGlueFinish>();
+    finish.driver = d;
+    finish.matte = *dried.GetComponent<SpriteRenderer>();
+    finish.dryness = d.dustCase;
+    finish.wet = water;
 }
 
 }  // namespace content::gameplay

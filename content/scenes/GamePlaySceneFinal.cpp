@@ -4,6 +4,7 @@
 // opens the completion panel, which names the coins and credits them when
 // declined. The panel keeps a place for the double-coins button.
 #include "content/scenes/GamePlayCompanion.h"
+#include "content/scenes/GamePlayCoinFlight.h"
 #include "content/scenes/GamePlayLayout.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
@@ -104,7 +105,7 @@ void MakeCompletionPanel(GamePlayBuild& b) {
     panel.Add<Image>({.color = {0.2f, 0.1f, 0.22f, 0.55f}, .raycastTarget = true});
     box.Add<Image>({.sprite = ui.panel, .type = ImageType::Sliced});
     UiPicture(b.world, "Banner", box.transform(), {.at = {0, 470}, .size = {700, 180}}, show.completeBanner);
-    UiPicture(b.world, "Coins", box.transform(), {.at = {0, 230}, .size = {320, 220}}, show.coinBurst);
+    Image& coins = UiPicture(b.world, "Coins", box.transform(), {.at = {0, 230}, .size = {320, 220}}, show.coinBurst);
     d.coinsShowTxt = UiShadowedLabel(b.world, "CoinsShowTxt", box.transform(), {.at = {0, 30}, .size = {760, 150}},
                                      "You Have Earned 0 Coins", {.size = 60, .color = kInk}, kShadowInk);
 
@@ -118,9 +119,19 @@ void MakeCompletionPanel(GamePlayBuild& b) {
 
     // Where the double-coins offer goes.
     UiObject(b.world, "DoubleCoinsSlot", box.transform(), {.at = {0, -230}, .size = {420, 150}});
-    UiButton(b.world, "NoThanksBtn", box.transform(), {.at = {0, -400}, .size = {420, 150}}, ui.noThanksButton,
-             b.Call(&PhoneCaseManagerScript::NoThanksBtnPressed));
+    // Declining the offer is how the coins are collected, so it says so.
+    Button& collect = UiButton(b.world, "NoThanksBtn", box.transform(), {.at = {0, -400}, .size = {420, 150}},
+                               ui.buttonGreen, b.Call(&PhoneCaseManagerScript::NoThanksBtnPressed));
+    collect.GetComponent<Image>()->type = ImageType::Sliced;
+    UiLabel(b.world, "Label", collect.transform(), {.at = {0, 6}, .size = {380, 120}}, "Collect", {.size = 54});
     d.complatePanel = panel;
+
+    // Coins fly from the heap to the counter whenever the balance grows.
+    auto& flight = b.world.Create("CoinFlight").AddComponent<GamePlayCoinFlight>();
+    flight.from = coins.transform();
+    flight.layer = *b.ui;
+    if (Transform* pill = b.ui->Find("CoinPill")) flight.to = *pill;
+    flight.coin = ui.coin;
 }
 
 }  // namespace

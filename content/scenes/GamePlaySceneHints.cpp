@@ -24,9 +24,24 @@ void BuildHints(GamePlayBuild& b) {
     auto& hint = b.world.Create("StageHint").AddComponent<GamePlayHint>();
     hint.label = label;
     hint.shown = pill.gameObject();
+    hint.raisedAt = {-100, -95};
+    hint.raisedSize = {500, 80};
+    hint.raisedFontSize = 31;
     using R = GamePlayHint::Rule;
+    const auto scroller = [&d](size_t k) { return k < d.PaintScroller.size() ? d.PaintScroller[k] : Ref<GameObject>(); };
+    GameObject* textureShown = nullptr;
+    if (const CaseSelection* chosen = d.select >= 0 && size_t(d.select) < d._caseSelection.size()
+                                          ? &d._caseSelection[size_t(d.select)]
+                                          : nullptr;
+        chosen && chosen->textuerCanvasCase)
+        textureShown = &chosen->textuerCanvasCase->gameObject();
     hint.rules = {
-        R{{d.finalCanvas}, ""},
+        R{{d.complatePanel}, ""},
+        // The show's own lines sit in the top bar, clear of its ribbon.
+        R{{d.hangingScroller}, "Hang a charm on the case", true},
+        R{{d.doneBtn}, "Tap Done for your coins", true},
+        R{{d.finalCanvas, d.backBtn}, "All done! Back for a new case", true},
+        R{{d.finalCanvas}, "Everyone loves your case!", true},
         R{{d.ArtAnim}, "Printing your art..."},
         R{{machine}, "Hold the button to burn it in"},
         R{{d.stickerScroller}, "Add stickers and style them"},
@@ -34,10 +49,13 @@ void BuildHints(GamePlayBuild& b) {
         R{{d.HairDryrerObj}, "Dry the glue with the dryer"},
         R{{d.SprayObj, d.MainItemBar}, "Spray colour on the case"},
         R{{d.SprayObj}, "Spray glue all over the case"},
-        R{{d.MainItemBar}, "Pick a decoration below"},
-        R{{d.WaterDryrerObj}, "Wipe the case with the towel"},
-        R{{d.WaterSprayObj}, "Spray water to wash the dust off"},
+        R{{scroller(5), textureShown}, "The empty tile brings paint back"},
     };
+    for (size_t k = 0; k < d.PaintScroller.size(); ++k)
+        hint.rules.push_back(R{{d.MainItemBar, scroller(k)}, "Pick a decoration below"});
+    hint.rules.push_back(R{{d.MainItemBar}, "Open a tab below"});
+    hint.rules.push_back(R{{d.WaterDryrerObj}, "Wipe the case with the towel"});
+    hint.rules.push_back(R{{d.WaterSprayObj}, "Spray water to wash the dust off"});
 }
 
 }  // namespace content::gameplay

@@ -9,6 +9,7 @@
 // own Next fixes the charm and starts the show again. So every branch of the
 // Next button is met on the way.
 #include "content/scenes/GamePlayLayout.h"
+#include "content/scenes/GamePlayUprightHandles.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
 #include "decorate/StickerHandler.h"
@@ -54,6 +55,7 @@ void MakeStickerTemplate(GamePlayBuild& b) {
     Handle(b, handles.transform(), "Cross", {-half, half, 0}, art.crossHandle).AddComponent<StickerHandler>();
     Handle(b, handles.transform(), "Tick", {half, half, 0}, art.tickHandle).AddComponent<StickerHandler>();
     Handle(b, handles.transform(), "Rotate", {half, -half, 0}, art.rotateHandle).AddComponent<rotate>();
+    handles.AddComponent<GamePlayUprightHandles>().frame = frame;
     sticker.AddComponent<keyChainDrag>();
     sticker.SetActive(false);
     b.driver.stickerPref = sticker;

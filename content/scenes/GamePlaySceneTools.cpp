@@ -1,6 +1,6 @@
-// The hand tools. The cleaning tools (water spray, towel, hair dryer) are
-// held by their own picture and follow the finger; each has a small hit area
-// that the water overlay counts. The spray bottle and the glitter brush jump
+// The hand tools. The cleaning tools (water spray, towel, hair dryer) follow
+// the finger; each has a small hit area that the water overlay counts, under
+// the finger where the tool is held. The spray bottle and the glitter brush jump
 // to the finger wherever the case is pressed; their tip is their pivot, so
 // paint lands where they point.
 //
@@ -35,6 +35,7 @@ struct CleaningTool {
     Vector2 effectAt;
     bool hitOnlyWhileHeld;  // isChild
     bool shown;
+    bool gripAtHit;  // held around the hit area, else by the whole picture
 };
 
 GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
@@ -48,12 +49,15 @@ GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
         WorldSprite(b.world, "Effect", &hit.transform(), {t.effectAt.x - t.hitAt.x, t.effectAt.y - t.hitAt.y, 0},
                     t.effect, order::kToolEffect);
     WorldSprite(b.world, "Body", &tool.transform(), rest, t.body, order::kTools);
-    // The tool is picked up by its picture; a press goes to what is drawn on
-    // top, so the root takes the picture's order.
+    // A press goes to what is drawn on top, so the root takes the picture's
+    // order. The tool is held where it acts: a sprayer or a dryer by its
+    // nozzle end, the grip box centred on the hit area, so the finger moves
+    // the spray or the air; the towel by its whole picture.
     tool.Add<SpriteRenderer>({.sortingOrder = order::kTools});
     const Rect picture = t.body ? t.body->localBounds() : Rect{-1, -1, 2, 2};
-    tool.Add<BoxCollider2D>({.size = {picture.width, picture.height},
-                             .offset = {rest.x + picture.x + picture.width / 2, rest.y + picture.y + picture.height / 2}});
+    const Vector2 grip = t.gripAtHit ? kToolGrip : Vector2{picture.width, picture.height};
+    const Vector2 gripAt = t.gripAtHit ? t.hitAt : Vector2{picture.x + picture.width / 2, picture.y + picture.height / 2};
+    tool.Add<BoxCollider2D>({.size = grip, .offset = {rest.x + gripAt.x, rest.y + gripAt.y}});
     tool.Add<DragObjects>().isChild = t.hitOnlyWhileHeld;
     if (!t.shown) tool.SetActive(false);
     return tool;
@@ -70,7 +74,7 @@ ParticleSystemProps Mist(Color colour, int sortingOrder) {
 }
 
 // The spray bottle for glue and colours. Its first child is the nozzle
-// point the glue canvas follows; under it the spray and the two extra layers
+// point the glue canvas follows (the cans' pivot, under the finger); under it the spray and the two extra layers
 // of the mixed-colour look. Shown only while held.
 void MakeSprayBottle(GamePlayBuild& b) {
     PhoneCaseManagerScript& d = b.driver;
@@ -125,14 +129,15 @@ void BuildTools(GamePlayBuild& b) {
     const ToolArt& art = b.art.common.tools;
     d.WaterSprayObj = MakeCleaningTool(b, {.name = "SprayObj", .hitName = "Sprayhit", .body = art.waterSpray,
                                            .hitAt = art.waterSprayHit, .effect = art.waterMist,
-                                           .effectAt = art.waterMistOffset, .hitOnlyWhileHeld = true, .shown = true});
+                                           .effectAt = art.waterMistOffset, .hitOnlyWhileHeld = true, .shown = true,
+                                           .gripAtHit = true});
     d.WaterDryrerObj = MakeCleaningTool(b, {.name = "Towel", .hitName = "TowelHit", .body = art.towel,
                                             .hitAt = art.towelHit, .effect = nullptr, .effectAt = {},
-                                            .hitOnlyWhileHeld = true, .shown = false});
+                                            .hitOnlyWhileHeld = true, .shown = false, .gripAtHit = false});
     d.HairDryrerObj = MakeCleaningTool(b, {.name = "HairDryer", .hitName = "DryerHit", .body = art.hairDryer,
                                            .hitAt = art.hairDryerHit, .effect = art.hairDryerAir,
                                            .effectAt = art.hairDryerAirOffset, .hitOnlyWhileHeld = true,
-                                           .shown = false});
+                                           .shown = false, .gripAtHit = true});
     MakeSprayBottle(b);
     MakeGlitterBrush(b);
     MakeCleaningSparkle(b);

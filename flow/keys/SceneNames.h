@@ -4,7 +4,12 @@
 
 namespace scenes {
 
+// The consent scene is build index 0 and opens the next by index; the
+// start-up scene opens "MainMenu" by name.
+inline constexpr const char* Consent = "Consent";
+inline constexpr const char* StartUp = "StartUp";
 inline constexpr const char* MainMenu = "MainMenu";
+inline constexpr const char* CaseSelection = "CaseSelection";
 inline constexpr const char* GamePlayScene = "GamePlayScene";
 inline constexpr const char* Loading = "Loading";
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -55,11 +55,10 @@ bool WriteWav(const std::string& path, const float* interleaved, size_t frames, 
     Put32(bytes, static_cast<uint32_t>(dataBytes));
     for (size_t i = 0; i < frames * channels; ++i) Put16(bytes, static_cast<uint16_t>(ToInt16(interleaved[i])));
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    if (!file) {
-        Log::Error("WAV file " + path + " could not be written");
+    // Put in place whole, so a crash never leaves half a recording.
+    std::string error;
+    if (!AtomicFile::Replace(path, std::string_view(bytes.data(), bytes.size()), error)) {
+        Log::Error("WAV file " + path + " could not be written: " + error);
         return false;
     }
     return true;

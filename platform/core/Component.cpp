@@ -40,21 +40,21 @@ bool Component::CallMessage(const std::string& name, std::optional<int> arg) {
     return table.Call(name, arg);
 }
 
-void Component::Invoke(const std::string& name, float seconds) { world().AddInvoke(*this, name, seconds, -1); }
+void Component::Invoke(const std::string& name, float seconds) { world().scheduler().AddInvoke(*this, name, seconds, -1); }
 void Component::InvokeRepeating(const std::string& name, float seconds, float repeatRate) {
     if (repeatRate <= 0) {
         Log::Error("InvokeRepeating " + name + " needs a repeat rate above 0", this);
         return;
     }
-    world().AddInvoke(*this, name, seconds, repeatRate);
+    world().scheduler().AddInvoke(*this, name, seconds, repeatRate);
 }
-void Component::CancelInvoke() { world().CancelInvokes(*this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { world().CancelInvokes(*this, &name); }
-bool Component::IsInvoking(const std::string& name) const { return world().HasInvoke(*this, name); }
+void Component::CancelInvoke() { world().scheduler().CancelInvokes(*this, nullptr); }
+void Component::CancelInvoke(const std::string& name) { world().scheduler().CancelInvokes(*this, &name); }
+bool Component::IsInvoking(const std::string& name) const { return world().scheduler().HasInvoke(*this, name); }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
-void Component::StopCoroutine(RoutineHandle handle) { world().StopRoutine(handle); }
-void Component::StopAllCoroutines() { world().StopRoutinesOf(*this); }
+RoutineHandle Component::StartCoroutine(Routine routine) { return world().scheduler().StartRoutine(*this, std::move(routine)); }
+void Component::StopCoroutine(RoutineHandle handle) { world().scheduler().StopRoutine(handle); }
+void Component::StopAllCoroutines() { world().scheduler().StopRoutinesOf(*this); }
 
 std::string Component::TypeName() const {
     const char* raw = typeid(*this).name();

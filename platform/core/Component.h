@@ -98,6 +98,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class Scheduler;
     GameObject* gameObject_ = nullptr;
     uint64_t sequence_ = 0;  // creation order across the world
     bool awoken_ = false;

@@ -63,10 +63,6 @@ public:
     bool operator==(const Ref& o) const { return RefBase::operator==(o); }
     bool operator==(const T* t) const { return get() == t; }
 
-    // Checked downcast: empty when the target is not a U.
-    template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
-
 private:
     T& Deref() const;
 };
@@ -78,12 +74,6 @@ T& Ref<T>::Deref() const {
     T* t = get();
     if (!t) FailEmptyRef(typeid(T).name());
     return *t;
-}
-
-// Removes the refs whose targets are gone.
-template <class T>
-void EraseEmpty(std::vector<Ref<T>>& refs) {
-    std::erase_if(refs, [](const Ref<T>& r) { return !r; });
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void SetWait(Routine::promise_type& p, RoutineWait::Kind kind, double seconds, s
     if (kind == RoutineWait::Kind::RealTime) w.until = t.realtimeSinceStartup + seconds;
     p.wait = std::move(w);
 }
-bool RoutineRunning(World& world, RoutineHandle h) { return world.RoutineRunning(h); }
+bool RoutineRunning(World& world, RoutineHandle h) { return world.scheduler().RoutineRunning(h); }
 }  // namespace detail
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 // to its first wait. A wait of 0 seconds resumes on the next frame. Waits are
 // checked in the routine step of each frame.
 #pragma once
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -10,10 +10,7 @@ World::World(uint64_t seed) : random_(seed) {}
 
 World::~World() {
     tearingDown_ = true;
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
-    invokes_.clear();
+    scheduler_.Clear();
     // OnDisable/OnDestroy run for everything still alive, then systems go.
     while (!roots_.empty()) {
         std::vector<Transform*> roots = roots_;
@@ -111,7 +108,7 @@ void World::Deactivate(GameObject& root) {
     ForActiveSubtree(root, [this](GameObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
-            StopRoutinesOf(c);
+            scheduler_.StopRoutinesOf(c);
             if (c.enabledState_) {
                 c.enabledState_ = false;
                 c.OnDisable();
@@ -278,8 +275,9 @@ void World::Frame(float realDelta) {
     RunPhase(Phase::PointerColliders);
     RunStarts();
     RunUpdates(false);
-    RunRoutines();
-    RunInvokes();
+    scheduler_.RunRoutines();
+    scheduler_.RunDelayedCalls();
+    scheduler_.RunTimedDestroys();
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animators);
     RunUpdates(true);
@@ -326,133 +324,6 @@ void World::SendApplicationPause(bool paused) {
         if (!components_[i]->destroyed_ && components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
 }
 
-// ---------------------------------------------------------------- routines
-
-RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    Routine::Handle h = routine.Release();
-    if (!h) return {};
-    if (!owner.gameObject().activeInHierarchy() || owner.destroyed_) {
-        Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject().name() +
-                       "' is inactive!", &owner);
-        h.destroy();
-        return {};
-    }
-    h.promise().world = this;
-    uint64_t id = nextRoutineId_++;
-    routines_.push_back({id, Ref<Component>(owner), h});
-    Resume(routines_.back());
-    return {id};
-}
-
-// Runs the routine to its next wait. Returns false once it has ended (its
-// frame is then destroyed and the entry emptied).
-bool World::Resume(RoutineEntry& entry) {
-    uint64_t id = entry.id;
-    Routine::Handle h = entry.handle;
-    entry.running = true;
-    h.resume();
-    // routines_ may have grown: find the entry again.
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
-    it->running = false;
-    if (h.done() || it->stopRequested) {
-        h.destroy();
-        it->handle = {};
-        return false;
-    }
-    return true;
-}
-
-bool World::WaitOver(const RoutineWait& w) const {
-    if (time_.frameCount <= w.suspendedAtFrame) return false;
-    switch (w.kind) {
-        case RoutineWait::Kind::None:
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameTime: return time_.time + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::RealTime: return time_.realtimeSinceStartup + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-    }
-    return true;
-}
-
-void World::RunRoutines() {
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!routines_[i].handle) continue;
-        if (!routines_[i].owner) {
-            routines_[i].handle.destroy();
-            routines_[i].handle = {};
-            continue;
-        }
-        if (WaitOver(routines_[i].handle.promise().wait)) Resume(routines_[i]);
-    }
-    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
-}
-
-void World::StopRoutine(RoutineHandle h) {
-    for (auto& e : routines_) {
-        if (e.id != h.id || !e.handle) continue;
-        if (e.running) {
-            e.stopRequested = true;  // a routine stopping itself ends at its next wait
-        } else {
-            e.handle.destroy();
-            e.handle = {};
-        }
-    }
-}
-
-void World::StopRoutinesOf(const Component& owner) {
-    for (auto& e : routines_) {
-        if (!e.handle || e.owner.get() != &owner) continue;
-        StopRoutine({e.id});
-    }
-}
-
-bool World::RoutineRunning(RoutineHandle h) const {
-    for (auto& e : routines_)
-        if (e.id == h.id) return static_cast<bool>(e.handle) && !e.stopRequested;
-    return false;
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::AddInvoke(Component& owner, const std::string& name, double delay, double repeat) {
-    invokes_.push_back({nextInvokeId_++, Ref<Component>(owner), name, time_.time + delay, repeat});
-}
-
-void World::CancelInvokes(const Component& owner, const std::string* name) {
-    for (auto& e : invokes_)
-        if (e.owner.get() == &owner && (!name || e.name == *name)) e.owner = nullptr;
-}
-
-bool World::HasInvoke(const Component& owner, const std::string& name) const {
-    for (auto& e : invokes_)
-        if (e.owner.get() == &owner && e.name == name) return true;
-    return false;
-}
-
-void World::DestroyAfter(GameObject& o, double seconds) { timedDestroys_.push_back({Ref<GameObject>(o), time_.time + seconds}); }
-
-void World::RunInvokes() {
-    size_t n = invokes_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!invokes_[i].owner || time_.time + kTimeEpsilon < invokes_[i].due) continue;
-        InvokeEntry e = invokes_[i];  // the call may add invokes
-        if (e.repeat > 0) invokes_[i].due += e.repeat;
-        else invokes_[i].owner = nullptr;
-        Component& c = *e.owner;
-        if (!c.CallMessage(e.name))
-            Log::Error("Trying to Invoke method: " + c.TypeName() + "." + e.name + " couldn't be called.", &c);
-    }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.owner; });
-
-    for (auto& d : timedDestroys_)
-        if (d.object && time_.time + kTimeEpsilon >= d.due) {
-            d.object->Destroy();
-            d.object = nullptr;
-        }
-    std::erase_if(timedDestroys_, [](const TimedDestroy& d) { return !d.object; });
-}
-
 // ---------------------------------------------------------------- destroy
 
 void World::RequestDestroy(GameObject& o) {
@@ -470,8 +341,8 @@ void World::RequestDestroy(Component& c) {
 
 void World::RetireComponent(Component& c) {
     if (c.destroyed_) return;
-    StopRoutinesOf(c);
-    CancelInvokes(c, nullptr);
+    scheduler_.StopRoutinesOf(c);
+    scheduler_.CancelInvokes(c, nullptr);
     if (c.enabledState_) {
         c.enabledState_ = false;
         c.OnDisable();

@@ -1,6 +1,7 @@
 // The World owns every GameObject, runs the frame, and holds time, the
-// seeded random generator, scenes, routines, delayed calls and the engine's
-// systems. The game has one World; every test makes its own.
+// seeded random generator, scenes, the scheduler (routines, delayed calls,
+// timed destroys) and the engine's systems. The game has one World; every
+// test makes its own.
 #pragma once
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/Screen.h"
 #include "platform/core/System.h"
 #include "platform/core/Time.h"
@@ -110,15 +112,10 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationPause(bool paused);
 
-    // --- Routines and delayed calls (used through Component)
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(RoutineHandle h);
-    void StopRoutinesOf(const Component& owner);
-    bool RoutineRunning(RoutineHandle h) const;
-    void AddInvoke(Component& owner, const std::string& name, double delay, double repeat);
-    void CancelInvokes(const Component& owner, const std::string* name);
-    bool HasInvoke(const Component& owner, const std::string& name) const;
-    void DestroyAfter(GameObject& o, double seconds);
+    // --- Routines, delayed calls and timed destroys (used through Component
+    // and Destroy(o, seconds))
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
 
     // Deferred activation: objects made between Begin and End wake together,
     // in creation order, at End (scene builds and copies).
@@ -138,29 +135,8 @@ public:
     void DisableComponent(Component& c);
 
 private:
-    struct RoutineEntry {
-        uint64_t id;
-        Ref<Component> owner;
-        Routine::Handle handle;
-        bool running = false;
-        bool stopRequested = false;
-    };
-    struct TimedDestroy {
-        Ref<GameObject> object;
-        double due;
-    };
-    struct InvokeEntry {
-        uint64_t id;
-        Ref<Component> owner;
-        std::string name;
-        double due;
-        double repeat;  // < 0: once
-    };
-
     void RunStarts();
     void RunUpdates(bool late);
-    void RunRoutines();
-    void RunInvokes();
     void RunPhase(Phase p);
     void ApplySceneLoad();
     void LandDestroys();
@@ -168,8 +144,6 @@ private:
     void RetireComponent(Component& c);
     void Purge();
     void WakeComponent(Component& c);
-    bool Resume(RoutineEntry& e);
-    bool WaitOver(const RoutineWait& w) const;
     std::vector<GameObject*> CopyTree(const GameObject& original, Transform* parent,
                                       std::map<const Object*, Object*>& mapping);
 
@@ -180,8 +154,6 @@ private:
     int deferDepth_ = 0;
     uint64_t deferFrom_ = 0;
     uint64_t nextSequence_ = 1;
-    uint64_t nextRoutineId_ = 1;
-    uint64_t nextInvokeId_ = 1;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order
@@ -189,9 +161,7 @@ private:
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
 
-    std::vector<RoutineEntry> routines_;
-    std::vector<InvokeEntry> invokes_;
-    std::vector<TimedDestroy> timedDestroys_;
+    Scheduler scheduler_{*this};
 
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     SceneInfo activeScene_;
@@ -203,7 +173,7 @@ private:
 
 // Destroyed at the end of the frame (or after a delay in game seconds).
 inline void Destroy(GameObject& o) { o.Destroy(); }
-inline void Destroy(GameObject& o, double seconds) { o.world().DestroyAfter(o, seconds); }
+inline void Destroy(GameObject& o, double seconds) { o.world().scheduler().DestroyAfter(o, seconds); }
 inline void Destroy(Component& c) { c.world().RequestDestroy(c); }
 
 template <class T>

@@ -63,8 +63,16 @@ void Application::SetInternetReachability(NetworkReachability r) { reachability_
 
 void Application::SetFocus(bool focused) {
     if (focused == focused_) return;
+    bool before = isFocused();
     focused_ = focused;
-    world_.SendApplicationFocus(focused);
+    if (isFocused() != before) world_.SendApplicationFocus(isFocused());
+}
+
+void Application::SetCovered(bool covered) {
+    if (covered == covered_) return;
+    bool before = isFocused();
+    covered_ = covered;
+    if (isFocused() != before) world_.SendApplicationFocus(isFocused());
 }
 
 void Application::SetPause(bool paused) {

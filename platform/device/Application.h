@@ -48,7 +48,12 @@ public:
     // component (OnApplicationFocus / OnApplicationPause); setting the same
     // value again delivers nothing.
     void SetFocus(bool focused);
-    bool isFocused() const { return focused_; }
+    bool isFocused() const { return focused_ && !covered_; }
+    // An outside service's full-screen view (an advert) covers the game: the
+    // game has no focus while covered, whatever the window says, and gets it
+    // back when the cover goes if the window still has it.
+    void SetCovered(bool covered);
+    bool isCovered() const { return covered_; }
     void SetPause(bool paused);
     bool isPaused() const { return paused_; }
 
@@ -59,6 +64,7 @@ private:
     std::vector<std::string> openedUrls_;
     NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool focused_ = true;
+    bool covered_ = false;
     bool paused_ = false;
 };
 

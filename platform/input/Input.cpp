@@ -56,7 +56,56 @@ void Input::Run(Phase phase, World&) {
 
 void Input::Sample() {
     BeginFrame();
-    while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+    while (!queue_.empty() && (Capture(queue_.front()) || Apply(queue_.front()))) queue_.pop_front();
+}
+
+// ------------------------------------------------------------------ capture
+
+void Input::CapturePointer(PointerClick onClick) {
+    if (!onClick) return ReleasePointer();
+    if (!capture_) {
+        capturePosition_ = mousePosition_;
+        captureMouseHeld_ = false;
+        captureFinger_.reset();
+        for (Edge& e : mouse_) e = Edge{};
+        for (Touch& t : touches_)
+            if (!IsFinished(t.phase)) t.phase = TouchPhase::Canceled;
+    }
+    capture_ = std::move(onClick);
+}
+
+void Input::ReleasePointer() {
+    if (!capture_) return;
+    capture_ = nullptr;
+    // The pointer is where it went meanwhile, without a jump in the delta.
+    mousePosition_ = capturePosition_;
+}
+
+bool Input::Capture(const Event& e) {
+    if (!capture_) return false;
+    PointerClick click = capture_;  // the callback may end the capture
+    switch (e.kind) {
+        case Event::Kind::MouseMove: capturePosition_ = e.position; return true;
+        case Event::Kind::MouseWheel: return true;
+        case Event::Kind::MouseButton:
+            if (e.code != 0) return true;
+            if (e.down) captureMouseHeld_ = true;
+            else if (captureMouseHeld_) {
+                captureMouseHeld_ = false;
+                click(capturePosition_);
+            }
+            return true;
+        case Event::Kind::Touch:
+            if (e.phase == TouchPhase::Began && !captureFinger_) captureFinger_ = e.code;
+            if (captureFinger_ == e.code && IsFinished(e.phase)) {
+                captureFinger_.reset();
+                if (e.phase == TouchPhase::Ended) click(e.position);
+            }
+            return true;
+        case Event::Kind::Key:
+        case Event::Kind::ReleaseAll: return false;
+    }
+    return false;
 }
 
 void Input::BeginFrame() {

@@ -12,6 +12,8 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -41,6 +43,17 @@ public:
     void PushReleaseAll();
     // Events not yet sampled.
     size_t pendingEvents() const { return queue_.size(); }
+
+    // --- Capture: while an outside service's screen covers the game (an
+    // advert, a consent form), pointer events go to it instead of the game.
+    // A click is a press and release of the left button or a finger; the
+    // capture gets its screen point (origin bottom-left). Starting a capture
+    // lets go of held buttons and fingers without a release the game could
+    // take for a click (touches end as Canceled). Keys still reach the game.
+    using PointerClick = std::function<void(Vector2 screenPoint)>;
+    void CapturePointer(PointerClick onClick);
+    void ReleasePointer();
+    bool pointerCaptured() const { return static_cast<bool>(capture_); }
 
     // --- Mouse
     bool GetMouseButtonDown(int button) const;
@@ -95,6 +108,8 @@ private:
     bool ApplyTouch(const Event& e);
     void ReleaseEverything();
     Touch* FindTouch(int fingerId);
+    // True when a captured pointer event was taken.
+    bool Capture(const Event& e);
     static bool IsFinished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
     std::deque<Event> queue_;
@@ -104,6 +119,11 @@ private:
     Vector2 mouseDelta_;
     Vector2 scrollDelta_;
     std::vector<Touch> touches_;
+
+    PointerClick capture_;
+    Vector2 capturePosition_;
+    bool captureMouseHeld_ = false;
+    std::optional<int> captureFinger_;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
 #include "platform/core/Log.h"
-#include "platform/prefs/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -20,13 +22,24 @@ std::string Timestamp() {
 }
 
 // "<file>.damaged-<timestamp>", with a counter when that name is taken:
-// an older damaged copy is never replaced.
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-    std::string base = file.string() + ".damaged-" + Timestamp();
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec) || ec; ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
+// an older damaged copy is never replaced. Empty, with the reason, when no
+// name can be checked (a path too long for one, say): trying further names
+// would fail the same way.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string& error) {
+    const std::string base = file.string() + ".damaged-" + Timestamp();
+    constexpr int kMaxCopies = 1000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        std::error_code ec;
+        auto type = std::filesystem::symlink_status(candidate, ec).type();
+        if (type == std::filesystem::file_type::not_found) return candidate;
+        if (ec) {
+            error = "no name to keep it under: " + ec.message();
+            return {};
+        }
+    }
+    error = "no name to keep it under: " + std::to_string(kMaxCopies) + " copies are kept already";
+    return {};
 }
 
 }  // namespace
@@ -41,11 +54,15 @@ void PreferenceStore::Load() {
     if (status.type() == std::filesystem::file_type::not_found) return;  // a fresh installation
 
     std::string text, error;
-    if (!AtomicFile::Read(file, text, error)) {
-        writable_ = false;
-        Log::Error("Preferences could not be read (" + error + "); starting from defaults, and " + file.string() +
-                   " is left as it is: changes of this run will not be saved");
-        return;
+    switch (AtomicFile::Read(file, text, error, kMaxFileBytes)) {
+        case AtomicFile::ReadStatus::Ok: break;
+        case AtomicFile::ReadStatus::NotRegular:
+        case AtomicFile::ReadStatus::TooLarge: return SetAside(error);
+        case AtomicFile::ReadStatus::Failed:
+            writable_ = false;
+            Log::Error("Preferences could not be read (" + error + "); starting from defaults, and " + file.string() +
+                       " is left as it is: changes of this run will not be saved");
+            return;
     }
     PrefsFile::Decoded decoded = PrefsFile::Decode(text);
     if (!decoded.ok) return SetAside(decoded.error);
@@ -54,11 +71,13 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::SetAside(const std::string& reason) {
     const std::filesystem::path file = filePath();
-    const std::filesystem::path aside = FreeAsideName(file);
-    if (std::rename(file.c_str(), aside.c_str()) != 0) {
+    std::string why;
+    const std::filesystem::path aside = FreeAsideName(file, why);
+    if (aside.empty() || std::rename(file.c_str(), aside.c_str()) != 0) {
+        if (why.empty()) why = std::strerror(errno);
         writable_ = false;
-        Log::Error("Preferences file " + file.string() + " is damaged (" + reason +
-                   ") and could not be moved aside; starting from defaults without saving, so it is kept");
+        Log::Error("Preferences file " + file.string() + " is damaged (" + reason + ") and could not be moved aside (" +
+                   why + "); starting from defaults without saving, so it is kept");
         return;
     }
     Log::Warning("Preferences file " + file.string() + " is damaged (" + reason + "); kept it as " + aside.string() +
@@ -116,8 +135,8 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (!hasUnsavedChanges()) return true;
-    std::string error = "the damaged or unreadable file there is kept";
-    if (writable_ && AtomicFile::Write(filePath(), PrefsFile::Encode(values_), error)) {
+    std::string error;
+    if (WriteFile(error)) {
         savedRevision_ = revision_;
         failing_ = false;
         return true;
@@ -126,6 +145,21 @@ bool PreferenceStore::Save() {
     if (!failing_) Log::Error("Preferences could not be saved to " + filePath().string() + " (" + error + ")");
     failing_ = true;
     return false;
+}
+
+bool PreferenceStore::WriteFile(std::string& error) const {
+    if (!writable_) {
+        error = "the damaged or unreadable file there is kept";
+        return false;
+    }
+    const std::string text = PrefsFile::Encode(values_);
+    if (text.size() > kMaxFileBytes) {
+        // The next load would take it as damaged.
+        error = "they would take " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(kMaxFileBytes) + " a load accepts";
+        return false;
+    }
+    return AtomicFile::Write(filePath(), text, error);
 }
 
 }  // namespace engine

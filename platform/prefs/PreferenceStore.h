@@ -19,6 +19,9 @@ enum class PrefKind { None, Int, String };
 class PreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.txt";
+    // Far above any real store (a few hundred bytes); a bigger file is taken
+    // as damaged, and a store that would encode bigger is not saved.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     explicit PreferenceStore(std::filesystem::path directory);
 
@@ -49,6 +52,7 @@ public:
 private:
     void Load();
     void SetAside(const std::string& reason);
+    bool WriteFile(std::string& error) const;
     void Put(const std::string& key, PrefValue value);
 
     std::filesystem::path directory_;

@@ -30,11 +30,11 @@ public:
     std::vector<AnimatorLayer> layers;
 
     // Index of a state in a layer, or -1.
-    int FindState(int layer, const std::string& name) const {
+    int FindState(int layer, const std::string& stateName) const {
         if (layer < 0 || layer >= int(layers.size())) return -1;
         auto& states = layers[size_t(layer)].states;
         for (size_t i = 0; i < states.size(); ++i)
-            if (states[i].name == name) return int(i);
+            if (states[i].name == stateName) return int(i);
         return -1;
     }
     int DefaultState(int layer) const {

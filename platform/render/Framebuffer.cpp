@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pixman.h>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/PixelFormat.h"
 #include "platform/render/Texture.h"
@@ -90,10 +91,18 @@ bool Framebuffer::SavePng(const std::string& path) const {
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32, width_,
         height_, width_ * 4);
-    cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
+    // Encoded in memory first, then put in place whole: a crash never
+    // leaves half a picture under the final name.
+    std::string png;
+    auto append = [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_status_t status = cairo_surface_write_to_png_stream(s, append, &png);
     cairo_surface_destroy(s);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        Log::Error("Could not write screenshot '" + path + "': " + cairo_status_to_string(status));
+    std::string error = status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
+    if (!error.empty() || !AtomicFile::Replace(path, png, error)) {
+        Log::Error("Could not write screenshot '" + path + "': " + error);
         return false;
     }
     return true;

@@ -16,25 +16,25 @@ AssetRef<Material> Material::Create(AssetRef<Texture> mainTexture) {
     return m;
 }
 
-bool Material::HasProperty(const std::string& name) const {
+bool Material::HasProperty(const std::string& property) const {
     for (auto& s : slots_)
-        if (s.first == name) return true;
+        if (s.first == property) return true;
     return false;
 }
 
-AssetRef<Texture> Material::GetTexture(const std::string& name) const {
+AssetRef<Texture> Material::GetTexture(const std::string& property) const {
     for (auto& s : slots_)
-        if (s.first == name) return s.second;
+        if (s.first == property) return s.second;
     return nullptr;
 }
 
-void Material::SetTexture(const std::string& name, AssetRef<Texture> texture) {
+void Material::SetTexture(const std::string& property, AssetRef<Texture> texture) {
     for (auto& s : slots_) {
-        if (s.first != name) continue;
+        if (s.first != property) continue;
         s.second = std::move(texture);
         return;
     }
-    Log::Error("Material '" + this->name + "' (shader " + shader_ + ") has no texture slot '" + name + "'");
+    Log::Error("Material '" + this->name + "' (shader " + shader_ + ") has no texture slot '" + property + "'");
 }
 
 }  // namespace engine

@@ -20,11 +20,11 @@ public:
     static AssetRef<Material> Create(AssetRef<Texture> mainTexture = nullptr);
 
     const std::string& shader() const { return shader_; }
-    bool HasProperty(const std::string& name) const;
+    bool HasProperty(const std::string& property) const;
     // Null when the slot is missing or empty.
-    AssetRef<Texture> GetTexture(const std::string& name) const;
+    AssetRef<Texture> GetTexture(const std::string& property) const;
     // A missing slot is logged and nothing changes.
-    void SetTexture(const std::string& name, AssetRef<Texture> texture);
+    void SetTexture(const std::string& property, AssetRef<Texture> texture);
     AssetRef<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(AssetRef<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 

@@ -35,13 +35,18 @@ void GUI::Label(Rect position, const std::string& text, const GUIStyle& style) {
 }
 
 void ImmediateGUI::RunPass(World& world, DrawContext& ctx) {
+    RunPass(ctx, [&world] { world.ForEach<Component>([](Component& c) { c.OnGUI(); }); });
+}
+
+void ImmediateGUI::RunPass(DrawContext& ctx, const std::function<void()>& draw) {
     ++pass_;
+    DrawContext* outerContext = ctx_;
     ctx_ = &ctx;
     ImmediateGUI* outer = current_;
     current_ = this;
-    world.ForEach<Component>([](Component& c) { c.OnGUI(); });
+    draw();
     current_ = outer;
-    ctx_ = nullptr;
+    ctx_ = outerContext;
     // Labels not drawn this pass are let go.
     std::erase_if(labels_, [this](const auto& entry) { return entry.second.lastPass != pass_; });
 }

@@ -9,6 +9,7 @@
 //   }
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -42,6 +43,9 @@ class ImmediateGUI {
 public:
     // Calls OnGUI of every active, enabled component in creation order.
     void RunPass(World& world, DrawContext& ctx);
+    // A pass of one's own (an outside service's screen): the GUI calls made
+    // inside `draw` go to ctx, with this object's label cache.
+    void RunPass(DrawContext& ctx, const std::function<void()>& draw);
     int cachedLabels() const { return static_cast<int>(labels_.size()); }
 
     void DrawTexture(Rect position, Texture* texture, bool alphaBlend);

@@ -64,6 +64,12 @@ const FontFace& Face(bool bold) {
     return bold ? heavy : regular;
 }
 
+}  // namespace
+
+_cairo_font_face* TextFontFace(bool bold) { return Face(bold).face; }
+
+namespace {
+
 // Byte length of the UTF-8 sequence starting with c (1 for stray bytes).
 size_t Utf8Length(unsigned char c) {
     if (c >= 0xF0) return 4;

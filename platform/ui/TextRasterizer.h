@@ -10,6 +10,8 @@
 #include "platform/core/Math.h"
 #include "platform/ui/TextAnchor.h"
 
+struct _cairo_font_face;  // cairo_font_face_t
+
 namespace engine {
 
 class Texture;
@@ -30,6 +32,12 @@ struct TextBitmap {
     Vector2 offset;
     std::vector<uint8_t> rgba;  // straight RGBA, top row first
 };
+
+// The face text is laid out in (regular or bold), matched by fontconfig once
+// and kept for the run; for other text drawn with cairo, such as the art.
+// cairo's toy faces are no substitute: cairo 1.16 loses a fontconfig pattern
+// for every toy face it makes.
+_cairo_font_face* TextFontFace(bool bold);
 
 // Text inside a box of boxWidth x boxHeight pixels. Lines end at '\n' and,
 // with wrap, at the last space that fits (a word wider than the box is broken

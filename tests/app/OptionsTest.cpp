@@ -31,9 +31,17 @@ TEST(Options, HeadlessValuesInBothSpellings) {
     EXPECT_EQ(o.safeArea->height, 1120);
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.ads, app::AdFill::NoFill);
+    EXPECT_EQ(o.adsSecondary, app::AdFill::NoFill) << "one mode sets both networks";
     EXPECT_EQ(o.scene, "GamePlayScene");
     EXPECT_EQ(*o.caseIndex, 3);
     EXPECT_TRUE(o.offline);
+}
+
+TEST(Options, TheTwoAdNetworksCanBeSetApart) {
+    auto r = ParseOptions({"--ads", "nofill,unreachable"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.ads, app::AdFill::NoFill);
+    EXPECT_EQ(r.options.adsSecondary, app::AdFill::Unreachable);
 }
 
 TEST(Options, BadInputGivesAClearMessage) {
@@ -47,11 +55,33 @@ TEST(Options, BadInputGivesAClearMessage) {
         {{"--size", "540by960"}, "--size needs WIDTHxHEIGHT, e.g. --size 540x960"},
         {{"--screen", "2x2"}, "--screen needs WIDTHxHEIGHT, e.g. --screen 1080x1920"},
         {{"--safe-area", "0,0,10"}, "--safe-area needs X,Y,W,H in pixels, e.g. --safe-area 0,80,1080,1760"},
-        {{"--ads", "maybe"}, "--ads needs fill, nofill or fail (got 'maybe')"},
+        {{"--ads", "maybe"},
+         "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill) (got 'maybe')"},
+        {{"--ads", "fill,"},
+         "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill) (got 'fill,')"},
         {{"--autoplay"}, "--autoplay runs only with --headless"},
         {{"--wobble"}, "unknown option '--wobble'"},
+        {{"--headless", "--safe-area", "0,0,1081,1920"},
+         "--safe-area 0,0,1081,1920 does not fit the 1080x1920 screen"},
+        {{"--headless", "--safe-area", "0,80,1080,1760", "--screen", "720x1280"},
+         "--safe-area 0,80,1080,1760 does not fit the 720x1280 screen"},
+        {{"--safe-area", "0,0,540,961"}, "--safe-area 0,0,540,961 does not fit the 540x960 screen"},
+        {{"--headless", "--safe-area", "10,10,0,100"}, "--safe-area 10,10,0,100 does not fit the 1080x1920 screen"},
+        {{"--clock", "garbage"}, "--clock needs a local time like 2026-12-23T10:00:00 (got 'garbage')"},
+        {{"--clock", "2026-02-30T10:00:00"},
+         "--clock needs a local time like 2026-12-23T10:00:00 (got '2026-02-30T10:00:00')"},
+        {{"--clock=2026-12-23T24:00:00"},
+         "--clock needs a local time like 2026-12-23T10:00:00 (got '2026-12-23T24:00:00')"},
     };
+    // main() prints the message with the usage and exits with code 2.
     for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.expected);
+}
+
+TEST(Options, SafeAreaAndClockThatFitAreTaken) {
+    auto r = ParseOptions({"--headless", "--screen", "720x1280", "--safe-area", "0,0,720,1280", "--clock",
+                           "2028-02-29T23:59:59.5+05:30"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.clock, "2028-02-29T23:59:59.5+05:30");
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "content/Autoplay.h"
 #include "decorate/keyChainDrag.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 
@@ -55,6 +56,19 @@ TEST(Autoplay, DecoratesACaseFromCleaningToTheCreditedCoins) {
     EXPECT_EQ(result.screenshots, 15);
     EXPECT_TRUE(std::filesystem::exists(shots.path() / "13-show.png"));
     for (const LogLine& line : game.log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+TEST(Autoplay, FailsWhenTheCreditedBalanceCouldNotBeSaved) {
+    testing_support::TempDir dir;
+    const std::filesystem::path blocked = dir.path() / "a-file";
+    { std::ofstream(blocked) << "not a directory"; }
+    GamePlayFixture game({.dataDir = blocked / "data"});
+    content::AutoplayResult result = content::PlayDecoration(game.world, {});
+    EXPECT_TRUE(result.reachedEnd);
+    EXPECT_EQ(result.coinsCredited, 200);  // in the game, but not on disk
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.Summary().find("FAILED"), std::string::npos) << result.Summary();
+    EXPECT_NE(content::AutoplayExitCode(result), 0);
 }
 
 TEST(Autoplay, FailsCleanlyWithoutTheGameplayScene) {

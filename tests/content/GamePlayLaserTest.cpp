@@ -6,7 +6,7 @@
 
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 

@@ -20,7 +20,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIEventDispatcher.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 
@@ -142,7 +142,7 @@ TEST_P(ChosenCase, DressesTheCaseChosenOnTheSelectionScreen) {
     const std::string prefix = "case" + std::to_string(c) + "-";
     EXPECT_EQ(d.select, c);
     EXPECT_EQ(SpriteName(d.simpleCase.get()), prefix + "plain");
-    EXPECT_EQ(SpriteName(d.waterCase.get()), prefix + "wet");
+    EXPECT_EQ(SpriteName(d.waterCase.get()), prefix + "water");  // water alone, over the dust
     EXPECT_EQ(SpriteName(d.dustCase.get()), prefix + "dusty");
     EXPECT_EQ(d.simpleCase->GetComponent<SpriteMask>()->sprite, d.simpleCase->sprite);
     EXPECT_EQ(d._caseSelection.at(size_t(c)).glueCase->name, prefix + "glue");
@@ -151,7 +151,7 @@ TEST_P(ChosenCase, DressesTheCaseChosenOnTheSelectionScreen) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChosenCase, ::testing::Values(0, 3, 5));
 
 TEST(GamePlayScene, AStoredCaseOutsideTheCatalogueShowsTheFirstCase) {
-    GamePlayFixture game({.caseIndex = 42});
+    GamePlayFixture game({.storedCase = 42});
     game.Begin();
     EXPECT_EQ(game.driver().select, 0);
     EXPECT_EQ(SpriteName(game.driver().simpleCase.get()), "case0-plain");

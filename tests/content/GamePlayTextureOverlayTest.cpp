@@ -10,7 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/content/GamePlayFixture.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
 

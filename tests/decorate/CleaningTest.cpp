@@ -7,7 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShineEffect.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ namespace {
 
 class Cleaning : public ::testing::Test {
 protected:
-    DecorateScene s;
+    DecorateFixture s;
     void SetUp() override {
         s.Begin();
         s.Settle();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "content/art/ArtLibrary.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -86,7 +89,8 @@ TEST_F(FinalShow, FollowsItsTimelineFromTheNextPress) {
     EXPECT_FALSE(d->timeCheck);
     EXPECT_GE(d->timeCounter, 10000);
     EXPECT_LT(d->timeCounter, 10000 + 1700 / 60.0f + 1);
-    EXPECT_EQ(d->likeImage->sprite->name.rfind("like", 0), 0u);
+    const content::SpriteList& badges = content::ArtLibrary::Shared().Common().show.likeBadges;
+    EXPECT_NE(std::find(badges.begin(), badges.end(), d->likeImage->sprite), badges.end());
     At(11.2);
     EXPECT_NEAR(d->LikesObj->transform().localScale().x, 1, 0.11f);  // grown back from 2, shaking by 0.1
 }
@@ -108,7 +112,7 @@ TEST(CompletionPanel, NamesTheRewardAndDecliningCreditsIt) {
     };
     for (Case c : {Case{true, false, false, 100}, Case{true, true, true, 200}, Case{false, true, false, 50},
                    Case{false, false, true, 50}, Case{false, false, false, 0}}) {
-        DecorateScene fresh;
+        DecorateFixture fresh;
         fresh.Begin();
         auto& dr = *fresh.driver;
         dr.colorCheck = c.colour;
@@ -199,4 +203,28 @@ TEST_F(FinalShow, RunsAgainAtTheThirdPressAndTheCounterShowsANewBadgeAtOnce) {
     EXPECT_EQ(s.log.Count("Complete Case"), 2);
     EXPECT_TRUE(d->LikesObj->activeSelf());
     EXPECT_FALSE(d->timeCheck);
+}
+
+TEST_F(FinalShow, ADeclineDuringThePopInClosesThePanelAndKeepsTheGameRunning) {
+    d->colorCheck = true;
+    d->backBtn->SetActive(false);  // as the show leaves it
+    OpenPanel();
+    s.world.StepSeconds(0.2);  // the box is still growing
+    s.Press(*s.noThanks);
+    EXPECT_EQ(s.StoredCoins(), 100);
+    // The pop-in would have paused the game half a second after it began.
+    s.world.StepSeconds(1);
+    EXPECT_EQ(s.world.time().timeScale, 1);
+    EXPECT_FALSE(d->complatePanel->activeSelf());
+    EXPECT_TRUE(d->backBtn->activeSelf());
+    EXPECT_EQ(Box().transform().localScale(), Vector3(0, 0, 0));
+
+    // The panel opens, pauses and closes again as usual afterwards.
+    OpenPanel();
+    s.world.StepSeconds(0.6);
+    EXPECT_EQ(s.world.time().timeScale, 0);
+    s.Press(*s.noThanks);
+    s.world.StepSeconds(0.6);
+    EXPECT_EQ(s.StoredCoins(), 200);
+    EXPECT_FALSE(d->complatePanel->activeSelf());
 }

@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "canvas/PelmoMasking.h"
+#include "content/art/ArtLibrary.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ TEST_F(Layers, TheGlueLayerIsTheFirstCanvasAndFollowsTheNozzle) {
     GameObject& glue = *d->_glueInstant[0];
     EXPECT_TRUE(glue.activeSelf());
     EXPECT_EQ(Order(glue), 10);
-    EXPECT_EQ(TemplatePicture(d->casePrefab), "glue0");
+    EXPECT_EQ(TemplatePicture(d->casePrefab), s.CaseArt(0)->glue->name);
     EXPECT_EQ(glue.transform().parent(), d->_caseSelection[0].casePos.get());
     EXPECT_EQ(glue.transform().localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(glue.transform().localScale(), Vector3(1, 1, 1));
@@ -57,21 +58,23 @@ TEST(ColourLayers, EachKindFreezesTheGlueAndItsOwnNewestCanvasAndDressesItsTool)
         const char* name;
         std::function<void(int)> lay;
         Objects PhoneCaseManagerScript::*list;
-        const char* image;     // of item 1 of case 0
-        const char* toolLook;  // of item 1
+        std::string image;     // of item 1 of case 0
+        std::string toolLook;  // of item 1
         bool sprayShown;       // else the glitter brush
         bool mixLayers;
     };
+    const auto art = content::ArtLibrary::Shared().Case(0);
+    const content::ToolArt& tools = content::ArtLibrary::Shared().Common().tools;
     for (const Kind& k : {
              Kind{"solid", [&](int i) { d->SolidColorMaskingInstantiate(i); }, &PhoneCaseManagerScript::_solidInstant,
-                  "solid0_1", "solidBottle1", true, false},
+                  art->solid[1]->name, tools.solidSprayBottles[1]->name, true, false},
              Kind{"glitter", [&](int i) { d->GlitterMaskingInstantiate(i); }, &PhoneCaseManagerScript::_glitterInstant,
-                  "glitter0_1", "brush1", false, false},
+                  art->glitter[1]->name, tools.glitterBrushes[1]->name, false, false},
              Kind{"mixed", [&](int i) { d->MixColorMaskingInstantiate(i); }, &PhoneCaseManagerScript::_mixColorInstant,
-                  "mix0_1", "mixBottle1", true, true},
+                  art->mixColor[1]->name, tools.mixColorSprayBottles[1]->name, true, true},
          }) {
         SCOPED_TRACE(k.name);
-        DecorateScene fresh;
+        DecorateFixture fresh;
         fresh.Begin();
         d = fresh.driver;
         d->GlueMaskingInstantiate();
@@ -147,7 +150,7 @@ TEST_F(Layers, TheArtTimerHidesEveryDecorationForEightSecondsThenLaysTheArtOnTop
     s.world.StepSeconds(2 * s.world.fixedStep);
     ASSERT_EQ(d->_artInstant.size(), 1u);
     GameObject& art = *d->_artInstant[0];
-    EXPECT_EQ(TemplatePicture(d->artObject), "art0_2");
+    EXPECT_EQ(TemplatePicture(d->artObject), s.CaseArt(0)->art[2]->name);
     EXPECT_EQ(Order(art), 12);  // above the glue (10) and the mixed layer (11)
     EXPECT_EQ(art.transform().parent(), d->_caseSelection[0].casePos.get());
     EXPECT_FALSE(anim.activeSelf());
@@ -180,7 +183,8 @@ TEST_F(Layers, TheGlueCompletionOpensDryingOnceWhicheverCanvasCalls) {
 }
 
 TEST_F(Layers, AnItemIndexTheListsDoNotHoldLaysNothing) {
-    for (int bad : {-1, 3}) {
+    // Past the end of the longest list (the solids) and before the start.
+    for (int bad : {-1, content::kSolidColorCount}) {
         d->SolidColorMaskingInstantiate(bad);
         d->GlitterMaskingInstantiate(bad);
         d->MixColorMaskingInstantiate(bad);
@@ -191,6 +195,8 @@ TEST_F(Layers, AnItemIndexTheListsDoNotHoldLaysNothing) {
                 d->_artInstant.empty());
     EXPECT_FALSE(d->colorCheck);
     EXPECT_FALSE(Frozen(*d->_glueInstant[0]));
-    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "solid colour has no entry 3 (it holds 3)"));
-    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "artCase has no entry -1 (it holds 3)"));
+    const std::string solids = std::to_string(content::kSolidColorCount);
+    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "solid colour has no entry " + solids + " (it holds " + solids + ")"));
+    EXPECT_TRUE(s.log.Contains(LogLevel::Error,
+                               "artCase has no entry -1 (it holds " + std::to_string(content::kArtCount) + ")"));
 }

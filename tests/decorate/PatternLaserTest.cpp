@@ -2,10 +2,11 @@
 
 #include "decorate/AnimationHandler.h"
 #include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -15,6 +16,10 @@ class Pattern : public DecorateTest {
 protected:
     std::string PatternPicture() { return SpriteName(*s.pattern->GetComponent<SpriteRenderer>()); }
     Animator& Machine() { return *d->laserMachineAnimator; }
+    void SetUp() override {
+        DecorateTest::SetUp();
+        s.ClearCleaningStage();  // the tools below the case would take the laser button's presses
+    }
     // A pattern dropped and settled, the machine on screen and the laser button with it.
     void Dropped(int ind) {
         d->PatternTextureClickFun(ind);
@@ -36,7 +41,7 @@ TEST_F(Pattern, ADroppedPatternFallsFromFifteenAndSettlesAfterOneSecond) {
     EXPECT_TRUE(s.pattern->activeSelf());
     EXPECT_FLOAT_EQ(s.pattern->transform().position().y, 15);
     EXPECT_EQ(s.pattern->transform().localScale(), Vector3(1, 1, 0));
-    EXPECT_EQ(PatternPicture(), "dropped0_1");
+    EXPECT_EQ(PatternPicture(), s.CaseArt(0)->patternDropped[1]->name);
     EXPECT_EQ(s.pattern->GetComponent<SpriteRenderer>()->sortingOrder, order);
     EXPECT_EQ(d->sortOrder, order + 1);
     EXPECT_TRUE(d->colorCheck);
@@ -60,7 +65,7 @@ TEST_F(Pattern, ASecondPatternReplacesTheFirstAndTheMachineIsNotShownTwice) {
     Dropped(0);
     s.laserMachine->SetActive(false);  // whatever the machine does meanwhile, it is still on screen
     Dropped(2);
-    EXPECT_EQ(PatternPicture(), "dropped0_2");
+    EXPECT_EQ(PatternPicture(), s.CaseArt(0)->patternDropped[2]->name);
     EXPECT_EQ(s.pattern->GetComponent<SpriteRenderer>()->sortingOrder, 11);
     EXPECT_FALSE(s.laserMachine->activeSelf());
     EXPECT_EQ(s.log.Count("Terxture Assign"), 2);
@@ -94,20 +99,20 @@ TEST_F(Pattern, TheLaserRunsOnlyWhileHeldAndItsLoopNeverOutlivesTheHold) {
 TEST_F(Pattern, TheBurnSwapsInTheBurntPatternOnceAndTheExitBringsTheBarsBack) {
     Dropped(1);
     HoldLaser();
-    s.world.StepSeconds(2.1);  // the burn clip's smoke event at 2 s
+    s.world.StepSeconds(4.1);  // the machine comes down in 1 s; the burn's events at 3 s into the burn
     ReleaseLaser();
-    EXPECT_EQ(PatternPicture(), "burnt0_1");
+    EXPECT_EQ(PatternPicture(), s.CaseArt(0)->patternBurnt[1]->name);
     EXPECT_TRUE(d->textureCheckComplete);
     EXPECT_FALSE(d->laserCheck);
-    EXPECT_EQ(s.log.Count("Laser Animation Complete"), 1);
+    // The burn ends with both of the handler's events: the smoke completes
+    // the burn, the end-of-burn event plays the exit on the parent and
+    // repeats the burn with the same result.
+    EXPECT_EQ(s.log.Count("Laser Animation Complete"), 2);
+    EXPECT_EQ(s.laserRig->GetComponent<Animator>()->GetCurrentStateName(), "machineExitAnim");
     auto& handler = *s.laserMachine->GetComponent<AnimationHandler>();
     EXPECT_TRUE(handler.smokeParticle->isPlaying());
-
-    // The handler's own end-of-burn event plays the exit on the parent and
-    // repeats the burn with the same result.
     s.laserMachine->SendMessage("PatterComplete");
-    EXPECT_EQ(s.laserRig->GetComponent<Animator>()->GetCurrentStateName(), "machineExitAnim");
-    EXPECT_EQ(PatternPicture(), "burnt0_1");
+    EXPECT_EQ(PatternPicture(), s.CaseArt(0)->patternBurnt[1]->name);
 
     s.laserMachine->SendMessage("Object_Off");
     EXPECT_FALSE(s.laserMachine->activeSelf());
@@ -129,21 +134,31 @@ TEST_F(Pattern, MachineEventsWithoutAPatternOnTheCaseChangeNothing) {
     EXPECT_TRUE(d->nextBtn->activeSelf());
 }
 
-TEST_F(Pattern, TheHandlerPlaysTheIdlePoseAndCanStopItsAnimator) {
-    s.laserMachine->SetActive(true);
-    s.laserMachine->SendMessage("Idel");
-    EXPECT_EQ(Machine().GetCurrentStateName(), "Idel");
-    s.laserMachine->SendMessage("MainButtonAnim_OFF");
-    EXPECT_FALSE(Machine().enabled);
+// The real machine has no idle pose; a machine of its own shows the handler's calls.
+TEST(AnimationHandler, PlaysTheIdlePoseAndCanStopItsAnimator) {
+    World world;
+    GameObject& machine = world.Create("LaserMachine");
+    auto controller = std::make_shared<AnimatorController>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->lengthOverride = 1;
+    controller->layers.push_back({.states = {{.name = "machineBurn", .clip = clip}, {.name = "Idel", .clip = clip}}});
+    auto& animator = machine.Add<Animator>({.controller = controller});
+    machine.AddComponent<AnimationHandler>();
+    world.Step();
+    machine.SendMessage("Idel");
+    EXPECT_EQ(animator.GetCurrentStateName(), "Idel");
+    machine.SendMessage("MainButtonAnim_OFF");
+    EXPECT_FALSE(animator.enabled);
 }
 
 TEST_F(Pattern, TextureButtonsPickByTheirPlaceAndTheFirstTakesTheOverlayOff) {
-    d->MainitemButtonPressed(2);
+    d->MainitemButtonPressed(5);
     auto* picture = s.textureOverlay->transform().GetChild(0)->GetComponent<Image>();
 
-    s.Press(*s.textureButtons[3]);
+    s.Press(s.TextureButton(3));
     EXPECT_TRUE(s.textureOverlay->activeSelf());
-    EXPECT_EQ(picture->sprite->name, "texture2");
+    ASSERT_TRUE(picture->sprite);
+    EXPECT_EQ(picture->sprite->name, s.CaseArt(0)->texture[2]->name);
     EXPECT_FLOAT_EQ(picture->fillAmount, 0);
     s.world.StepSeconds(0.25);
     EXPECT_GT(picture->fillAmount, 0);
@@ -154,7 +169,7 @@ TEST_F(Pattern, TextureButtonsPickByTheirPlaceAndTheFirstTakesTheOverlayOff) {
     EXPECT_EQ(s.sounds.OneShots("scrolerItemClick"), 0);
 
     d->colorCheck = false;
-    s.Press(*s.textureButtons[0]);
+    s.Press(s.TextureButton(0));
     EXPECT_FALSE(s.textureOverlay->activeSelf());
     EXPECT_TRUE(d->colorCheck);
 }

@@ -5,7 +5,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -56,7 +56,7 @@ TEST_F(NextButton, TheFirstPressLeavesDecoratingFreezingOnlyThePaintedCanvases) 
     for (auto* hidden : {&*d->glitterObj, &*d->SprayObj, &*d->MainItemBar}) EXPECT_FALSE(hidden->activeSelf());
     EXPECT_TRUE(d->stickerScroller->activeSelf());
     EXPECT_EQ(s.sounds.Looping(), "");
-    EXPECT_TRUE(s.nextButton->activeSelf());  // the first Next stays; the sticker stage has its own
+    EXPECT_TRUE(s.nextButton->activeSelf());  // the first Next stays: it is the sticker stage's Next too
 }
 
 TEST(FirstNext, ABurntPatternSurvivesOnlyIfNoLayerCameAfterTheBurn) {
@@ -69,7 +69,7 @@ TEST(FirstNext, ABurntPatternSurvivesOnlyIfNoLayerCameAfterTheBurn) {
     for (Case c : {Case{"burnt", false, true, true}, Case{"burnt then covered", true, true, false},
                    Case{"dropped, never burnt", false, false, false}}) {
         SCOPED_TRACE(c.name);
-        DecorateScene fresh;
+        DecorateFixture fresh;
         fresh.Begin();
         auto& dr = *fresh.driver;
         dr.GlueMaskingInstantiate();
@@ -85,8 +85,8 @@ TEST(FirstNext, ABurntPatternSurvivesOnlyIfNoLayerCameAfterTheBurn) {
 
 TEST_F(NextButton, TheSecondPressFixesEveryStickerAndStartsTheShow) {
     d->NextScrollerBtn();
-    s.Press(*s.stickerButtons[0]);
-    s.Press(*s.stickerButtons[1]);
+    s.Press(s.StickerButton(0));
+    s.Press(s.StickerButton(1));
     s.Settle();
     GameObject& kept = *d->_stickerInstant[0];
     GameObject& removed = *d->_stickerInstant[1];
@@ -94,9 +94,9 @@ TEST_F(NextButton, TheSecondPressFixesEveryStickerAndStartsTheShow) {
     s.PointerUp(removed.transform().Find("Handles/Cross")->position());
     ASSERT_FALSE(removed.activeSelf());
 
-    PressNext(*s.stickerNext);
+    PressNext(*s.nextButton);
     EXPECT_EQ(d->scrollerCount, 2);
-    EXPECT_FALSE(s.stickerNext->activeSelf());  // the pressed Next goes
+    EXPECT_FALSE(s.nextButton->activeSelf());  // the pressed Next goes
     for (GameObject* sticker : {&kept, &removed}) {
         EXPECT_FALSE(sticker->transform().GetChild(0)->gameObject().activeSelf());
         EXPECT_TRUE(sticker->GetComponent<keyChainDrag>()->check);
@@ -116,7 +116,7 @@ TEST_F(NextButton, TheThirdPressFixesTheCharmAndRunsTheShowAgain) {
     d->NextScrollerBtn();
     s.world.StepSeconds(5);
     d->hangingScroller->SetActive(true);
-    s.Press(*s.charmButtons[1]);
+    s.Press(s.CharmButton(1));
     s.Settle();
     d->backBtn->SetActive(true);
 

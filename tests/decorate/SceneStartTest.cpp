@@ -2,7 +2,7 @@
 
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -12,7 +12,7 @@ struct Dressed {
     std::string simple, mask, water, dust;
 };
 
-Dressed LooksOf(DecorateScene& s) {
+Dressed LooksOf(DecorateFixture& s) {
     auto& d = *s.driver;
     return {SpriteName(*d.simpleCase), d.simpleCase->GetComponent<SpriteMask>()->sprite->name,
             SpriteName(*d.waterCase), SpriteName(*d.dustCase)};
@@ -26,21 +26,21 @@ TEST(SceneStart, DressesTheStoredCaseAndPublishesTheDriver) {
         int shown;
         bool warned;
     };
-    for (Case c : {Case{std::nullopt, 0, false}, Case{1, 1, false}, Case{0, 0, false},
+    for (Case c : {Case{std::nullopt, 0, false}, Case{1, 1, false}, Case{content::kCaseCount - 1, content::kCaseCount - 1, false},
                    // A stored index the catalogue does not hold shows the first case.
-                   Case{2, 0, true}, Case{-1, 0, true}}) {
+                   Case{content::kCaseCount, 0, true}, Case{-1, 0, true}}) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "none");
-        DecorateScene s({.caseSelect = c.stored});
+        DecorateFixture s({.caseSelect = c.stored});
         s.Begin();
-        const std::string k = std::to_string(c.shown);
+        const auto art = s.CaseArt(c.shown);
         Dressed looks = LooksOf(s);
-        EXPECT_EQ(looks.simple, "simple" + k);
-        EXPECT_EQ(looks.mask, "simple" + k);  // fixed stickers are clipped to this outline
-        EXPECT_EQ(looks.water, "water" + k);
-        EXPECT_EQ(looks.dust, "dust" + k);
+        EXPECT_EQ(looks.simple, art->plain->name);
+        EXPECT_EQ(looks.mask, art->plain->name);  // fixed stickers are clipped to this outline
+        EXPECT_EQ(looks.water, art->wet->name);
+        EXPECT_EQ(looks.dust, art->dusty->name);
         EXPECT_EQ(s.driver->select, c.shown);
-        const std::string warning = "CaseSelect " + std::to_string(c.stored.value_or(0)) +
-                                    " is not in the catalogue of 2 cases; the first case is shown";
+        const std::string warning = "CaseSelect " + std::to_string(c.stored.value_or(0)) + " is not in the catalogue of " +
+                                    std::to_string(content::kCaseCount) + " cases; the first case is shown";
         EXPECT_EQ(s.log.Contains(LogLevel::Warning, warning), c.warned);
         EXPECT_EQ(PhoneCaseManagerScript::instance.get(), s.driver);
         EXPECT_EQ(MaskingCompletionDriver::instance.get(), s.driver);
@@ -48,7 +48,7 @@ TEST(SceneStart, DressesTheStoredCaseAndPublishesTheDriver) {
 }
 
 TEST(SceneStart, ShowsTheWaterSprayAndClearsThePattern) {
-    DecorateScene s;
+    DecorateFixture s;
     s.Begin();
     EXPECT_TRUE(s.waterSpray->activeSelf());
     EXPECT_EQ(SpriteName(*s.pattern->GetComponent<SpriteRenderer>()), "");
@@ -58,25 +58,27 @@ TEST(SceneStart, ShowsTheWaterSprayAndClearsThePattern) {
 }
 
 TEST(MainItemBar, ShowsOnlyTheChosenScrollerAndTheNextButton) {
-    DecorateScene s;
+    DecorateFixture s;
     s.Begin();
     auto& scrollers = s.driver->PaintScroller;
+    const int n = static_cast<int>(scrollers.size());
     scrollers[0]->SetActive(true);
     scrollers[4]->SetActive(true);
 
     s.Call("MainitemButtonPressed", 2);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(scrollers[i]->activeSelf(), i == 2) << i;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(scrollers[i]->activeSelf(), i == 2) << i;
     EXPECT_TRUE(s.nextButton->activeSelf());
     EXPECT_EQ(s.sounds.OneShots("mainScrollerClick"), 1);
 
     // A button index the bar does not hold hides them all and says so.
     s.driver->MainitemButtonPressed(9);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(scrollers[i]->activeSelf()) << i;
-    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "PaintScroller has no entry 9 (it holds 5)"));
+    for (int i = 0; i < n; ++i) EXPECT_FALSE(scrollers[i]->activeSelf()) << i;
+    EXPECT_TRUE(s.log.Contains(LogLevel::Error,
+                               "PaintScroller has no entry 9 (it holds " + std::to_string(n) + ")"));
 }
 
 TEST(SceneStart, AMissingSceneReferenceIsNamedAndSkipped) {
-    DecorateScene s;
+    DecorateFixture s;
     s.driver->nextBtn = nullptr;
     s.Begin();
     s.driver->MainitemButtonPressed(1);

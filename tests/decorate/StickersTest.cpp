@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/art/ArtLibrary.h"
 #include "decorate/MyButton.h"
 #include "decorate/keyChainDrag.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
-#include "tests/decorate/DecorateScene.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ protected:
         d->hangingScroller->SetActive(true);
     }
     GameObject& AddSticker(int button) {
-        s.Press(*s.stickerButtons[button]);
+        s.Press(s.StickerButton(button));
         s.Settle();
         return *d->_stickerInstant.back();
     }
@@ -43,13 +44,13 @@ protected:
 
 TEST_F(Stickers, AStickerButtonAddsAStickerWithItsPictureAboveEveryLayer) {
     d->sortOrder = 14;
-    s.Press(*s.stickerButtons[1]);
+    s.Press(s.StickerButton(1));
     ASSERT_EQ(d->_stickerInstant.size(), 1u);
     GameObject& sticker = *d->_stickerInstant[0];
     EXPECT_TRUE(sticker.activeSelf());
     EXPECT_EQ(sticker.transform().parent(), &d->stickerParent->transform());
     auto& look = *sticker.GetComponent<SpriteRenderer>();
-    EXPECT_EQ(SpriteName(look), "sticker1");
+    EXPECT_EQ(SpriteName(look), content::ArtLibrary::Shared().Common().items.stickers[1]->name);
     EXPECT_EQ(look.sortingOrder, 14);
     for (Transform* handle : sticker.transform().GetChild(0)->children())
         EXPECT_EQ(handle->GetComponent<SpriteRenderer>()->sortingOrder, 15) << handle->gameObject().name();
@@ -63,7 +64,8 @@ TEST_F(Stickers, APressedStickerIsScaledByTheSliderAndDraggedWithinTheCaseArea) 
     GameObject& sticker = AddSticker(0);
     s.PointerDown(At(sticker));
     EXPECT_EQ(d->rotateObj.get(), &sticker);
-    EXPECT_EQ(sticker.transform().localScale(), Vector3(0.5f, 0.5f, 0));  // jumps to the slider's value
+    const float start = d->_slider->value;
+    EXPECT_EQ(sticker.transform().localScale(), Vector3(start, start, 0));  // jumps to the slider's value
     d->_slider->value = 1.25f;
     s.world.Step();
     EXPECT_EQ(sticker.transform().localScale(), Vector3(1.25f, 1.25f, 0));
@@ -134,19 +136,20 @@ TEST_F(Stickers, TheCrossHidesTheStickerButItStaysListedAndRewarded) {
 }
 
 TEST_F(Stickers, ASecondCharmReplacesTheFirstAndSlidesInAtAThirdOfItsSize) {
-    s.Press(*s.charmButtons[0]);
+    s.Press(s.CharmButton(0));
     s.Settle();
     Ref<GameObject> first = d->hangingEmpty;
     ASSERT_TRUE(first);
     const int order = d->sortOrder;
 
-    s.Press(*s.charmButtons[2]);
+    s.Press(s.CharmButton(2));
     GameObject& second = *d->hangingEmpty;
     s.world.Step();
     EXPECT_FALSE(first);  // destroyed
     EXPECT_EQ(second.transform().parent(), &d->stickerParent->transform());
     EXPECT_EQ(second.transform().localScale(), Vector3(0.3f, 0.3f, 0));
-    EXPECT_EQ(SpriteName(*second.transform().GetChild(0)->GetComponent<SpriteRenderer>()), "charm2");
+    EXPECT_EQ(SpriteName(*second.transform().GetChild(0)->GetComponent<SpriteRenderer>()),
+              content::ArtLibrary::Shared().Common().items.charms[2]->name);
     EXPECT_GT(second.transform().position().x, 15);  // entering from the right
     s.Settle();
     EXPECT_NEAR(second.transform().position().x, 0, 1e-4f);
@@ -170,12 +173,11 @@ public:
 }  // namespace
 
 TEST(MyButton, SendsItsMessageWithTheIntegerUnlessItIsMinusOne) {
-    DecorateScene s;
+    DecorateFixture s;
     s.Begin();
     s.ClearCleaningStage();
     auto& receiver = s.world.Create("Receiver").AddComponent<Receiver>();
     GameObject& tap = s.world.Create("Tap", Vector3{3, 3, 0});
-    tap.Add<SpriteRenderer>({.sprite = NamedSprite("tap")});
     tap.AddComponent<BoxCollider2D>();
     auto& button = tap.AddComponent<MyButton>();
     button.targetObject = receiver.gameObject();

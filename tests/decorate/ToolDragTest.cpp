@@ -3,7 +3,9 @@
 #include "decorate/BottleDrag.h"
 #include "decorate/DragObjects.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "tests/decorate/DecorateScene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/decorate/DecorateFixture.h"
 
 using namespace engine;
 
@@ -17,18 +19,16 @@ void ExpectAt(const GameObject& o, float x, float y) {
 }  // namespace
 
 TEST(SlideIn, ADraggableEntersFromTheRightAndTakesPressesOnlyOnceArrived) {
-    DecorateScene s;
-    ASSERT_EQ(s.waterSpray->GetComponent<BoxCollider2D>(), nullptr);
-    s.dryer->GetComponent<DragObjects>()->isChild = true;
+    DecorateFixture s;
     s.Begin();
 
     auto* collider = s.waterSpray->GetComponent<BoxCollider2D>();
-    ASSERT_NE(collider, nullptr);  // added, as the tool had none
+    ASSERT_NE(collider, nullptr);
     EXPECT_FALSE(collider->enabled);
     EXPECT_GT(s.waterSpray->transform().position().x, 19);  // one frame into the slide from x = 20
-    s.PointerDown({19, 0, 0});  // not yet: the collider is off
+    s.PointerDown(s.Grip(*s.waterSpray));  // not yet: the collider is off
     EXPECT_EQ(s.sounds.Looping(), "");
-    s.PointerUp({19, 0, 0});
+    s.PointerUp(s.Grip(*s.waterSpray));
 
     s.world.StepSeconds(1 - 3 * s.world.fixedStep);
     ExpectAt(*s.waterSpray, 0, 0);
@@ -36,6 +36,7 @@ TEST(SlideIn, ADraggableEntersFromTheRightAndTakesPressesOnlyOnceArrived) {
 
     // A tool with isChild starts with its first child hidden; shown again
     // later, it does not slide in a second time.
+    ASSERT_TRUE(s.dryer->GetComponent<DragObjects>()->isChild);
     s.dryer->SetActive(true);
     s.Settle();
     EXPECT_FALSE(s.Hit(*s.dryer).activeSelf());
@@ -47,21 +48,22 @@ TEST(SlideIn, ADraggableEntersFromTheRightAndTakesPressesOnlyOnceArrived) {
 }
 
 TEST(DragObjects, FollowsTheFingerFromTheGripAndSpringsBackHome) {
-    DecorateScene s;
-    s.dryer->GetComponent<DragObjects>()->isChild = true;
+    DecorateFixture s;
     s.Begin();
+    s.ClearCleaningStage();
     s.dryer->SetActive(true);
     s.Settle();
     GameObject& dryer = *s.dryer;
+    const Vector3 grip = s.Grip(dryer);
 
-    s.PointerDown({0.2f, 0.1f, 0});
+    s.PointerDown(grip + Vector3{0.2f, 0.1f, 0});
     EXPECT_EQ(s.sounds.Looping(), "hairDryerSound");
     EXPECT_TRUE(s.Hit(dryer).activeSelf());
-    s.PointerMove({2.2f, 3.1f, 0});
+    s.PointerMove(grip + Vector3{2.2f, 3.1f, 0});
     ExpectAt(dryer, 2, 3);
     EXPECT_FLOAT_EQ(dryer.transform().position().z, 0);
 
-    s.PointerUp({2.2f, 3.1f, 0});
+    s.PointerUp(grip + Vector3{2.2f, 3.1f, 0});
     EXPECT_EQ(s.sounds.Looping(), "");
     EXPECT_FALSE(s.Hit(dryer).activeSelf());
     s.world.StepSeconds(0.25);
@@ -69,29 +71,30 @@ TEST(DragObjects, FollowsTheFingerFromTheGripAndSpringsBackHome) {
 
     // Home is where the first press found it.
     dryer.transform().SetPosition({1, -1, 0});
-    s.PointerDown({1, -1, 0});
-    s.PointerUp({1, -1, 0});
+    s.PointerDown(s.Grip(dryer));
+    s.PointerUp(s.Grip(dryer));
     s.world.StepSeconds(0.3);
     ExpectAt(dryer, 0, 0);
 
     // Sent off, it ignores the finger.
     dryer.GetComponent<DragObjects>()->check = true;
-    s.PointerDown({0, 0, 0});
-    s.PointerMove({4, 4, 0});
+    s.PointerDown(grip);
+    s.PointerMove(grip + Vector3{4, 4, 0});
     EXPECT_EQ(s.sounds.Looping(), "");
     ExpectAt(dryer, 0, 0);
 }
 
 TEST(DragObjects, OnlyTheSprayAndTheDryerLoopASound) {
-    DecorateScene s;
+    DecorateFixture s;
     s.Begin();
     s.towel->SetActive(true);
     s.Settle();
-    s.waterSpray->transform().SetPosition({-4, 0, 0});
-    s.PointerDown({-4, 0, 0});
+    // The tools rest in the same place: the spray is moved clear of the towel.
+    s.waterSpray->transform().SetPosition({-7, 0, 0});
+    s.PointerDown(s.Grip(*s.waterSpray));
     EXPECT_EQ(s.sounds.Looping(), "waterSpraySound");
-    s.PointerUp({-4, 0, 0});
-    s.PointerDown({0, 0, 0});  // the towel
+    s.PointerUp(s.Grip(*s.waterSpray));
+    s.PointerDown(s.Grip(*s.towel));
     EXPECT_EQ(s.sounds.Looping(), "");
 }
 
@@ -103,6 +106,13 @@ protected:
         bottle = s.bottle;
         bottle->SetActive(true);
         s.Settle();
+    }
+    // A point on the main item bar's backing, clear of its tabs.
+    Vector3 OverTheUI() {
+        d->MainItemBar->SetActive(true);
+        s.world.Step();
+        auto corners = AsRect(*d->MainItemBar)->GetWorldCorners();  // screen pixels
+        return Camera::main(s.world)->ScreenToWorldPoint({corners[0].x + 8, corners[2].y - 8, 10});
     }
 };
 
@@ -123,20 +133,21 @@ TEST_F(Bottle, JumpsUnderTheFingerTiltsAndSpringsBack) {
 }
 
 TEST_F(Bottle, IgnoresAPressOverTheUI) {
-    s.PointerDown(s.WorldAt(*s.driver->backBtn));
+    const Vector3 overBar = OverTheUI();
+    s.PointerDown(overBar);
     s.world.StepSeconds(0.5);
     ExpectAt(*bottle, 0, 0);
     EXPECT_EQ(s.sounds.Looping(), "");
-    s.PointerUp(s.WorldAt(*s.driver->backBtn));
+    s.PointerUp(overBar);
     ExpectAt(*bottle, 0, 0);
 }
 
 TEST_F(Bottle, ALiftOverTheUIStillSendsItHomeAndStopsTheSpray) {
+    const Vector3 overBar = OverTheUI();
     s.PointerDown({3, 2, 0});
-    Vector3 overButton = s.WorldAt(*s.driver->backBtn);
-    s.PointerMove(overButton);  // over the UI the bottle stays where it was
+    s.PointerMove(overBar);  // over the UI the bottle stays where it was
     ExpectAt(*bottle, 3, 2);
-    s.PointerUp(overButton);
+    s.PointerUp(overBar);
     EXPECT_EQ(s.sounds.Looping(), "");
     s.world.StepSeconds(0.5);
     ExpectAt(*bottle, 0, 0);

@@ -7,6 +7,7 @@
 #include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/ParallelDraw.h"
 #include "content/art/kit/SpriteMaking.h"
+#include "decorate/CaseIndex.h"
 #include "platform/core/Log.h"
 
 namespace content {
@@ -18,7 +19,7 @@ namespace {
 constexpr engine::Vector2 kFrame{kCaseTextureWidth, kCaseTextureHeight};
 
 int CheckedCase(int caseIndex) {
-    if (caseIndex >= 0 && caseIndex < kCaseCount) return caseIndex;
+    if (IsCaseIndex(caseIndex, kCaseCount)) return caseIndex;
     engine::Log::Error("There is no case " + std::to_string(caseIndex) + "; drawing case 0");
     return 0;
 }
@@ -81,6 +82,7 @@ CaseArt DrawCaseArt(int caseIndex) {
     look(a.wet, "wet", DrawWetCase);
     look(a.dusty, "dusty", DrawDustyCase);
     look(a.glue, "glue", DrawGlueLayer);
+    look(a.glueDried, "glue-dried", DrawDriedGlue);
     look(a.water, "water", DrawWaterFilm);
     look(a.waterDrops, "water-drops", DrawWaterDrops);
     Queue(jobs, a.shadow, kCaseTextureWidth + 2 * kCaseShadowMargin, kCaseTextureHeight + 2 * kCaseShadowMargin,

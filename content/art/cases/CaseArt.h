@@ -23,6 +23,7 @@ struct CaseArt {
     SpriteRef wet;         // the soaked case
     SpriteRef dusty;       // the dusty case
     SpriteRef glue;        // glue layer image
+    SpriteRef glueDried;   // the glued case once dried: matte, opaque over the body
     SpriteRef water;       // the water overlay ("Water"): water only, to fade in and out
     SpriteRef waterDrops;  // big drops and bubbles (the overlay's first child)
     SpriteRef shadow;      // soft shadow, kCaseShadowMargin larger on each side, same centre

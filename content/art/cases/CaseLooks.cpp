@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Noise.h"
@@ -243,15 +244,27 @@ void DrawDustyCase(cairo_t* cr, const CaseShape& s) {
 void DrawGlueLayer(cairo_t* cr, const CaseShape& s) {
     const Rect& b = s.body;
     cairo_save(cr);
-    Coat(cr, s, {{0, {1, 1, 1, 0.78f}}, {0.5f, {0.95f, 0.96f, 0.99f, 0.66f}}, {1, {0.9f, 0.92f, 0.98f, 0.74f}}});
-    LightBands(cr, 31, 70, 22, 6, 0.35f);  // glossy swirls where the glue pooled
+    // A clear, slightly warm coat, wet-looking: strong light bands, long
+    // highlights down the length and beads where it pooled.
+    Coat(cr, s, {{0, {1, 0.98f, 0.9f, 0.5f}}, {0.5f, {0.97f, 0.95f, 0.88f, 0.42f}}, {1, {0.95f, 0.93f, 0.86f, 0.5f}}});
+    LightBands(cr, 31, 70, 22, 6, 0.55f);  // glossy swirls where the glue pooled
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [x, width, alpha] : {std::tuple{0.2f, 18.0f, 0.7f}, {0.3f, 6.0f, 0.85f}, {0.78f, 10.0f, 0.5f}}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, b.x + b.width * x, b.y + b.height * 0.08f);
+        cairo_curve_to(cr, b.x + b.width * (x + 0.05f), b.y + b.height * 0.4f, b.x + b.width * (x - 0.04f),
+                       b.y + b.height * 0.6f, b.x + b.width * (x + 0.02f), b.y + b.height * 0.9f);
+        SetColor(cr, {1, 1, 1, alpha});
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
     Scatter rnd(32);
     for (int i = 0; i < 40; ++i) {
         Vector2 c{rnd.Range(b.x, b.x + b.width), rnd.Range(b.y, b.y + b.height)};
         float r = rnd.Range(2, 6);
         cairo_new_path(cr);
         CirclePath(cr, c, r);
-        SetColor(cr, {0.8f, 0.84f, 0.92f, 0.5f});
+        SetColor(cr, {0.8f, 0.78f, 0.7f, 0.6f});
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         cairo_new_path(cr);
@@ -259,7 +272,19 @@ void DrawGlueLayer(cairo_t* cr, const CaseShape& s) {
         SetColor(cr, {1, 1, 1, 0.95f});
         cairo_fill(cr);
     }
-    TopGloss(cr, Outline(s), b, 0.35f, 0.35f);
+    TopGloss(cr, Outline(s), b, 0.55f, 0.4f);
+    cairo_restore(cr);
+}
+
+void DrawDriedGlue(cairo_t* cr, const CaseShape& s) {
+    // The plain case under a set, satin coat: no highlights, a fine frosted grain.
+    DrawPlainCase(cr, s);
+    cairo_save(cr);
+    ClipToCaseBody(cr, s);
+    RasterFill(cr, [](float x, float y) {
+        const float grain = Hash01(int(x), int(y), 41);
+        return Color{0.97f, 0.96f, 0.94f, 0.42f + 0.08f * grain};
+    }, 1);
     cairo_restore(cr);
 }
 

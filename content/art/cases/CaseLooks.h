@@ -19,8 +19,11 @@ void DrawWaterFilm(cairo_t* cr, const CaseShape& shape);
 void DrawWaterDrops(cairo_t* cr, const CaseShape& shape);
 // The plain case under a film of dust, specks, smudges and a fingerprint.
 void DrawDustyCase(cairo_t* cr, const CaseShape& shape);
-// The glue layer: milky, glossy and a little bubbly.
+// The glue layer: clear, wet and glossy, a little bubbly.
 void DrawGlueLayer(cairo_t* cr, const CaseShape& shape);
+// The case once the glue has dried: the plain case under a matte, frosted
+// coat, opaque over the body (it covers the glossy glue).
+void DrawDriedGlue(cairo_t* cr, const CaseShape& shape);
 // A soft shadow of the outline, for a picture kCaseShadowMargin larger on each side.
 void DrawCaseShadow(cairo_t* cr, const CaseShape& shape);
 

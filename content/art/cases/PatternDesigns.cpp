@@ -1,5 +1,5 @@
 // The patterns: motifs in rows, as a bright decal when dropped onto the case
-// and as a dark engraving once the laser has burnt them in.
+// and burnt into the case by the laser: the same colours, sunk and scorched.
 #include <cairo.h>
 
 #include <algorithm>
@@ -124,15 +124,11 @@ void AllMotifs(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& moti
     for (const Motif& m : motifs) MotifPath(cr, index, m);
 }
 
-void Dropped(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs) {
-    AlphaMask shape = AlphaMask::Of(cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 8);
-    // The decal's white backing border and its shadow are the shape grown.
-    shape.Grow(DeviceLength(cr, 3));
-    AlphaMask shadow = shape.Copy();
-    shadow.Blur(DeviceLength(cr, 5));
-    shadow.Paint(cr, {0.2f, 0.1f, 0.2f, 0.35f}, {DeviceLength(cr, 2), DeviceLength(cr, 4)});
-    shape.Paint(cr, {1, 1, 1, 1});
-    auto shade = [cr](Color c, float top, float bottom) {
+// The motifs in their own colours, each shaded top to bottom; `glint` adds
+// the decal's shine (a burnt motif has none).
+void ColourMotifs(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs, float darken, bool glint) {
+    auto shade = [cr, darken](Color c, float top, float bottom) {
+        c = Darker(c, darken);
         SetLinear(cr, {0, top}, {0, bottom}, {{0, Lighter(c, 0.25f)}, {1, Darker(c, 0.08f)}});
         cairo_fill(cr);
     };
@@ -151,9 +147,10 @@ void Dropped(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs
         if (index == 2) {  // the flower's heart
             cairo_new_path(cr);
             CirclePath(cr, m.centre, m.size * 0.17f);
-            SetColor(cr, m.colour == Hex(0xFFD93D) ? Hex(0xFF8A3D) : Hex(0xFFD93D));
+            SetColor(cr, Darker(m.colour == Hex(0xFFD93D) ? Hex(0xFF8A3D) : Hex(0xFFD93D), darken));
             cairo_fill(cr);
         }
+        if (!glint) continue;
         // A small glint keeps the decal crisp and shiny.
         cairo_new_path(cr);
         EllipsePath(cr, {m.centre.x - m.size * 0.28f, m.centre.y - m.size * 0.3f, m.size * 0.2f, m.size * 0.12f});
@@ -162,17 +159,30 @@ void Dropped(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs
     }
 }
 
+void Dropped(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs) {
+    AlphaMask shape = AlphaMask::Of(cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 8);
+    // The decal's white backing border and its shadow are the shape grown.
+    shape.Grow(DeviceLength(cr, 3));
+    AlphaMask shadow = shape.Copy();
+    shadow.Blur(DeviceLength(cr, 5));
+    shadow.Paint(cr, {0.2f, 0.1f, 0.2f, 0.35f}, {DeviceLength(cr, 2), DeviceLength(cr, 4)});
+    shape.Paint(cr, {1, 1, 1, 1});
+    ColourMotifs(cr, index, s, motifs, 0, true);
+}
+
+// The same motifs in their own colours, burnt into the case: no backing, a
+// thin scorched ring round each, the colour sunk a little and bevelled (dark
+// under the upper edge, a light lip along the lower one).
 void Burnt(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs) {
     AlphaMask shape = AlphaMask::Of(cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 10);
-    // A scorched halo, the engraved shape, then its bevel: dark under the
-    // upper edge, a faint light lip along the lower one.
     AlphaMask halo = shape.Copy();
-    halo.Blur(DeviceLength(cr, 6));
-    halo.Paint(cr, {0.25f, 0.12f, 0.05f, 0.45f});
-    shape.Paint(cr, {0.24f, 0.13f, 0.07f, 0.8f});
-    int depth = std::max(1, int(std::lround(DeviceLength(cr, 3))));
-    shape.Rim(0, -depth).Paint(cr, {0.05f, 0.02f, 0.01f, 0.6f});
-    shape.Rim(0, depth).Paint(cr, {1, 0.85f, 0.7f, 0.25f});
+    halo.Grow(DeviceLength(cr, 2));
+    halo.Blur(DeviceLength(cr, 3));
+    halo.Paint(cr, {0.3f, 0.14f, 0.06f, 0.7f});
+    ColourMotifs(cr, index, s, motifs, 0.12f, false);
+    const int depth = std::max(1, int(std::lround(DeviceLength(cr, 3))));
+    shape.Rim(0, -depth).Paint(cr, {0.12f, 0.05f, 0.02f, 0.55f});
+    shape.Rim(0, depth).Paint(cr, {1, 0.9f, 0.75f, 0.35f});
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ struct ToolArt {
     SpriteRef towel;         // a folded towel; 3.0 x 2.2
     SpriteRef hairDryer;     // "HairDryer": nozzle to the left; 3.6 x 2.9
     SpriteRef hairDryerAir;  // warm air puffs in front of the nozzle
-    SpriteRef glueBottle;    // "SprayBottle" for glue: an aerosol can, nozzle on top; 1.4 x 3.2
+    SpriteRef glueBottle;    // "SprayBottle" for glue: an aerosol can, pivot at its nozzle; 1.4 x 3.2
     SpriteRef glitterBrush;  // a clean brush; pivot at the bristle tip; 0.9 x 4.0
-    SpriteList solidSprayBottles;     // kSolidColorCount cans, one per solid colour
+    SpriteList solidSprayBottles;     // kSolidColorCount cans, one per solid colour (pivot at the nozzle)
     SpriteList mixColorSprayBottles;  // kMixColorCount cans
     SpriteList glitterBrushes;        // kGlitterCount brushes with glitter on the bristles
 

@@ -472,16 +472,19 @@ void QueueToolArt(ToolArt& out, ArtJobs& jobs) {
     Queue(jobs, out.towel, kTowelW, kTowelH, {"tool-towel"}, Towel);
     Queue(jobs, out.hairDryer, kDryerW, kDryerH, {"tool-hair-dryer"}, HairDryer);
     Queue(jobs, out.hairDryerAir, kAirW, kAirH, {"tool-hair-dryer-air", kPpu, {1, 0.5f}}, HairDryerAir);
-    Queue(jobs, out.glueBottle, kCanW, kCanH, {"tool-glue-can"}, GlueCan);
+    // The cans hang from their nozzle: the bottle puts its pivot under the
+    // finger, so the spray leaves right there.
+    const engine::Vector2 nozzlePivot{kCanNozzle.x / kCanW, (kCanH - kCanNozzle.y) / kCanH};
+    Queue(jobs, out.glueBottle, kCanW, kCanH, {"tool-glue-can", kPpu, nozzlePivot}, GlueCan);
     const engine::Vector2 tipPivot{0.5f, (kBrushH - kBrushTipY) / kBrushH};
     Queue(jobs, out.glitterBrush, kBrushW, kBrushH, {"tool-brush", kPpu, tipPivot}, [](cairo_t* cr) { Brush(cr, -1); });
     out.solidSprayBottles.resize(kSolidColorCount);
     for (int i = 0; i < kSolidColorCount; ++i)
-        Queue(jobs, out.solidSprayBottles[size_t(i)], kCanW, kCanH, {"tool-paint-can-" + std::to_string(i)},
+        Queue(jobs, out.solidSprayBottles[size_t(i)], kCanW, kCanH, {"tool-paint-can-" + std::to_string(i), kPpu, nozzlePivot},
               [i](cairo_t* cr) { PaintCan(cr, SolidColorOf(i)); });
     out.mixColorSprayBottles.resize(kMixColorCount);
     for (int i = 0; i < kMixColorCount; ++i)
-        Queue(jobs, out.mixColorSprayBottles[size_t(i)], kCanW, kCanH, {"tool-mix-can-" + std::to_string(i)},
+        Queue(jobs, out.mixColorSprayBottles[size_t(i)], kCanW, kCanH, {"tool-mix-can-" + std::to_string(i), kPpu, nozzlePivot},
               [i](cairo_t* cr) { MixCan(cr, i); });
     out.glitterBrushes.resize(kGlitterCount);
     for (int i = 0; i < kGlitterCount; ++i)
@@ -489,11 +492,14 @@ void QueueToolArt(ToolArt& out, ArtJobs& jobs) {
               [i](cairo_t* cr) { Brush(cr, i); });
 
     out.waterMistOffset = FromCentre(kSprayNozzle, kSprayW, kSprayH);
-    out.waterSprayHit = out.waterMistOffset + engine::Vector2{-1.0f, 0};
+    // The hit areas sit in the thick of the mist and the air, where the tool
+    // is held (the scene's grip box is centred on them), so they act under
+    // the finger.
+    out.waterSprayHit = out.waterMistOffset + engine::Vector2{-0.5f, 0};
     out.towelHit = {0, 0};
     out.hairDryerAirOffset = FromCentre(kDryerNozzle, kDryerW, kDryerH);
-    out.hairDryerHit = out.hairDryerAirOffset + engine::Vector2{-1.0f, 0};
-    out.bottleNozzle = FromCentre(kCanNozzle, kCanW, kCanH);
+    out.hairDryerHit = out.hairDryerAirOffset + engine::Vector2{-0.5f, 0};
+    out.bottleNozzle = {0, 0};  // the cans' pivot
     out.hitSize = {1.0f, 1.0f};
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/TextRasterizer.h"
+
 namespace content::art {
 
 using engine::Color;
@@ -185,8 +187,7 @@ void TopGloss(cairo_t* cr, const PathFn& path, Rect b, float alpha, float share)
 
 namespace {
 void SelectFont(cairo_t* cr, const TextLook& look) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           look.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, engine::TextFontFace(look.bold));
     cairo_set_font_size(cr, std::max(1.0f, look.size));
 }
 

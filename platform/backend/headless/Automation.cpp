@@ -1,17 +1,23 @@
 #include "platform/backend/headless/Automation.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <string_view>
 
+#include "platform/backend/headless/AdsCommand.h"
 #include "platform/backend/headless/FieldReader.h"
 #include "platform/backend/headless/Json.h"
+#include "platform/core/FloatParse.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -23,7 +29,7 @@ std::string Ok(const std::string& value = "") {
 std::string Fail(const std::string& error) { return "{\"ok\":false,\"error\":" + json::Quote(error) + "}"; }
 
 // Splits on spaces; "double quotes" keep spaces inside one argument.
-std::vector<std::string> Split(const std::string& line) {
+std::vector<std::string> Split(std::string_view line) {
     std::vector<std::string> out;
     std::string cur;
     bool quoted = false, any = false;
@@ -42,10 +48,11 @@ std::vector<std::string> Split(const std::string& line) {
     return out;
 }
 
-bool ToDouble(const std::string& s, double& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-}
+bool ToDouble(const std::string& s, double& v) { return ParseFinite(s, v); }
+
+// Far beyond any screen, and well inside a float.
+constexpr double kMaxCoordinate = 1e6;
+bool ToCoordinate(const std::string& s, double& v) { return ToDouble(s, v) && std::fabs(v) <= kMaxCoordinate; }
 bool ToInt(const std::string& s, long long& v) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size();
@@ -57,7 +64,10 @@ Automation::Automation(World& world, Hooks hooks) : world_(world), hooks_(std::m
 Automation::~Automation() = default;
 
 std::string Automation::Execute(const std::string& line) {
-    Args words = Split(line);
+    // A line from a CRLF writer reads like any other.
+    std::string_view text = line;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    Args words = Split(text);
     if (words.empty()) return Fail("empty command");
     std::string verb = words.front();
     words.erase(words.begin());
@@ -110,7 +120,8 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
     }
     if (verb == "down" || verb == "move" || verb == "up") {
         double x, y;
-        if (!need(2) || !ToDouble(a[0], x) || !ToDouble(a[1], y)) return Fail(verb + " needs X Y");
+        if (!need(2) || !ToCoordinate(a[0], x) || !ToCoordinate(a[1], y))
+            return Fail(verb + " needs X Y, numbers within a million");
         Vector2 p{float(x), float(y)};
         if (a.size() >= 3 && a[2] == "world") {
             Camera* cam = Camera::main(world_);
@@ -234,10 +245,37 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
             }
         return Fail("reachability needs none, carrier or lan");
     }
-    if (verb == "ads") {
-        if (!hooks_.setAdFill) return Fail("this build has no ad networks to set");
-        if (!need(1) || !hooks_.setAdFill(a[0])) return Fail("ads needs fill, nofill or fail");
+    if (verb == "ads") return AdsCommand(world_, a);
+    if (verb == "consent") {
+        // consent eea|other, consent fail none|update|load|show, consent reset
+        auto& sim = world_.Service<ConsentSimulator>();
+        if (need(1) && a[0] == "reset") {
+            sim.Reset();
+            return Ok();
+        }
+        if (need(2) && a[0] == "fail") {
+            auto f = ParseConsentFailure(a[1]);
+            if (!f) return Fail("consent fail needs none, update, load or show");
+            sim.settings.failure = *f;
+            return Ok();
+        }
+        if (need(1)) {
+            if (auto g = ParseConsentGeography(a[0])) {
+                sim.settings.geography = *g;
+                return Ok();
+            }
+        }
+        return Fail("consent needs eea, other, reset or fail STEP");
+    }
+    if (verb == "review") {
+        auto f = need(2) && a[0] == "fail" ? ParseReviewFailure(a[1]) : std::nullopt;
+        if (!f) return Fail("review needs fail none, request, launch or nostore");
+        world_.Service<ReviewSimulator>().settings.failure = *f;
         return Ok();
+    }
+    if (verb == "autoplay") {
+        if (!hooks_.playDecoration) return Fail("this build has no autoplay bot");
+        return Ok(hooks_.playDecoration());
     }
     if (verb == "focus") {
         if (!need(1) || (a[0] != "true" && a[0] != "false")) return Fail("focus needs true or false");

@@ -18,9 +18,11 @@ class GameObject;
 class Automation {
 public:
     // What the front end provides for the commands that reach beyond the
-    // engine (the ad networks' simulators).
+    // engine.
     struct Hooks {
-        std::function<bool(const std::string& mode)> setAdFill;  // fill|nofill|fail
+        // Plays one whole decoration with the bot; answers with the JSON
+        // value that describes how it went.
+        std::function<std::string()> playDecoration;
     };
 
     Automation(World& world, Hooks hooks);

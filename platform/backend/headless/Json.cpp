@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace engine::json {
 
 std::string Quote(const std::string& s) {
+    // Readers reject invalid UTF-8; an echoed argument or a stored text may
+    // hold any bytes.
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (unsigned char c : ValidUtf8(s)) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

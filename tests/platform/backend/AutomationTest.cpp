@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UI.h"
+#include "tests/support/JsonCheck.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -68,8 +69,54 @@ TEST_F(AutomationFixture, MistakesAreAnswersNotCrashes) {
         {"field Canvas/Panel/YesBtn Slider.value", R"j({"ok":false,"error":"'Canvas/Panel/YesBtn' has no Slider"})j"},
         {"setpref Key notanumber", R"j({"ok":false,"error":"setpref needs an integer value (setprefstr for text)"})j"},
         {"reachability sometimes", R"j({"ok":false,"error":"reachability needs none, carrier or lan"})j"},
+        {"autoplay", R"j({"ok":false,"error":"this build has no autoplay bot"})j"},
     };
     for (auto& [line, answer] : cases) EXPECT_EQ(Run(line), answer) << line;
+}
+
+// from_chars reads "nan" and "inf" as numbers: none may reach a duration or a
+// point, where a cast to an integer or a float would be undefined.
+TEST_F(AutomationFixture, NumbersThatAreNotFiniteAreRefused) {
+    const char* lines[] = {
+        "seconds nan", "seconds -nan", "seconds inf", "seconds INFINITY", "down nan 10", "move 10 inf",
+        "up -inf 3",   "down 1e39 10", "move 10 -1e300 world", "ads latency nan", "ads latency inf",
+    };
+    const std::string before = Run("step 0");
+    for (const char* line : lines) {
+        std::string answer = Run(line);
+        EXPECT_EQ(answer.rfind("{\"ok\":false,\"error\":", 0), 0u) << line << " -> " << answer;
+    }
+    EXPECT_EQ(Run("step 0"), before) << "no frame ran";
+}
+
+// Whatever bytes come in, and whatever the game has logged or stored, every
+// answer is one line of JSON that a strict reader accepts.
+TEST_F(AutomationFixture, EveryAnswerIsValidJsonWhateverTheBytes) {
+    Log::Info("broken \xC3 sequence and a lone \xFF");
+    const char* lines[] = {
+        "fly\xFF",
+        "press \"Canvas/\xE2\x82\"",
+        "exists \xED\xA0\x80",  // a surrogate: not UTF-8
+        "setprefstr name \xF4\x90\x80\x80",
+        "pref name",
+        "log",
+        "text \"\x01\x1F\x7F\"",
+        "children Canvas/caf\xC3\xA9",
+    };
+    for (const char* line : lines) {
+        std::string answer = Run(line), why;
+        EXPECT_TRUE(testing_support::IsJson(answer, &why)) << line << " -> " << answer << ": " << why;
+        EXPECT_EQ(answer.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(Run("fly\xFF"), "{\"ok\":false,\"error\":\"unknown command 'fly\xEF\xBF\xBD'\"}");
+    EXPECT_EQ(Run("children Canvas/caf\xC3\xA9"), "{\"ok\":false,\"error\":\"no object at 'Canvas/caf\xC3\xA9'\"}")
+        << "valid UTF-8 is echoed as it is";
+}
+
+TEST_F(AutomationFixture, LinesEndingInCarriageReturnReadLikeOthers) {
+    EXPECT_EQ(Run("step 2\r"), R"j({"ok":true,"value":3})j");
+    EXPECT_EQ(Run("press Canvas/Panel/YesBtn\r"), R"j({"ok":true,"value":[540,560]})j");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Journal {
 
 class Probe : public Component {
 public:
-    explicit Probe(Journal& j, std::string id) : journal(&j), id(std::move(id)) {}
+    explicit Probe(Journal& j, std::string probeId) : journal(&j), id(std::move(probeId)) {}
     Journal* journal;
     std::string id;
     std::function<void(Probe&)> onUpdate;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -228,4 +231,87 @@ TEST(PreferenceStore, UnreadableFileIsNeverOverwritten) {
     store.SetInt("CoinsEarned", 10);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(ReadBytes(dir.path() / PreferenceStore::kFileName / "inside"), "keep me");
+}
+
+// The kept-aside name is longer than the file's own: under a directory whose
+// path is near the system's limit it cannot exist, and the store must give up
+// on moving the file instead of looking for a free name forever.
+TEST(PreferenceStore, DamagedFileWhoseAsideNameIsTooLongIsLeftWithAnError) {
+    testing_support::TempDir dir;
+    std::filesystem::path deep = dir.path();
+    while (deep.string().size() < 4070 - 201) deep /= std::string(200, 'd');
+    deep /= std::string(4070 - deep.string().size() - 1, 'e');
+    ASSERT_EQ(deep.string().size(), 4070u);
+    std::filesystem::create_directories(deep);
+    WriteBytes(deep / PreferenceStore::kFileName, "damaged");
+
+    auto code = ExitCodeWithin(std::chrono::seconds(10), [&] {
+        LogCapture log;
+        PreferenceStore store(deep);
+        store.SetInt("CoinsEarned", 10);
+        bool refused = !store.Save();
+        _exit(CountLogged(log, LogLevel::Error, "could not be moved aside") == 1 && refused ? 0 : 1);
+    });
+    ASSERT_TRUE(code) << "loading never finished";
+    EXPECT_EQ(*code, 0) << "expected one error line and no save over the damaged file";
+    EXPECT_EQ(ReadBytes(deep / PreferenceStore::kFileName), "damaged");
+}
+
+// What sits under the file's name may be no file at all, or one far bigger
+// than any store: loading must neither block nor read without end. Each is
+// kept aside like a damaged file.
+TEST(PreferenceStore, NoRegularFileOrAnOversizedOneIsKeptAside) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type keptAs;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         fs::file_type::symlink},
+        {"a whole store larger than the limit",
+         [](const fs::path& f) {
+             engine::PrefMap big{{"big", std::string(PreferenceStore::kMaxFileBytes, 'a')}};
+             WriteBytes(f, engine::PrefsFile::Encode(big));
+         },
+         fs::file_type::regular},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir dir;
+        const fs::path file = dir.path() / PreferenceStore::kFileName;
+        c.make(file);
+        auto code = ExitCodeWithin(std::chrono::seconds(10), [&] {
+            LogCapture log;
+            PreferenceStore store(dir.path());
+            _exit(store.Keys().empty() && CountLogged(log, LogLevel::Warning, "damaged") == 1 ? 0 : 1);
+        });
+        ASSERT_TRUE(code) << c.what << ": loading never finished";
+        EXPECT_EQ(*code, 0) << c.what << ": expected defaults and one warning";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << c.what;
+        auto kept = FilesStartingWith(dir.path(), "prefs.txt.damaged-");
+        ASSERT_EQ(kept.size(), 1u) << c.what;
+        EXPECT_EQ(fs::symlink_status(kept[0]).type(), c.keptAs) << c.what;
+    }
+}
+
+// The writer keeps to the reader's limit: a store that would not load again
+// is not saved, and the file on disk stays as it was.
+TEST(PreferenceStore, StoreTooLargeToLoadAgainIsNotSaved) {
+    testing_support::TempDir dir;
+    PreferenceStore store(dir.path());
+    store.SetInt("CoinsEarned", 5);
+    ASSERT_TRUE(store.Save());
+    const std::string before = ReadBytes(store.filePath());
+
+    LogCapture log;
+    store.SetString("big", std::string(PreferenceStore::kMaxFileBytes, 'a'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(CountLogged(log, LogLevel::Error, "Preferences could not be saved"), 1);
+    EXPECT_TRUE(ReadBytes(store.filePath()) == before) << "the file on disk was changed";
+    store.DeleteKey("big");
+    store.SetInt("CoinsEarned", 6);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("CoinsEarned"), 6);
 }

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "tests/support/ChildProcess.h"
 
 namespace prefs_test {
+
+using testing_support::ExitCodeWithin;
+using testing_support::Spawn;
+using testing_support::WaitFor;
 
 inline std::string ReadBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -18,6 +18,8 @@ using engine::LogLevel;
 using engine::PreferenceStore;
 using engine::Prefs;
 using engine::World;
+using testing_support::Spawn;
+using testing_support::WaitFor;
 
 namespace {
 
@@ -28,25 +30,6 @@ public:
         if (world().time().frameCount == 2) world().Service<Prefs>().SetInt("CoinsEarned", 300);
     }
 };
-
-// Runs fn in a child process that ends without any cleanup of its own (no
-// destructors, no flush at exit), like a game that is killed.
-template <class Fn>
-pid_t Spawn(Fn fn) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        engine::Log::SetStderr(false);
-        fn();
-        _exit(0);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 }  // namespace
 
@@ -114,24 +97,38 @@ TEST(Prefs, ValuesCarryOverToAnotherProcess) {
 
 // A writer killed at random moments leaves the old file or the new one, whole:
 // every load succeeds, the entries of one save agree with each other, and a
-// completed save is never lost.
+// completed save is never lost. Each writer says when its first save is done
+// and the kill comes a random while after that, so every round kills a writer
+// in the middle of its saves however fast the machine is.
 TEST(Prefs, KillAtAnyMomentLeavesAWholeFile) {
     testing_support::TempDir dir;
     constexpr int kKeys = 64;
     std::mt19937 rng(20260102);
-    int lastSeen = 0, roundsWithData = 0;
+    int lastSeen = 0;
 
     for (int round = 0; round < 30; ++round) {
+        int firstSave[2];
+        ASSERT_EQ(pipe(firstSave), 0);
         pid_t child = Spawn([&] {
+            close(firstSave[0]);
             PreferenceStore store(dir.path());
             for (int n = store.GetInt("counter") + 1;; ++n) {
                 store.SetInt("counter", n);
                 for (int k = 0; k < kKeys; ++k) store.SetInt("key " + std::to_string(k), n + k);
                 store.SetString("text", std::string(static_cast<size_t>(n % 97) * 40, 'a' + n % 26));
                 store.Save();
+                if (firstSave[1] >= 0) {
+                    (void)!write(firstSave[1], "s", 1);
+                    close(firstSave[1]);
+                    firstSave[1] = -1;
+                }
             }
         });
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng)));
+        close(firstSave[1]);
+        char saved = 0;
+        ASSERT_EQ(read(firstSave[0], &saved, 1), 1) << "round " << round << ": the writer never saved";
+        close(firstSave[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(rng)));
         kill(child, SIGKILL);
         int status = WaitFor(child);
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -140,14 +137,11 @@ TEST(Prefs, KillAtAnyMomentLeavesAWholeFile) {
         PreferenceStore store(dir.path());
         ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines().front().text;
         int n = store.GetInt("counter");
-        ASSERT_GE(n, lastSeen) << "a completed save was lost";
+        ASSERT_GT(n, lastSeen) << "round " << round << ": a completed save was lost";
         lastSeen = n;
-        if (n == 0) continue;
-        ++roundsWithData;
         for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.GetInt("key " + std::to_string(k)), n + k);
         ASSERT_EQ(store.GetString("text"), std::string(static_cast<size_t>(n % 97) * 40, 'a' + n % 26));
     }
-    EXPECT_GT(roundsWithData, 20) << "most kills should land after some saves";
     EXPECT_TRUE(prefs_test::FilesStartingWith(dir.path(), "prefs.txt.damaged-").empty());
     EXPECT_TRUE(prefs_test::FilesStartingWith(dir.path(), "prefs.txt.tmp.").empty())
         << "temporary files of killed writers are cleared away";

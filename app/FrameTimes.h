@@ -1,0 +1,34 @@
+// Wall time of each frame, from input sampling to the end of the frame
+// (update, routines, tweens, compose), kept for a median and a 99th
+// percentile. Made after the game's own systems, so it brackets their work.
+// The headless front end (--frame-times) and the page report the same figures.
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/core/System.h"
+
+namespace app {
+
+class FrameTimes : public engine::System {
+public:
+    explicit FrameTimes(engine::World&) {}
+
+    void Run(engine::Phase phase, engine::World& world) override;
+
+    void Record(double milliseconds) { millis_.push_back(milliseconds); }
+    // Milliseconds; 0 when no frame was timed. p in [0, 1].
+    double Percentile(double p) const;
+    size_t count() const { return millis_.size(); }
+    // "frame times over N frames: median X ms, 99th percentile Y ms"
+    std::string Summary() const;
+    void Clear() { millis_.clear(); }
+
+private:
+    std::chrono::steady_clock::time_point start_{};
+    bool started_ = false;
+    std::vector<double> millis_;
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// The browser front end: the game's World driven by the page's animation
+// frames. The page script (web/phonecase.js) turns pointer events (mouse and
+// several fingers), keys, focus, size changes and the audio worklet's
+// requests into these calls; frames go back to its canvas, and the
+// preference file to IndexedDB.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/FrameTimes.h"
+#include "app/Options.h"
+#include "app/web/PrefsMirror.h"
+#include "platform/core/World.h"
+
+namespace app::web {
+
+
+class WebFrontEnd {
+public:
+    // The canvas's size in device pixels and the device's pixel ratio.
+    WebFrontEnd(const Options& options, int width, int height, float pixelRatio);
+    ~WebFrontEnd();
+
+    // One animation frame; `seconds` is the real time since the last one.
+    void Frame(double seconds);
+
+    // Positions in canvas pixels, origin top-left (as the page measures them).
+    enum class PointerPhase { Down, Move, Up, Cancel };
+    void Pointer(int id, bool isMouse, int button, PointerPhase phase, float x, float y);
+    // Key names as the engine spells them ("Escape", "F2"); others are ignored.
+    void Key(const char* name, bool down);
+    void Resize(int width, int height, float pixelRatio);
+    // The page was hidden or shown, or lost or regained focus.
+    void Visibility(bool visible);
+    void Focus(bool focused);
+
+    // Mixes `frames` stereo frames for the audio worklet; the pointer stays
+    // valid until the next call.
+    const float* MixAudio(int frames);
+
+    engine::World& world() { return *world_; }
+    FrameTimes& frameTimes() { return *times_; }
+    // Wall time of showing each frame (conversion and the canvas's copy).
+    FrameTimes& presentTimes() { return *presentTimes_; }
+
+private:
+    void Present();
+    float DpiFor(int height) const;
+
+    Options options_;
+    float pixelRatio_;
+    std::unique_ptr<engine::World> world_;
+    FrameTimes* times_ = nullptr;
+    std::unique_ptr<FrameTimes> presentTimes_;
+    std::unique_ptr<PrefsMirror> prefs_;
+    std::vector<uint8_t> rgba_;
+    int shownWidth_ = 0, shownHeight_ = 0;
+    std::vector<float> audio_;
+};
+
+}  // namespace app::web

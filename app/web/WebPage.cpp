@@ -1,0 +1,37 @@
+#include "app/web/WebPage.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, phonecase_page_present, (const uint8_t* rgba, int width, int height), {
+    if (Module.page && Module.page.present) Module.page.present(rgba, width, height);
+});
+EM_JS(int, phonecase_page_open_url, (const char* url), {
+    return Module.page && Module.page.openUrl ? (Module.page.openUrl(UTF8ToString(url)) ? 1 : 0) : 0;
+});
+EM_JS(void, phonecase_page_vibrate, (int ms), {
+    if (Module.page && Module.page.vibrate) Module.page.vibrate(ms);
+});
+EM_JS(void, phonecase_page_persist, (const char* name, const uint8_t* bytes, int size), {
+    if (Module.page && Module.page.persist) Module.page.persist(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, phonecase_page_report, (const char* line), {
+    if (Module.page && Module.page.report) Module.page.report(UTF8ToString(line));
+});
+// clang-format on
+
+namespace app::web {
+
+void WebPage::Present(const uint8_t* rgba, int width, int height) { phonecase_page_present(rgba, width, height); }
+
+bool WebPage::OpenUrl(const std::string& url) { return phonecase_page_open_url(url.c_str()) != 0; }
+
+void WebPage::Vibrate(int milliseconds) { phonecase_page_vibrate(milliseconds); }
+
+void WebPage::Persist(const std::string& name, std::string_view bytes) {
+    phonecase_page_persist(name.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+void WebPage::Report(const std::string& line) { phonecase_page_report(line.c_str()); }
+
+}  // namespace app::web

@@ -1,0 +1,25 @@
+// The calls the game makes into its page (web/phonecase.js): show a frame,
+// open a link, vibrate, keep a file in the browser's storage, report a line.
+// Each forwards to a function of the page object the script hands to the
+// module; a page without one simply does nothing.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace app::web {
+
+struct WebPage {
+    // Straight RGBA bytes, top row first.
+    static void Present(const uint8_t* rgba, int width, int height);
+    // In a new tab; false when the browser refused (a pop-up blocker).
+    static bool OpenUrl(const std::string& url);
+    static void Vibrate(int milliseconds);
+    // Stores the bytes under the name in IndexedDB (one transaction: the old
+    // contents or the new, never a mix).
+    static void Persist(const std::string& name, std::string_view bytes);
+    // A line for the page's status (the autoplay summary, frame times).
+    static void Report(const std::string& line);
+};
+
+}  // namespace app::web

@@ -1,0 +1,154 @@
+// The game from its first screen, as installed: the build order, the screens
+// around the decoration as laid out, a first launch against a second, and
+// the bot's whole route online and offline.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/Autoplay.h"
+#include "content/Game.h"
+#include "content/art/ArtCounts.h"
+#include "content/autoplay/AutoplayHand.h"
+#include "content/autoplay/AutoplayRoute.h"
+#include "content/scenes/StartUpScene.h"
+#include "flow/LevelSelection.h"
+#include "flow/LoadingSceneHandler.h"
+#include "flow/SceneManagerHandler.h"
+#include "flow/SceneLoader.h"
+#include "flow/keys/PrefKeys.h"
+#include "flow/keys/SceneNames.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "tests/support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+// The game installed in a world of its own, started at its first scene.
+struct Game {
+    explicit Game(const std::filesystem::path& data, bool offline = false) {
+        Log::SetStderr(false);
+        NewRun();
+        world.screen().width = 1080;
+        world.screen().height = 1920;
+        world.screen().safeArea = {0, 0, 1080, 1920};
+        world.Service<Prefs>().Configure(data);
+        world.Service<ConsentSimulator>().SetStorePath(data / "consent");
+        if (offline) world.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
+        EXPECT_EQ(content::InstallGame(world, {}), "");
+    }
+    int Logged(const std::string& text) const {
+        int n = 0;
+        for (const LogLine& l : log.lines()) n += l.text.find(text) != std::string::npos;
+        return n;
+    }
+    int Errors() const {
+        int n = 0;
+        for (const LogLine& l : log.lines()) n += l.level == LogLevel::Error;
+        return n;
+    }
+    // A launch of its own: the counts of a run start again.
+    static void NewRun() {
+        LoadingSceneHandler::AdsCounter = 0;
+        SceneManagerHandler::sceneNum.clear();
+    }
+
+    LogCapture log;
+    World world;
+};
+
+TEST(GameRouteTest, TheBuildStartsAtConsentThenStartUpAndTheStartUpWaitsLongEnough) {
+    testing_support::TempDir data;
+    Game game(data.path());
+    EXPECT_EQ(game.world.activeScene().name, scenes::Consent);
+    EXPECT_EQ(game.world.SceneIndex(scenes::Consent), 0);
+    EXPECT_EQ(game.world.SceneIndex(scenes::StartUp), 1);
+    for (const char* name : {scenes::MainMenu, scenes::CaseSelection, scenes::Loading, scenes::GamePlayScene})
+        EXPECT_GE(game.world.SceneIndex(name), 0) << name;
+
+    game.world.LoadSceneNow(scenes::StartUp);
+    auto* loader = game.world.FindObjectOfType<SceneLoader>();
+    ASSERT_TRUE(loader);
+    EXPECT_GE(loader->time, 1.0f);
+    EXPECT_EQ(loader->sceneName, scenes::MainMenu);
+    ASSERT_TRUE(loader->adsManager);
+    EXPECT_FALSE(loader->adsManager->activeSelf());
+}
+
+TEST(GameRouteTest, TheCaseButtonsAreTheCatalogueInOrderAndAloneInTheirRow) {
+    testing_support::TempDir data;
+    Game game(data.path());
+    game.world.LoadSceneNow(scenes::CaseSelection);
+    auto* screen = game.world.FindObjectOfType<LevelSelection>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->levelBtns.size(), static_cast<size_t>(content::kCaseCount));
+    for (int i = 0; i < content::kCaseCount; ++i) {
+        GameObject& b = *screen->levelBtns[static_cast<size_t>(i)];
+        EXPECT_EQ(b.transform().GetSiblingIndex(), i);
+        EXPECT_TRUE(b.GetComponent<Button>());
+        EXPECT_TRUE(b.GetComponent<Image>()->sprite);
+    }
+    EXPECT_EQ(screen->levelBtns[0]->transform().parent()->childCount(), content::kCaseCount);
+}
+
+TEST(GameRouteTest, AFirstLaunchAsksAndASecondLaunchGoesStraightToTheMenu) {
+    testing_support::TempDir data;
+    {
+        Game first(data.path());
+        content::autoplay::AutoplayHand hand(first.world);
+        content::autoplay::AutoplayRoute route(hand, {});
+        hand.Frames(1);
+        // The route stops at the loading screen's end: the gameplay scene.
+        ASSERT_TRUE(route.ToGameplay(1)) << route.stage() << ": " << hand.failure();
+        EXPECT_EQ(first.world.Service<ConsentSimulator>().formsShown(), 1);
+        EXPECT_EQ(first.Logged("Review card shown"), 1);
+        EXPECT_EQ(first.world.Service<Prefs>().GetInt(keys::adscount), 1);
+        EXPECT_EQ(first.world.Service<Prefs>().GetInt(keys::CaseSelect), 1);
+        EXPECT_EQ(first.Errors(), 0);
+    }
+    Game second(data.path());
+    bool noticeSeen = false;
+    for (int frame = 0; frame < 60 * 10 && second.world.activeScene().name != scenes::MainMenu; ++frame) {
+        second.world.Step();
+        noticeSeen = noticeSeen || second.world.Find("Canvas/PrivacyPanel");
+    }
+    EXPECT_EQ(second.world.activeScene().name, scenes::MainMenu);
+    EXPECT_FALSE(noticeSeen);
+    EXPECT_EQ(second.world.Service<ConsentSimulator>().formsShown(), 0);
+    EXPECT_EQ(second.world.Service<ConsentSimulator>().GetConsentStatus(), ConsentStatus::Obtained);
+}
+
+// The bot's whole route in a fresh data directory.
+void PlayWholeRoute(bool offline) {
+    testing_support::TempDir data;
+    Game game(data.path(), offline);
+    content::AutoplayResult result = content::PlayDecoration(game.world, {});
+    ASSERT_TRUE(result.reachedEnd) << result.Summary();
+    EXPECT_TRUE(result.wholeRoute);
+    EXPECT_TRUE(result.backAtMenu);
+    EXPECT_EQ(result.coinsCredited, content::kDecorationReward);
+    EXPECT_EQ(game.world.Service<Prefs>().GetInt(keys::CaseSelect), content::kAutoplayCase);
+    // Two loading screens: the second asks for an interstitial, with internet.
+    EXPECT_EQ(game.Logged("Show Interstitial in Loading Panel"), offline ? 0 : 1);
+    EXPECT_EQ(game.Logged("Consent form shown"), offline ? 0 : 1);
+    EXPECT_EQ(game.Logged("Rate Us Request"), offline ? 0 : 3);
+    // Offline the consent update and the ad requests fail, are logged, and
+    // the game goes on.
+    for (const LogLine& l : game.log.lines()) {
+        const bool network = l.text.find("network is not reachable") != std::string::npos ||
+                             l.text.find("Network error") != std::string::npos;
+        if (l.level == LogLevel::Error && !(offline && network)) ADD_FAILURE() << "error: " << l.text;
+    }
+}
+
+TEST(GameRouteTest, TheBotGoesFromConsentThroughADecorationBackToTheMenu) { PlayWholeRoute(false); }
+TEST(GameRouteTest, OfflineTheBotGoesTheSameWayWithoutConsentReviewOrAdvert) { PlayWholeRoute(true); }
+
+}  // namespace

@@ -1,0 +1,200 @@
+// Browser smoke test of the web build in Debian's headless Chromium, driven
+// by puppeteer-core:
+//   1. the page loads and shows the game; a finger drags the spray bottle
+//      over the case: the tool follows and the frame changes; a preference
+//      set in the game survives a reload;
+//   2. the autoplay bot (?autoplay) decorates a case inside the page to the
+//      credited coins, and the coins are still there after a reload.
+// Screenshots and the in-page frame times go to OUT_DIR.
+//
+//   node tests/web/smoke.js SITE_DIR OUT_DIR      (tools/web/test.sh runs it)
+'use strict';
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [siteDir, outDir] = process.argv.slice(2);
+const chromium = process.env.PHONECASE_CHROMIUM || '/usr/bin/chromium';
+const root = path.resolve(__dirname, '..', '..');
+// A phone-sized portrait screen at twice the density.
+const viewport = { width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const autoplayLimitMs = 8 * 60 * 1000;
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--root', siteDir, '--port', '0'],
+      { env: { ...process.env, PHONECASE_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    server.stdout.on('data', (d) => {
+      const m = /open (http:\/\/\S+)/.exec(String(d));
+      if (m) resolve({ server, url: m[1] });
+    });
+  });
+}
+
+async function openGame(context, url) {
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  page.on('pageerror', (e) => { console.log('page error: ' + e.message); failures++; });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.phonecase && window.phonecase.ready, { timeout: 120000 });
+  return page;
+}
+
+const command = (page, line) => page.evaluate((l) => window.phonecase.automation(l), line);
+
+// Screen point (CSS pixels) of a world point: the camera is 20 units tall,
+// centred on the origin.
+async function cssPointOf(page, worldXY) {
+  return page.evaluate(([x, y]) => {
+    const r = document.getElementById('game').getBoundingClientRect();
+    const unit = r.height / 20;
+    return { x: r.left + r.width / 2 + x * unit, y: r.top + r.height / 2 - y * unit };
+  }, worldXY);
+}
+
+// Keeps the canvas's pixels now; later calls count the pixels that differ.
+const keepFrame = (page) => page.evaluate(() => {
+  const c = document.getElementById('game');
+  window.keptFrame = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+});
+const changedPixels = (page) => page.evaluate(() => {
+  const c = document.getElementById('game');
+  const now = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const was = window.keptFrame;
+  if (!was || was.length !== now.length) return -1;
+  let n = 0;
+  for (let i = 0; i < now.length; i += 4) {
+    if (now[i] !== was[i] || now[i + 1] !== was[i + 1] || now[i + 2] !== was[i + 2]) n++;
+  }
+  return n;
+});
+
+async function flushStorage(page) {
+  await sleep(300);  // the frame that writes the file, then the mirror
+  await page.evaluate(() => window.phonecase.storageFlushed());
+}
+
+async function dragAndReload(browser, base) {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, base + '?scene=GamePlayScene&automation');
+  await sleep(1000);
+  await page.screenshot({ path: path.join(outDir, 'web-start.png') });
+
+  const body = await command(page, 'position SprayObj/Body');
+  check(body.ok, 'the spray bottle is on the table');
+  const from = await cssPointOf(page, body.value);
+  const to = await cssPointOf(page, [0, 0]);
+  await keepFrame(page);
+  await page.touchscreen.touchStart(from.x, from.y);
+  await sleep(200);
+  const steps = 24;
+  for (let i = 1; i <= steps; i++) {
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+    await sleep(30);
+  }
+  // Scrub across the case while the finger is down.
+  for (let i = 0; i < 40; i++) {
+    await page.touchscreen.touchMove(to.x + 60 * Math.sin(i / 3), to.y + 3 * i - 60);
+    await sleep(30);
+  }
+  const held = await command(page, 'position SprayObj/Body');
+  await page.screenshot({ path: path.join(outDir, 'web-drag.png') });
+  await page.touchscreen.touchEnd();
+  const moved = held.ok && Math.hypot(held.value[0] - body.value[0], held.value[1] - body.value[1]);
+  check(moved > 3, `the bottle follows the finger (moved ${Number(moved).toFixed(1)} units)`);
+  const changed = await changedPixels(page);
+  check(changed > 10000, `the frame changed under the drag (${changed} pixels)`);
+
+  const present = await page.evaluate(() => [window.phonecase.presentTime(0.5), window.phonecase.presentTime(0.99)]);
+  console.log(`     showing a frame: median ${present[0].toFixed(2)} ms, 99th percentile ${present[1].toFixed(2)} ms`);
+  fs.writeFileSync(path.join(outDir, 'web-present-times.txt'),
+    `showing a frame: median ${present[0].toFixed(2)} ms, 99th percentile ${present[1].toFixed(2)} ms\n`);
+
+  // The phone turns: the canvas keeps 9:16 inside the new window, at the
+  // device's density, and the game draws at that size.
+  await page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+  await sleep(500);
+  const turned = await page.evaluate(() => {
+    const c = document.getElementById('game');
+    const r = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, css: Math.round(r.height) };
+  });
+  check(turned.height === 2 * turned.css && Math.abs(turned.width / turned.height - 9 / 16) < 0.01,
+    `the frame follows the turned screen (${turned.width} x ${turned.height})`);
+  await page.screenshot({ path: path.join(outDir, 'web-landscape.png') });
+  await page.setViewport(viewport);
+
+  const set = await command(page, 'setpref SmokeTestProbe 4242');
+  check(set.ok, 'a preference is stored');
+  await flushStorage(page);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.phonecase && window.phonecase.ready, { timeout: 120000 });
+  const kept = await command(page, 'pref SmokeTestProbe');
+  check(kept.ok && kept.value.int === 4242, `the preference survives a reload (${JSON.stringify(kept.value)})`);
+  await context.close();
+}
+
+async function autoplayAndReload(browser, base) {
+  const context = await browser.createBrowserContext();
+  const started = Date.now();
+  const page = await openGame(context, base + '?autoplay&automation');
+  await page.waitForFunction(() => window.phonecase.reports.some((r) => r.startsWith('autoplay:')),
+    { timeout: autoplayLimitMs, polling: 1000 });
+  const reports = await page.evaluate(() => window.phonecase.reports);
+  const summary = reports.find((r) => r.startsWith('autoplay:'));
+  const times = reports.find((r) => r.startsWith('frame times'));
+  console.log(`     ${summary} (${((Date.now() - started) / 1000).toFixed(0)} s from loading the page)`);
+  if (times) {
+    console.log(`     ${times}`);
+    fs.writeFileSync(path.join(outDir, 'web-frame-times.txt'), `${summary}\n${times}\n`);
+  }
+  const m = /\+(\d+) coins, balance (\d+)/.exec(summary || '');
+  check(/decorated a case/.test(summary || '') && m && +m[1] > 0, 'the bot decorates a case to credited coins');
+  await sleep(500);
+  await page.screenshot({ path: path.join(outDir, 'web-autoplay.png') });
+  await flushStorage(page);
+
+  await page.goto(base + '?automation', { waitUntil: 'load' });
+  await page.waitForFunction(() => window.phonecase && window.phonecase.ready, { timeout: 120000 });
+  const coins = await command(page, 'pref CoinsEarned');
+  check(m && coins.ok && coins.value.int === +m[2], `the coins are still there after a reload (${coins.ok ? coins.value.int : coins.error})`);
+  await sleep(1000);
+  await page.screenshot({ path: path.join(outDir, 'web-after-reload.png') });
+  await context.close();
+}
+
+(async () => {
+  if (!siteDir || !outDir) throw new Error('usage: node smoke.js SITE_DIR OUT_DIR');
+  fs.mkdirSync(outDir, { recursive: true });
+  const { server, url } = await serve();
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    // No sandbox: CI runs as root. Sound may start without a gesture.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
+  });
+  try {
+    await dragAndReload(browser, url);
+    await autoplayAndReload(browser, url);
+  } finally {
+    await browser.close();
+    server.removeAllListeners('exit');
+    server.kill();
+  }
+  console.log(failures ? `web smoke test: ${failures} failed` : 'web smoke test: all passed');
+  process.exit(failures ? 1 : 0);
+})().catch((e) => {
+  console.error('web smoke test: ' + (e && e.stack ? e.stack : e));
+  process.exit(1);
+});

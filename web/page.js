@@ -1,0 +1,196 @@
+// The page around the game: sizes the canvas to the window and the device's
+// pixel ratio, passes pointer events (mouse and every finger), keys, focus
+// and size changes to the module, shows its frames, plays its audio through
+// an AudioWorklet and keeps its preference file in IndexedDB.
+'use strict';
+
+(async () => {
+  const canvas = document.getElementById('game');
+  const status = document.getElementById('status');
+  const context = canvas.getContext('2d', { alpha: false });
+  const reports = [];
+  window.phonecase = { reports, ready: false };
+
+  function report(line) {
+    reports.push(line);
+    console.log(line);
+    status.textContent = reports.slice(-3).join('\n');
+  }
+
+  // Only these options may come from the address; each is checked again by
+  // the game's own option parser.
+  function optionsFromAddress() {
+    const params = new URLSearchParams(location.search);
+    const args = [];
+    for (const flag of ['autoplay', 'offline', 'automation']) if (params.has(flag)) args.push('--' + flag);
+    for (const key of ['scene', 'case', 'seed', 'ads', 'clock']) {
+      const v = params.get(key);
+      if (v !== null && v !== '') args.push('--' + key, v);
+    }
+    return args;
+  }
+
+  function deviceSize() {
+    const ratio = window.devicePixelRatio || 1;
+    const rect = canvas.getBoundingClientRect();
+    return { width: Math.max(16, Math.round(rect.width * ratio)), height: Math.max(16, Math.round(rect.height * ratio)), ratio };
+  }
+
+  const files = await PhoneCaseStorage.loadAll();
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  const size = deviceSize();
+  canvas.width = size.width;
+  canvas.height = size.height;
+
+  let module = null;
+  const page = {
+    present(ptr, width, height) {
+      if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
+      const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, ptr, width * height * 4);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    },
+    openUrl(url) {
+      const w = window.open(url, '_blank');
+      if (w) w.opener = null;
+      return !!w;
+    },
+    vibrate(ms) { if (navigator.vibrate) navigator.vibrate(ms); },
+    persist(name, bytes) { PhoneCaseStorage.save(name, bytes); },
+    report,
+  };
+
+  // The module object passed in is the one the game runs with; main() can
+  // present before the promise below settles.
+  module = {
+    canvas,
+    page,
+    arguments: [...optionsFromAddress(), String(size.width), String(size.height), String(size.ratio)],
+    preRun: [() => {
+      module.FS.mkdirTree('/data');
+      module.FS.mkdirTree('/tmp/fontconfig');
+      for (const [name, bytes] of Object.entries(files)) {
+        if (/^[A-Za-z0-9._-]+$/.test(name)) module.FS.writeFile('/data/' + name, bytes);
+      }
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+  try {
+    await createPhoneCase(module);
+  } catch (e) {
+    report('The game could not start: ' + (e && e.message ? e.message : e));
+    return;
+  }
+
+  // Calls fn with a NUL-terminated UTF-8 copy of text in the module's memory.
+  function withCString(text, fn) {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const ptr = module._malloc(bytes.length);
+    try {
+      module.HEAPU8.set(bytes, ptr);
+      return fn(ptr);
+    } finally {
+      module._free(ptr);
+    }
+  }
+
+  // --- Size and orientation.
+  function resized() {
+    const s = deviceSize();
+    module._phonecase_resize(s.width, s.height, s.ratio);
+  }
+  new ResizeObserver(resized).observe(canvas);
+  window.addEventListener('orientationchange', resized);
+  if (window.matchMedia) matchMedia('(resolution: 1dppx)').addEventListener?.('change', resized);
+
+  // --- Pointers: the mouse, and each finger or pen as a touch of its own.
+  const Phase = { down: 0, move: 1, up: 2, cancel: 3 };
+  const engineButton = [0, 2, 1];  // the browser's left, middle, right
+  function pointer(e, phase) {
+    const rect = canvas.getBoundingClientRect();
+    const x = (e.clientX - rect.left) * (canvas.width / rect.width);
+    const y = (e.clientY - rect.top) * (canvas.height / rect.height);
+    const mouse = e.pointerType === 'mouse';
+    const button = phase === Phase.move ? -1 : (engineButton[e.button] ?? -1);
+    module._phonecase_pointer(e.pointerId, mouse ? 1 : 0, button, phase, x, y);
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    canvas.setPointerCapture?.(e.pointerId);
+    startAudio();
+    pointer(e, Phase.down);
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    // A finger moves only while it touches; the mouse moves over the canvas too.
+    for (const c of (e.getCoalescedEvents ? e.getCoalescedEvents() : [e])) pointer(c, Phase.move);
+  });
+  canvas.addEventListener('pointerup', (e) => pointer(e, Phase.up));
+  canvas.addEventListener('pointercancel', (e) => pointer(e, Phase.cancel));
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // --- Keys: Escape is the back key; F2 switches the internet, F3 the ad answer.
+  const keyNames = { Escape: 'Escape', Enter: 'Return', ' ': 'Space', Backspace: 'Backspace', Tab: 'Tab',
+    ArrowLeft: 'LeftArrow', ArrowRight: 'RightArrow', ArrowUp: 'UpArrow', ArrowDown: 'DownArrow',
+    F1: 'F1', F2: 'F2', F3: 'F3', F4: 'F4' };
+  function key(e, down) {
+    const name = keyNames[e.key];
+    if (!name || e.repeat) return;
+    e.preventDefault();
+    withCString(name, (ptr) => module._phonecase_key(ptr, down ? 1 : 0));
+  }
+  window.addEventListener('keydown', (e) => key(e, true));
+  window.addEventListener('keyup', (e) => key(e, false));
+
+  // --- Focus and visibility.
+  document.addEventListener('visibilitychange', () => {
+    module._phonecase_visibility(document.hidden ? 0 : 1);
+    // A hidden game is paused; so is its sound.
+    if (audio) (document.hidden ? audio.suspend() : audio.resume()).catch(() => {});
+  });
+  window.addEventListener('blur', () => module._phonecase_focus(0));
+  window.addEventListener('focus', () => module._phonecase_focus(1));
+
+  // --- Audio: browsers start sound only after a touch or a click.
+  let audio = null;
+  async function startAudio() {
+    if (audio) { if (audio.state === 'suspended') audio.resume(); return; }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context({ sampleRate: 44100 });
+    if (!audio.audioWorklet) {
+      console.warn('No AudioWorklet here (it needs https or localhost): playing silent');
+      return;
+    }
+    try {
+      await audio.audioWorklet.addModule('audio-worklet.js');
+      const node = new AudioWorkletNode(audio, 'phonecase-audio', {
+        numberOfInputs: 0, outputChannelCount: [2],
+        processorOptions: { lowFrames: 4096, requestFrames: 1024 },
+      });
+      node.port.onmessage = (e) => {
+        const frames = e.data | 0;
+        const ptr = module._phonecase_mix_audio(frames);
+        const block = ptr ? module.HEAPF32.slice(ptr >> 2, (ptr >> 2) + frames * 2) : new Float32Array(frames * 2);
+        node.port.postMessage(block, [block.buffer]);
+      };
+      node.connect(audio.destination);
+    } catch (e) {
+      console.warn('Audio could not start, playing silent: ' + e.message);
+    }
+  }
+
+  Object.assign(window.phonecase, {
+    module,
+    ready: true,
+    frameTime: (p) => module._phonecase_frame_time(p),
+    presentTime: (p) => module._phonecase_present_time(p),
+    clearFrameTimes: () => module._phonecase_clear_frame_times(),
+    storageFlushed: () => PhoneCaseStorage.flushed(),
+    // With ?automation in the address: one command, its answer parsed.
+    automation(line) {
+      const answer = withCString(line, (ptr) => module._phonecase_automation(ptr));
+      return answer ? JSON.parse(module.UTF8ToString(answer)) : { ok: false, error: 'automation is off (add ?automation)' };
+    },
+  });
+})();
