@@ -1,5 +1,6 @@
 #include "content/scenes/StartUpScene.h"
 
+#include "ads/AdsManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/AdsManagerObject.h"
 #include "content/scenes/MenuSceneParts.h"
