@@ -15,7 +15,7 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
     void RegisterMessages(engine::MessageTable& t) override;
 
-    // Set by the scene (private in meaning: only the scene's author sets them).
+    // The scene's values: debug mode, and the geography it simulates.
     bool TestCheck = false;
     engine::DebugGeography _debugGeography = engine::DebugGeography::Disabled;
 
