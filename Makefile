@@ -12,13 +12,13 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
               libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-              binutils
+              binutils python3
 ARGS       ?=
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8080
 WEB_HOST   ?= 127.0.0.1
 
-.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak clean web serve-web test-web
+.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak no-stuck-screen clean web serve-web test-web
 
 all: build
 
@@ -70,15 +70,21 @@ soak: build
 	python3 tools/reliability/soak.py --build $(BUILD) --rounds $(SOAK_ROUNDS)
 
 # The browser build (docs/modules/web.md): build-web/site, served on
-# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network).
+# 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network,
+# WEB_TLS=1 for https with a self-signed certificate, which sound needs there).
 web:
 	JOBS=$(JOBS) sh tools/web/build.sh $(WEB_BUILD)
 
 serve-web: web
-	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT)
+	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) \
+	  $(if $(WEB_TLS),--tls $(WEB_BUILD)/tls)
 
 test-web: web
 	JOBS=$(JOBS) sh tools/web/test.sh $(WEB_BUILD)
+
+# The bot's whole route under every ad fault, offline and online.
+no-stuck-screen: build
+	python3 tools/reliability/no_stuck_screen.py --build $(BUILD) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,5 @@
 #include "canvas/AlphaRows.h"
 
-#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__)
@@ -118,50 +117,56 @@ __attribute__((target("avx2"), always_inline)) inline void StepAvx2(uint8_t* p, 
     }
 }
 
+// Runs of 8 pixels or more go through the vector loop; the shorter ones
+// after it, once the upper register halves are clean, so that nothing is
+// called with them dirty (not even in a build that inlines nothing). Runs do
+// not overlap, so the order of writing them does not matter.
 template <bool kFrom>
 __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
                                                   const AlphaRun* runs, size_t count) {
+    // Byte counters hold 255 vectors: longer runs go in pieces of 254.
+    constexpr size_t kPiece = 254 * 8;
     const __m256i value = _mm256_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
     Avx2Counts c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-    Sse2Lanes narrow(alpha);
-    int64_t scalar = 0;
+    int64_t madeClear = 0;  // a constant alpha of 0 makes every pixel clear
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
-        uint8_t* p = pixels + run->at;
-        const uint8_t* f = kFrom ? from + run->at : nullptr;
-        const size_t n = run->count;
-        if (n < 8) {
-            if (n < 4) scalar += RunScalar(p, f, alpha, n);
-            else narrow.Run(p, f, n);
-            continue;
+        if (run->count < 8) continue;
+        if (!kFrom && alpha == 0) madeClear += static_cast<int64_t>(run->count);
+        for (size_t done = 0; done < run->count;) {
+            const size_t left = run->count - done;
+            // Every piece but the last is kPiece long, and the last keeps 8 or more.
+            const size_t n = left > kPiece + 8 ? kPiece : left;
+            uint8_t* p = pixels + run->at + static_cast<ptrdiff_t>(done * 4);
+            const uint8_t* f = kFrom ? from + run->at + static_cast<ptrdiff_t>(done * 4) : nullptr;
+            done += n;
+            const size_t vectors = (n + 7) / 8;
+            if (c.pending + vectors > 255) FlushAvx2(c);
+            c.pending += vectors;
+            const size_t rem = n % 8, last = n - 8;
+            const __m256i tailOld = LoadAvx2(p + last * 4);
+            const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
+            for (size_t i = 0; i + 8 <= n; i += 8)
+                StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value,
+                                       c);
+            if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
         }
-        // Byte counters hold 255 vectors; longer runs go in pieces.
-        const size_t vectors = (n + 7) / 8;
-        if (vectors > 255) {
-            for (size_t i = 0; i < n; i += 255 * 8) {
-                const AlphaRun piece{run->at + static_cast<ptrdiff_t>(i * 4), std::min<size_t>(255 * 8, n - i)};
-                scalar += WriteAvx2<kFrom>(pixels, from, alpha, &piece, 1);
-            }
-            continue;
-        }
-        // A constant alpha of 0 makes every pixel of the run clear.
-        if (!kFrom && alpha == 0) scalar += static_cast<int64_t>(n);
-        if (c.pending + vectors > 255) FlushAvx2(c);
-        c.pending += vectors;
-        const size_t rem = n % 8, last = n - 8;
-        const __m256i tailOld = LoadAvx2(p + last * 4);
-        const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
-        for (size_t i = 0; i + 8 <= n; i += 8)
-            StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value, c);
-        if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
     }
     FlushAvx2(c);
     alignas(32) int32_t lanes[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), c.total);
-    // Clean upper halves before any SSE code runs (pixman's compositing).
+    // Clean upper halves before any SSE code runs (the short runs, pixman).
     _mm256_zeroupper();
-    int64_t total = narrow.Total() + scalar;
+    int64_t total = madeClear;
     for (int32_t lane : lanes) total += lane;
-    return total;
+    Sse2Lanes narrow(alpha);
+    for (const AlphaRun* run = runs; run != runs + count; ++run) {
+        uint8_t* p = pixels + run->at;
+        const uint8_t* f = kFrom ? from + run->at : nullptr;
+        if (run->count >= 8) continue;
+        if (run->count < 4) total += RunScalar(p, f, alpha, run->count);
+        else narrow.Run(p, f, run->count);
+    }
+    return total + narrow.Total();
 }
 #endif
 

@@ -143,7 +143,11 @@
   window.addEventListener('keyup', (e) => key(e, false));
 
   // --- Focus and visibility.
-  document.addEventListener('visibilitychange', () => module._phonecase_visibility(document.hidden ? 0 : 1));
+  document.addEventListener('visibilitychange', () => {
+    module._phonecase_visibility(document.hidden ? 0 : 1);
+    // A hidden game is paused; so is its sound.
+    if (audio) (document.hidden ? audio.suspend() : audio.resume()).catch(() => {});
+  });
   window.addEventListener('blur', () => module._phonecase_focus(0));
   window.addEventListener('focus', () => module._phonecase_focus(1));
 

@@ -64,7 +64,12 @@ void WebFrontEnd::Frame(double seconds) {
 
 void WebFrontEnd::Present() {
     auto start = std::chrono::steady_clock::now();
-    const engine::Framebuffer& frame = world_->Service<engine::RenderSystem>().framebuffer();
+    const auto& render = world_->Service<engine::RenderSystem>();
+    const engine::Framebuffer& frame = render.framebuffer();
+    // The canvas keeps its pixels: a frame that redrew nothing is not sent again.
+    if (render.lastPixelsRedrawn() == 0 && frame.width() == shownWidth_ && frame.height() == shownHeight_) return;
+    shownWidth_ = frame.width();
+    shownHeight_ = frame.height();
     const size_t count = static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height());
     rgba_.resize(count * 4);
     // Premultiplied ARGB words to the canvas's RGBA bytes. The frame is

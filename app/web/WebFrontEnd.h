@@ -55,6 +55,7 @@ private:
     std::unique_ptr<FrameTimes> presentTimes_;
     std::unique_ptr<PrefsMirror> prefs_;
     std::vector<uint8_t> rgba_;
+    int shownWidth_ = 0, shownHeight_ = 0;
     std::vector<float> audio_;
 };
 

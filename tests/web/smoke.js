@@ -121,6 +121,20 @@ async function dragAndReload(browser, base) {
   fs.writeFileSync(path.join(outDir, 'web-present-times.txt'),
     `showing a frame: median ${present[0].toFixed(2)} ms, 99th percentile ${present[1].toFixed(2)} ms\n`);
 
+  // The phone turns: the canvas keeps 9:16 inside the new window, at the
+  // device's density, and the game draws at that size.
+  await page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+  await sleep(500);
+  const turned = await page.evaluate(() => {
+    const c = document.getElementById('game');
+    const r = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, css: Math.round(r.height) };
+  });
+  check(turned.height === 2 * turned.css && Math.abs(turned.width / turned.height - 9 / 16) < 0.01,
+    `the frame follows the turned screen (${turned.width} x ${turned.height})`);
+  await page.screenshot({ path: path.join(outDir, 'web-landscape.png') });
+  await page.setViewport(viewport);
+
   const set = await command(page, 'setpref SmokeTestProbe 4242');
   check(set.ok, 'a preference is stored');
   await flushStorage(page);
@@ -133,14 +147,14 @@ async function dragAndReload(browser, base) {
 
 async function autoplayAndReload(browser, base) {
   const context = await browser.createBrowserContext();
-  const page = await openGame(context, base + '?autoplay&automation');
   const started = Date.now();
+  const page = await openGame(context, base + '?autoplay&automation');
   await page.waitForFunction(() => window.phonecase.reports.some((r) => r.startsWith('autoplay:')),
     { timeout: autoplayLimitMs, polling: 1000 });
   const reports = await page.evaluate(() => window.phonecase.reports);
   const summary = reports.find((r) => r.startsWith('autoplay:'));
   const times = reports.find((r) => r.startsWith('frame times'));
-  console.log(`     ${summary} (${((Date.now() - started) / 1000).toFixed(0)} s in the page)`);
+  console.log(`     ${summary} (${((Date.now() - started) / 1000).toFixed(0)} s from loading the page)`);
   if (times) {
     console.log(`     ${times}`);
     fs.writeFileSync(path.join(outDir, 'web-frame-times.txt'), `${summary}\n${times}\n`);

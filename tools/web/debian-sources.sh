@@ -4,7 +4,8 @@
 # and refreshes the package lists once. Needs root or sudo.
 set -eu
 list=/etc/apt/sources.list.d/phonecase-web-src.sources
-if [ -f "$list" ] && apt-cache showsrc zlib 2>/dev/null | grep -q '^Package: zlib'; then exit 0; fi
+# Source packages already known (these entries, or the machine's own): nothing to do.
+if apt-cache showsrc zlib 2>/dev/null | grep -q '^Package: zlib'; then exit 0; fi
 
 if [ "$(id -u)" = "0" ]; then run=""; elif command -v sudo >/dev/null 2>&1; then run="sudo"; else
   echo "error: adding deb-src entries needs root or sudo" >&2; exit 1; fi

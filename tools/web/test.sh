@@ -1,7 +1,8 @@
 #!/bin/sh
-# make test-web: the unit tests built for WebAssembly run under node, then
-# the browser smoke test in Debian's headless Chromium (tests/web/smoke.js,
-# driven by puppeteer-core from npm). Screenshots go to BUILD_DIR/test.
+# make test-web: the unit tests built for WebAssembly run under node, the
+# page script's own tests, then the browser smoke test in Debian's headless
+# Chromium (tests/web/smoke.js, driven by puppeteer-core from npm).
+# Screenshots go to BUILD_DIR/test.
 #
 #   tools/web/test.sh [BUILD_DIR]     (default build-web; make web first)
 set -eu
@@ -18,6 +19,9 @@ cmake --build "$build/cmake" -j "$jobs"
 echo "== unit tests under node"
 unit=0
 JOBS=$jobs "$here/run-unit-tests.sh" "$build/cmake" || unit=1
+
+echo "== page script tests under node"
+node --test "$root"/tests/web/*.test.js || unit=1
 
 echo "== browser smoke test"
 node_dir="$build/node"
