@@ -18,12 +18,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UI.h"
+#include "tests/support/AutomationScene.h"
 #include "tests/support/JsonCheck.h"
 
 using namespace engine;
@@ -43,16 +40,9 @@ const std::filesystem::path& DataDirectory() {
 }
 
 void BuildScene(World& world) {
-    InstallUI(world);
-    GameObject& canvas = CreateUIObject(world, "Canvas");
-    canvas.Add<Canvas>({});
-    GameObject& panel = CreateUIObject(world, "Panel", &canvas.transform());
-    AsRect(panel)->Stretch();
-    GameObject& yes = CreateUIObject(world, "YesBtn", &panel.transform());
-    AsRect(yes)->sizeDelta = {300, 120};
-    yes.Add<Image>({});
-    yes.Add<Button>().onClick.AddListener([] { Log::Info("Yes pressed"); });
-    GameObject& label = CreateUIObject(world, "Label", &panel.transform());
+    testing_support::BuildAutomationScene(world);
+    GameObject* panel = world.FindByPath("Canvas/Panel", true);
+    GameObject& label = CreateUIObject(world, "Label", &panel->transform());
     label.Add<Text>({.text = "Coins 500"});
     world.Step();
 }

@@ -19,16 +19,16 @@ usage: crash_test.py [--build DIR] [--kills N] [--slots N] [--seed N]
 """
 import argparse
 import itertools
-import json
 import os
 import random
-import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
 from datetime import datetime
+
+from runs import finish, programs, read_prefs
 
 # Amounts one completed step adds to the balance.
 DECORATION = 200
@@ -116,17 +116,6 @@ class Slot:
         self.deadline = self.started + self.rng.uniform(0.05, 1.15 * run_seconds[self.kind])
 
 
-def read_state(args, directory):
-    out = subprocess.run([args.prefs, directory], capture_output=True, text=True)
-    try:
-        answer = json.loads(out.stdout)
-    except ValueError:
-        return None, "phonecase-prefs printed no JSON: %r" % out.stdout
-    if out.returncode != 0 or not answer.get("ok"):
-        return None, answer.get("error", "exit code %d" % out.returncode)
-    return answer["values"], None
-
-
 def check(old, new, deltas):
     problems = []
     balance_change = new.get("CoinsEarned", 0) - old.get("CoinsEarned", 0)
@@ -162,7 +151,7 @@ def measure_runs(args, root, slots):
     for kind, proc, d in procs:
         proc.wait()
         seconds[kind] = max(seconds.get(kind, 0), time.monotonic() - begin)
-        values, error = read_state(args, d)
+        values, error = read_prefs(args.prefs, d)
         if proc.returncode != 0 or error or values.get("CoinsEarned", 0) < DECORATION:
             sys.exit("crash test: an uninterrupted %s run failed (exit %d, %s)"
                      % (kind, proc.returncode, error or "balance %d" % values.get("CoinsEarned", 0)))
@@ -177,11 +166,7 @@ def main():
     p.add_argument("--seed", type=int, default=20261225)
     p.add_argument("--screen", default="270x480", help="a small screen keeps each run short")
     args = p.parse_args()
-    args.game = os.path.join(args.build, "phonecase")
-    args.prefs = os.path.join(args.build, "phonecase-prefs")
-    for exe in (args.game, args.prefs):
-        if not os.access(exe, os.X_OK):
-            sys.exit("crash test: %s is missing (build first)" % exe)
+    args.game, args.prefs = programs(args.build, "crash test", "phonecase", "phonecase-prefs")
 
     rng = random.Random(args.seed)
     root = tempfile.mkdtemp(prefix="phonecase-crash-")
@@ -189,7 +174,7 @@ def main():
     begin = time.monotonic()
     slots = [Slot(i, root, args, random.Random(rng.random())) for i in range(args.slots)]
     run_seconds = measure_runs(args, root, slots)
-    kills = finished = checks = 0
+    kills = finished = checks = claims = 0
     failures = []
     try:
         for s in slots:
@@ -209,7 +194,7 @@ def main():
                     s.proc.send_signal(signal.SIGKILL)
                     s.proc.wait()
                     kills += 1
-                values, error = read_state(args, s.dir)
+                values, error = read_prefs(args.prefs, s.dir)
                 checks += 1
                 if error:
                     failures.append("slot %d after %.2f s: the preference file does not read: %s"
@@ -217,6 +202,8 @@ def main():
                     break
                 for problem in check(s.state, values, deltas):
                     failures.append("slot %d after %.2f s: %s" % (s.index, time.monotonic() - s.started, problem))
+                if values.get("LastRewardTime") != s.state.get("LastRewardTime"):
+                    claims += 1
                 s.state = values
                 if any(n.startswith("prefs.txt.damaged-") for n in os.listdir(s.dir)):
                     failures.append("slot %d: a preference file was set aside as damaged" % s.index)
@@ -230,19 +217,11 @@ def main():
                 s.proc.wait()
     elapsed = time.monotonic() - begin
     balances = [s.state.get("CoinsEarned", 0) for s in slots]
-    claims = sum(s.state.get("MY_REWARD_KEY", 0) > 0 for s in slots)
     print("crash test: %d kills and %d runs that ended on their own in %d slots, %d checks, %.0f s "
-          "(uninterrupted runs: %s); balances at the end: %s; daily rewards claimed in %d slots"
+          "(uninterrupted runs: %s); balances at the end: %s; %d daily-reward claims seen stored"
           % (kills, finished, len(slots), checks, elapsed,
              ", ".join("%s %.1f s" % kv for kv in sorted(run_seconds.items())), balances, claims))
-    if failures:
-        print("crash test: FAILED (data kept in %s)" % root)
-        for f in failures:
-            print("  " + f)
-        return 1
-    shutil.rmtree(root, ignore_errors=True)
-    print("crash test: every state after a kill was whole and consistent")
-    return 0
+    return finish("crash test", failures, root, "every state after a kill was whole and consistent")
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+from runs import programs
+
 # (name, the ads command, the networks' answer delay in seconds)
 AD_FAULTS = [
     ("fill", "ads fill", 0.5),
@@ -57,9 +59,7 @@ def main():
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     p.add_argument("--screen", default="270x480")
     args = p.parse_args()
-    args.game = os.path.join(args.build, "phonecase")
-    if not os.access(args.game, os.X_OK):
-        sys.exit("no stuck screen: %s is missing (build first)" % args.game)
+    (args.game,) = programs(args.build, "no stuck screen", "phonecase")
     runs = [(fault, online) for fault in AD_FAULTS for online in (True, False)]
     begin = time.monotonic()
     failures = 0

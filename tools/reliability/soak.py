@@ -13,11 +13,12 @@ usage: soak.py [--build DIR] [--rounds N] [--screen WxH]
 import argparse
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+from runs import finish, programs, read_prefs
 
 AD_MODES = ["fill", "nofill", "fail"]
 DECORATION = 200
@@ -60,11 +61,7 @@ def main():
     p.add_argument("--rounds", type=int, default=100)
     p.add_argument("--screen", default="270x480", help="a small screen keeps each round short")
     args = p.parse_args()
-    args.game = os.path.join(args.build, "phonecase")
-    args.prefs = os.path.join(args.build, "phonecase-prefs")
-    for exe in (args.game, args.prefs):
-        if not os.access(exe, os.X_OK):
-            sys.exit("soak: %s is missing (build first)" % exe)
+    args.game, args.prefs = programs(args.build, "soak", "phonecase", "phonecase-prefs")
 
     data = tempfile.mkdtemp(prefix="phonecase-soak-")
     game = Game(args, data)
@@ -103,13 +100,12 @@ def main():
         game.close()
     elapsed = time.monotonic() - begin
 
-    out = subprocess.run([args.prefs, data], capture_output=True, text=True)
-    stored = json.loads(out.stdout) if out.stdout else {"ok": False, "error": "no answer"}
-    if not stored.get("ok"):
-        failures.append("the preference file does not read: %s" % stored.get("error"))
-    elif stored["values"].get("CoinsEarned", 0) != credited_total:
+    stored, error = read_prefs(args.prefs, data)
+    if error:
+        failures.append("the preference file does not read: %s" % error)
+    elif stored.get("CoinsEarned", 0) != credited_total:
         failures.append("the stored balance is %d, the rounds credited %d"
-                        % (stored["values"].get("CoinsEarned", 0), credited_total))
+                        % (stored.get("CoinsEarned", 0), credited_total))
     first, last = MEMORY_ROUNDS
     if first in memory and last in memory:
         growth = (memory[last] - memory[first]) / memory[first]
@@ -122,14 +118,7 @@ def main():
         failures.append("no memory figures: the soak stopped early")
     print("soak: %d rounds in %.0f s, %d coins credited in all%s"
           % (args.rounds, elapsed, credited_total, "" if ads_in_build else " (this build has no ad networks to set)"))
-    if failures:
-        print("soak: FAILED (data kept in %s)" % data)
-        for f in failures:
-            print("  " + f)
-        return 1
-    shutil.rmtree(data, ignore_errors=True)
-    print("soak: passed")
-    return 0
+    return finish("soak", failures, data, "passed")
 
 
 if __name__ == "__main__":

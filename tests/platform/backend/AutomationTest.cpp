@@ -3,11 +3,7 @@
 #include "platform/backend/headless/Automation.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UI.h"
+#include "tests/support/AutomationScene.h"
 #include "tests/support/JsonCheck.h"
 #include "tests/support/TempDir.h"
 
@@ -23,20 +19,7 @@ struct AutomationFixture : ::testing::Test {
 
     void SetUp() override {
         world.Service<Prefs>().Configure(dir.path());
-        InstallUI(world);
-        GameObject& canvas = CreateUIObject(world, "Canvas");
-        canvas.Add<Canvas>({});
-        GameObject& panel = CreateUIObject(world, "Panel", &canvas.transform());
-        AsRect(panel)->Stretch();
-        GameObject& yes = CreateUIObject(world, "YesBtn", &panel.transform());
-        AsRect(yes)->sizeDelta = {300, 120};
-        AsRect(yes)->anchoredPosition = {0, -400};
-        yes.Add<Image>({});
-        yes.Add<Button>().onClick.AddListener([this] {
-            ++clicks;
-            Log::Info("Yes pressed");
-        });
-        world.Step();
+        testing_support::BuildAutomationScene(world, [this] { ++clicks; });
         automation = std::make_unique<Automation>(world, Automation::Hooks{});
     }
     std::string Run(const std::string& line) { return automation->Execute(line); }
