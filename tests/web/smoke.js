@@ -90,6 +90,13 @@ async function dragAndReload(browser, base) {
   const page = await openGame(context, base + '?scene=GamePlayScene&automation');
   await sleep(1000);
   await page.screenshot({ path: path.join(outDir, 'web-start.png') });
+  // A first start greets with the daily rewards; close them to reach the table.
+  const rewards = 'DailyRewards/DailyRewardsCanvas';
+  if ((await command(page, 'active ' + rewards)).value === true) {
+    await command(page, `press ${rewards}/Box/CloseWindowBtn`);
+    await page.waitForFunction((r) => window.phonecase.automation('active ' + r).value !== true, { timeout: 10000 }, rewards);
+    await sleep(500);
+  }
 
   const body = await command(page, 'position SprayObj/Body');
   check(body.ok, 'the spray bottle is on the table');

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/backend/headless/Json.h"
+#include "platform/core/FloatParse.h"
 #include "platform/core/World.h"
 #include "platform/sdk/ads/AdScreen.h"
 #include "platform/sdk/ads/AdSimulator.h"
@@ -72,7 +73,7 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
     if (verb == "latency") {
         double s = 0;
         if (a.size() < 2) return Ok(json::Number(sim.latency));
-        auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), s);
+        auto [p, ec] = ParseDouble(a[1].data(), a[1].data() + a[1].size(), s);
         if (ec != std::errc() || p != a[1].data() + a[1].size() || s < 0 || s > 60)
             return Fail("ads latency needs seconds between 0 and 60");
         sim.latency = s;
