@@ -12,13 +12,13 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES    = cmake pkg-config g++ libsdl2-dev libcairo2-dev libpixman-1-dev \
               libfontconfig-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-              binutils
+              binutils python3
 ARGS       ?=
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8080
 WEB_HOST   ?= 127.0.0.1
 
-.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak clean web serve-web test-web
+.PHONY: all deps build play test test-quick test-asan bench fuzz crash-test soak no-stuck-screen clean web serve-web test-web
 
 all: build
 
@@ -81,6 +81,10 @@ serve-web: web
 
 test-web: web
 	JOBS=$(JOBS) sh tools/web/test.sh $(WEB_BUILD)
+
+# The bot's whole route under every ad fault, offline and online.
+no-stuck-screen: build
+	python3 tools/reliability/no_stuck_screen.py --build $(BUILD) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -17,15 +17,17 @@ namespace app {
 namespace {
 
 // The simulated consent and review services: their failures from the
-// command line, and the consent answer kept beside the preferences.
+// command line, and what they remember (the consent answer, a submitted
+// review) kept beside the preferences.
 void ConfigureServices(engine::World& world, const Options& o) {
     auto& consent = world.Service<engine::ConsentSimulator>();
     consent.settings.geography = engine::ParseConsentGeography(o.consentRegion).value_or(engine::DebugGeography::EEA);
     consent.settings.failure = engine::ParseConsentFailure(o.consentError).value_or(engine::ConsentFailure::None);
     const std::filesystem::path data = o.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(o.dataDir);
     consent.SetStorePath(data / "consent");
-    world.Service<engine::ReviewSimulator>().settings.failure =
-        engine::ParseReviewFailure(o.reviewError).value_or(engine::ReviewFailure::None);
+    auto& review = world.Service<engine::ReviewSimulator>();
+    review.settings.failure = engine::ParseReviewFailure(o.reviewError).value_or(engine::ReviewFailure::None);
+    review.SetStorePath(data / "review");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ std::string DecorationJson(const content::AutoplayResult& r) {
     using namespace engine::json;
     return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
            ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
-           ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"failure\":" + Quote(r.failure) + "}";
+           ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
+           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"failure\":" + Quote(r.failure) + "}";
 }
 
 int RunAutomation(engine::World& world) {

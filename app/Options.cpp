@@ -179,7 +179,7 @@ std::string Usage() {
   Both:
     --frames N            quit after N frames
     --scene NAME          start in this scene (e.g. GamePlayScene)
-    --case N              the case to decorate with --scene GamePlayScene
+    --case N              the case to decorate (0 to 5) with --scene GamePlayScene
     --data-dir DIR        where preferences are kept
     --offline             start with no internet (F2 toggles it in the window)
     --ads MODE            how the simulated ad networks answer: fill, nofill, fail or

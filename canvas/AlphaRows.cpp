@@ -1,6 +1,5 @@
 #include "canvas/AlphaRows.h"
 
-#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__)
@@ -13,7 +12,11 @@ namespace {
 constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
 constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 
-int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha, size_t count) {
+// Always inlined, like the helpers below: the vector loops call nothing while
+// the upper register halves are in use.
+#define ALPHA_ROWS_INLINE __attribute__((always_inline)) inline
+
+ALPHA_ROWS_INLINE int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha, size_t count) {
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t next = f ? f[i * 4 + 3] : alpha;
@@ -41,25 +44,25 @@ struct Sse2Lanes {
     __m128i zero = _mm_setzero_si128();
     __m128i value;
     __m128i count = _mm_setzero_si128();
-    explicit Sse2Lanes(uint8_t alpha) : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
+    ALPHA_ROWS_INLINE explicit Sse2Lanes(uint8_t alpha) : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
 
-    __m128i Load(const uint8_t* p) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-    __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
-    void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
+    ALPHA_ROWS_INLINE __m128i Load(const uint8_t* p) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    ALPHA_ROWS_INLINE __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
+    ALPHA_ROWS_INLINE void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(old, keep), src));
         const __m128i wentClear = _mm_cmpeq_epi32(src, zero);
         const __m128i wasClear = _mm_cmpeq_epi32(_mm_and_si128(old, take), zero);
         count = _mm_add_epi32(count, _mm_and_si128(wasClear, counted));
         count = _mm_sub_epi32(count, _mm_and_si128(wentClear, counted));
     }
-    void Run(uint8_t* p, const uint8_t* f, size_t n) {  // n >= 4
+    ALPHA_ROWS_INLINE void Run(uint8_t* p, const uint8_t* f, size_t n) {  // n >= 4
         const size_t rem = n % 4, last = n - 4;
         const __m128i tailOld = Load(p + last * 4), tailSrc = Source(f ? f + last * 4 : nullptr);
         const __m128i all = _mm_set1_epi32(-1);
         for (size_t i = 0; i + 4 <= n; i += 4) Write(p + i * 4, Load(p + i * 4), Source(f ? f + i * 4 : nullptr), all);
         if (rem) Write(p + last * 4, tailOld, tailSrc, Load(reinterpret_cast<const uint8_t*>(kTailMask + 4 + rem)));
     }
-    int64_t Total() const {
+    ALPHA_ROWS_INLINE int64_t Total() const {
         alignas(16) int32_t lanes[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(lanes), count);
         return int64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
@@ -118,48 +121,52 @@ __attribute__((target("avx2"), always_inline)) inline void StepAvx2(uint8_t* p, 
     }
 }
 
+// Runs of 8 pixels or more go through the 256-bit loop, shorter ones through
+// the 128-bit one (VEX-encoded here) or one pixel at a time.
 template <bool kFrom>
 __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
                                                   const AlphaRun* runs, size_t count) {
+    // Byte counters hold 255 vectors: longer runs go in pieces of 254.
+    constexpr size_t kPiece = 254 * 8;
     const __m256i value = _mm256_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
     Avx2Counts c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-    Sse2Lanes narrow(alpha);
+    int64_t madeClear = 0;  // a constant alpha of 0 makes every pixel clear
     int64_t scalar = 0;
+    Sse2Lanes narrow(alpha);
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
-        uint8_t* p = pixels + run->at;
-        const uint8_t* f = kFrom ? from + run->at : nullptr;
-        const size_t n = run->count;
-        if (n < 8) {
-            if (n < 4) scalar += RunScalar(p, f, alpha, n);
-            else narrow.Run(p, f, n);
+        if (run->count < 8) {
+            uint8_t* p = pixels + run->at;
+            const uint8_t* f = kFrom ? from + run->at : nullptr;
+            if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
+            else narrow.Run(p, f, run->count);
             continue;
         }
-        // Byte counters hold 255 vectors; longer runs go in pieces.
-        const size_t vectors = (n + 7) / 8;
-        if (vectors > 255) {
-            for (size_t i = 0; i < n; i += 255 * 8) {
-                const AlphaRun piece{run->at + static_cast<ptrdiff_t>(i * 4), std::min<size_t>(255 * 8, n - i)};
-                scalar += WriteAvx2<kFrom>(pixels, from, alpha, &piece, 1);
-            }
-            continue;
+        if (!kFrom && alpha == 0) madeClear += static_cast<int64_t>(run->count);
+        for (size_t done = 0; done < run->count;) {
+            const size_t left = run->count - done;
+            // Every piece but the last is kPiece long, and the last keeps 8 or more.
+            const size_t n = left > kPiece + 8 ? kPiece : left;
+            uint8_t* p = pixels + run->at + static_cast<ptrdiff_t>(done * 4);
+            const uint8_t* f = kFrom ? from + run->at + static_cast<ptrdiff_t>(done * 4) : nullptr;
+            done += n;
+            const size_t vectors = (n + 7) / 8;
+            if (c.pending + vectors > 255) FlushAvx2(c);
+            c.pending += vectors;
+            const size_t rem = n % 8, last = n - 8;
+            const __m256i tailOld = LoadAvx2(p + last * 4);
+            const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
+            for (size_t i = 0; i + 8 <= n; i += 8)
+                StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value,
+                                       c);
+            if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
         }
-        // A constant alpha of 0 makes every pixel of the run clear.
-        if (!kFrom && alpha == 0) scalar += static_cast<int64_t>(n);
-        if (c.pending + vectors > 255) FlushAvx2(c);
-        c.pending += vectors;
-        const size_t rem = n % 8, last = n - 8;
-        const __m256i tailOld = LoadAvx2(p + last * 4);
-        const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
-        for (size_t i = 0; i + 8 <= n; i += 8)
-            StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value, c);
-        if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
     }
     FlushAvx2(c);
     alignas(32) int32_t lanes[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), c.total);
     // Clean upper halves before any SSE code runs (pixman's compositing).
     _mm256_zeroupper();
-    int64_t total = narrow.Total() + scalar;
+    int64_t total = madeClear + scalar + narrow.Total();
     for (int32_t lane : lanes) total += lane;
     return total;
 }

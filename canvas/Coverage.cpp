@@ -57,7 +57,8 @@ __attribute__((target("avx2"))) size_t CountClearAvx2(const uint8_t* pixels, siz
     size_t i = 0;
     constexpr size_t kChunk = 32 * 65536;
     while (i + 32 <= n) {
-        const size_t end = i + std::min(kChunk, (n - i) / 32 * 32);
+        const size_t whole = (n - i) / 32 * 32;  // no call while the upper halves are in use
+        const size_t end = i + (whole < kChunk ? whole : kChunk);
         __m256i c0 = zero, c1 = zero, c2 = zero, c3 = zero;
         for (; i < end; i += 32) {
             const auto* p = reinterpret_cast<const __m256i*>(pixels + i * 4);

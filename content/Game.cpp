@@ -64,8 +64,8 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     ArtLibrary::Shared().Common();
     MakeLongLivedManagers(world);
     InstallAdIds(world);
-    // The start-up scene makes the ad manager's object and wakes it; a start
-    // straight in a later scene (tests, the bot) has it awake from the start.
+    // The start-up scene makes the ad manager's object and wakes it; a run
+    // that starts past it gets one awake from the start.
     if (world.SceneIndex(first) > world.SceneIndex(scenes::StartUp)) MakeAdsManagerObject(world, true);
     world.LoadSceneNow(first);
     return {};

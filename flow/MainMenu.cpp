@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/ui/Button.h"
 
 void MainMenu::Start() {
@@ -15,6 +16,8 @@ void MainMenu::Start() {
 
 void MainMenu::Update() {
     if (!world().Service<engine::Input>().GetKey(engine::KeyCode::Escape)) return;
+    // The back key belongs to an advert or a form shown over the menu.
+    if (world().Service<engine::SdkOverlays>().anyOpen()) return;
     sound::Effect(&SoundManager::buttonClick);
     world().Service<engine::Application>().Quit();
 }

@@ -137,4 +137,13 @@ void ScrollIntoView(AutoplayHand& hand, GameObject& scroller, GameObject& item) 
     }
 }
 
+void CloseDailyRewards(AutoplayHand& hand) {
+    GameObject* window = hand.world().FindByPath("DailyRewards/DailyRewardsCanvas", true);
+    if (!window || !window->activeInHierarchy()) return;
+    GameObject* close = hand.world().FindByPath("DailyRewards/DailyRewardsCanvas/Box/CloseWindowBtn", true);
+    if (!close) return hand.Fail("the daily rewards window has no close button");
+    hand.Tap(*close, "the daily rewards' close button");
+    hand.WaitFor([window] { return !window->activeInHierarchy(); }, 1, "the daily rewards window to close");
+}
+
 }  // namespace content::autoplay

@@ -45,4 +45,8 @@ void ScrollIntoView(AutoplayHand& hand, engine::GameObject& scroller, engine::Ga
 engine::Vector3 ColliderCentre(const engine::GameObject& object);
 engine::Rect ColliderBounds(const engine::GameObject& object);
 
+// Closes the daily-reward window with its close button when it is showing
+// (it opens by itself while a reward is due).
+void CloseDailyRewards(AutoplayHand& hand);
+
 }  // namespace content::autoplay

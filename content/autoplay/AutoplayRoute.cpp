@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/autoplay/AutoplayGestures.h"
 #include "flow/LevelSelection.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
@@ -105,6 +106,7 @@ void AutoplayRoute::Menu() {
     Within([&] { return overlays.anyOpen(); }, 1.5);
     AnswerOverlays();
     Once(shotMenu_, "00d-menu");
+    CloseDailyRewards(hand_);
     GameObject* play = world.Find("Canvas/PlayBtn");
     if (!play) return hand_.Fail("the menu has no Play button");
     hand_.Tap(*play, "Play");

@@ -80,7 +80,6 @@ void AutoplayStages::Done(const std::string& shot) {
 
 bool AutoplayStages::PlayAll() {
     const std::function<void(AutoplayStages&)> stages[] = {
-        &AutoplayStages::CloseDailyRewards,
         &AutoplayStages::CleanCase,    &AutoplayStages::SprayGlue,  &AutoplayStages::DryGlue,
         &AutoplayStages::PaintColours, &AutoplayStages::BurnPattern, &AutoplayStages::LayTexture,
         &AutoplayStages::AddStickers,  &AutoplayStages::HangCharm,  &AutoplayStages::FinishShow,
@@ -101,16 +100,6 @@ void AutoplayStages::UseCleaningTool(const Ref<GameObject>& tool, const char* hi
     GameObject* hit = Child(*tool, hitName);
     if (!hit) return hand_.Fail(std::string("the tool has no ") + hitName);
     Scrub(hand_, *tool, *hit, *water, [&] { return SentOff(tool); });
-}
-
-void AutoplayStages::CloseDailyRewards() {
-    Begin("daily rewards");
-    GameObject* window = hand_.world().FindByPath("DailyRewards/DailyRewardsCanvas", true);
-    if (!window || !window->activeInHierarchy()) return;
-    GameObject* close = hand_.world().FindByPath("DailyRewards/DailyRewardsCanvas/Box/CloseWindowBtn", true);
-    if (!close) return hand_.Fail("the daily rewards window has no close button");
-    hand_.Tap(*close, "the daily rewards' close button");
-    hand_.WaitFor([window] { return !window->activeInHierarchy(); }, 1, "the daily rewards window to close");
 }
 
 void AutoplayStages::CleanCase() {

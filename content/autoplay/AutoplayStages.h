@@ -23,7 +23,6 @@ public:
     const std::string& stage() const { return stage_; }
 
     // The stages.
-    void CloseDailyRewards();  // the calendar's window, when it opened at start
     void CleanCase();   // spray water, wipe it off
     void SprayGlue();   // until the glue layer completes
     void DryGlue();

@@ -3,8 +3,8 @@
 // MakeAdsManagerObject makes "AdsManager" (the ad manager, the reward relay,
 // the banner backdrop with the scene's safe-area component) with a child
 // "AdMobScript" (the secondary network's script). The start-up scene makes it
-// inactive and activates it one second after it starts; until that scene
-// exists the game makes it active at start.
+// inactive and activates it one second after it starts; a run that starts
+// past that scene makes it active at install.
 #pragma once
 
 namespace engine {

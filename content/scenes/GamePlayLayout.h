@@ -24,6 +24,10 @@ inline constexpr engine::Vector2 kToolGrip{1.9f, 1.9f};
 // little inside the outline, so rubbing across the case scores each pass.
 inline constexpr engine::Vector2 kWaterTriggerShare{0.7f, 0.78f};
 
+// The laser machine's animation, held by the button: it comes down over the
+// case, then burns; the burn's clip runs a little past the burn's end.
+inline constexpr float kLaserDescend = 1.0f, kLaserBurn = 3.0f, kLaserBurnClip = kLaserBurn + 0.2f;
+
 // Sorting orders: layers, patterns and stickers count up from 10 (the
 // driver hands them out); everything in the player's hand lies above.
 namespace order {

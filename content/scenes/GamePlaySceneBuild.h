@@ -62,7 +62,7 @@ void BuildHints(GamePlayBuild& b);
 // laser's burn meter.
 void BuildProgress(GamePlayBuild& b);
 // GamePlaySceneEconomy.cpp: coin- and advert-locked items, the double-coins
-// button, their dialogues, the settings popup and the daily rewards.
+// button, their dialogues and the settings popup.
 void BuildEconomy(GamePlayBuild& b);
 
 }  // namespace content::gameplay

@@ -3,12 +3,11 @@
 // each), advert-locked items (the last glitter behind the watch-advert panel,
 // the last texture behind a plain advert), the double-coins button on the
 // completion panel, and their dialogues; the settings popup with its button
-// beside the back button; the daily-reward calendar. Made last, so the
-// dialogues lie over everything else.
+// beside the back button. Made last, so the dialogues lie over everything
+// else.
 #include <string>
 #include <vector>
 
-#include "content/scenes/DailyRewardsPanel.h"
 #include "content/scenes/DialogPanels.h"
 #include "content/scenes/SettingsPopup.h"
 #include "content/scenes/GamePlaySceneBuild.h"
@@ -193,8 +192,6 @@ void BuildEconomy(GamePlayBuild& b) {
     if (GameObject* back = b.driver.backBtn.get())
         if (GameObject* settings = b.world.FindByPath("Canvas/SettingBtn", true))
             settings->transform().SetSiblingIndex(back->transform().GetSiblingIndex() + 1);
-    // Until the menu holds it; the scene's wallet pays the claims.
-    PlaceDailyRewards(b.world, b.art.common);
 }
 
 }  // namespace content::gameplay

@@ -28,7 +28,7 @@ namespace {
 constexpr Vector3 kBodyAbove{0, 10.8f, 0};   // peeking in at the top before the hold
 constexpr Vector3 kBodyAtWork{0, 6.2f, 0};   // over the case
 constexpr float kSweep = 1.7f;               // the head's reach either side
-constexpr float kDescend = 1.0f, kBurn = 3.0f;
+constexpr float kDescend = kLaserDescend, kBurn = kLaserBurn;
 constexpr Vector3 kAway{9, 7, 0};            // where the rig's exit sends the machine
 constexpr float kExit = 0.9f;
 
@@ -54,7 +54,7 @@ AssetRef<AnimatorController> MachineStates(Vector3 headUnderBody) {
     // Both at the end of the burn: the player may let go the moment it is done.
     burn->AddEvent(kBurn, "SmokeOn");
     burn->AddEvent(kBurn, "PatterComplete");
-    burn->lengthOverride = kBurn + 0.2f;
+    burn->lengthOverride = kLaserBurnClip;
 
     auto controller = std::make_shared<AnimatorController>();
     controller->layers.push_back({.states = {{.name = "machineEnterAnim", .clip = enter, .next = "machineBurnAnim"},

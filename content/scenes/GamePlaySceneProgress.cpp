@@ -72,17 +72,16 @@ Share GlueShare(Ref<PhoneCaseManagerScript> driver) {
     };
 }
 
-// The machine comes down (1 s of its animation), then burns (3 s).
+// The machine comes down (kLaserDescend of its animation), then burns.
 Share BurnShare(Ref<PhoneCaseManagerScript> driver) {
     return [driver]() -> std::optional<float> {
         PhoneCaseManagerScript* d = driver.get();
         Animator* machine = d ? d->laserMachineAnimator.get() : nullptr;
         if (!machine || !machine->gameObject().activeInHierarchy()) return std::nullopt;
         if (d->textureCheckComplete) return 1.0f;
-        constexpr float kEnter = 1, kBurn = 3, kBurnClip = 3.2f;
-        const float t = machine->GetNormalizedTime();
-        if (machine->IsInState("machineEnterAnim")) return kEnter * t / (kEnter + kBurn);
-        return (kEnter + std::min(t * kBurnClip, kBurn)) / (kEnter + kBurn);
+        const float t = machine->GetNormalizedTime(), whole = kLaserDescend + kLaserBurn;
+        if (machine->IsInState("machineEnterAnim")) return kLaserDescend * t / whole;
+        return (kLaserDescend + std::min(t * kLaserBurnClip, kLaserBurn)) / whole;
     };
 }
 

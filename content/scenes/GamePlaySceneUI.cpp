@@ -76,8 +76,10 @@ void MakeScroller(GamePlayBuild& b, const Kind& kind, int index) {
         item.onClick.AddListener([row = Ref<Transform>(*strip.content), chosen = Ref<GameObject>(item.gameObject()),
                                   normal = items.slot, selected = items.slotSelected] {
             if (!row || !chosen) return;
+            // Only the item frames change; anything else in the row keeps its picture.
             for (int k = 0; k < row->childCount(); ++k)
-                if (auto* frame = row->GetChild(k)->GetComponent<Image>())
+                if (auto* frame = row->GetChild(k)->GetComponent<Image>();
+                    frame && (frame->sprite == normal || frame->sprite == selected))
                     frame->sprite = &row->GetChild(k)->gameObject() == chosen.get() ? selected : normal;
         });
     }

@@ -2,6 +2,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/MenuSceneParts.h"
+#include "content/scenes/SceneBanner.h"
 #include "flow/LoadingSceneHandler.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,6 +44,8 @@ void BuildLoadingScene(World& world) {
                                        .fillMethod = FillMethod::Horizontal, .fillAmount = 0});
 
     // Starts off the left of the bar's row and travels to (4, -3.67).
+    // The bottom band below the last line is the banner's.
+    world.Create("Banner").AddComponent<SceneBanner>();
     GameObject& traveller = world.Create("ObjectTomove", Vector3{-4, -3.67f, 0});
     traveller.Add<SpriteRenderer>({.sprite = art.show.heart, .sortingOrder = 5});
     traveller.transform().SetLocalScale({0.6f, 0.6f, 1});

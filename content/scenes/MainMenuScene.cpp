@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/MenuEconomy.h"
 #include "content/scenes/MenuSceneParts.h"
 #include "flow/MainMenu.h"
 #include "flow/RateUsManager.h"
@@ -55,6 +56,7 @@ void BuildMainMenuScene(World& world) {
     menu.storeAddress = data::kStoreAddress;
 
     world.Create("RateUsManager").AddComponent<RateUsManager>();
+    PlaceMenuEconomy(world, canvas, art);
 }
 
 }  // namespace content

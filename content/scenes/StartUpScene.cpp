@@ -36,8 +36,13 @@ void BuildStartUpScene(World& world) {
 
     // Woken by the loader one second in; from then on it outlives the scene.
     // A second visit finds it awake already.
-    AdsManager* awake = AdsManager::Instance.get();
-    loader.adsManager = awake ? awake->gameObject() : MakeAdsManagerObject(world, /*active=*/false);
+    if (AdsManager* awake = AdsManager::Instance.get()) {
+        loader.adsManager = awake->gameObject();
+    } else {
+        GameObject& ads = MakeAdsManagerObject(world, /*active=*/false);
+        ads.DontDestroyOnLoad();
+        loader.adsManager = ads;
+    }
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #pragma once
 #include <charconv>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -28,6 +29,16 @@ inline std::from_chars_result ParseDouble(const char* first, const char* last, d
     value = v;
     return {stop, std::errc()};
 #endif
+}
+
+// The whole text as a finite number: for outside input, where "nan" and
+// "inf", which ParseDouble reads, would pass every range check.
+inline bool ParseFinite(const std::string& text, double& value) {
+    double v = 0;
+    auto [end, ec] = ParseDouble(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 }  // namespace engine

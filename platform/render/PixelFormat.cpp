@@ -77,7 +77,9 @@ void RowSse2(const uint8_t* src, uint32_t* out, size_t count, uint8_t* copy) {
     RowScalar<kChangesOnly>(src + x * 4, out + x, count - x, copy ? copy + x * 4 : nullptr);
 }
 
-__attribute__((target("avx2"))) inline __m256i MultiplyAvx2(__m256i channels16, __m256i alpha16) {
+// The helpers that take or return 256-bit values are always inlined, so no
+// such value crosses a call (a call would need the upper halves kept).
+__attribute__((target("avx2"), always_inline)) inline __m256i MultiplyAvx2(__m256i channels16, __m256i alpha16) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(channels16, alpha16), _mm256_set1_epi16(128));
     return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
@@ -85,7 +87,7 @@ __attribute__((target("avx2"))) inline __m256i MultiplyAvx2(__m256i channels16, 
 // Eight pixels. Byte shuffles do the channel swap and spread each pixel's
 // alpha over its 16-bit lanes; unpack and pack work within 128-bit halves,
 // so the pixels come out in their order.
-__attribute__((target("avx2"))) inline __m256i PremultiplyEightAvx2(__m256i px) {
+__attribute__((target("avx2"), always_inline)) inline __m256i PremultiplyEightAvx2(__m256i px) {
     const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
                                           2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     const __m256i alphaMask = _mm256_set1_epi32(int32_t(0xFF000000u));

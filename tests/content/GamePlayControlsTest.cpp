@@ -5,6 +5,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
@@ -110,4 +111,30 @@ TEST(GamePlayControls, TheNextButtonsWalkEveryStage) {
     EXPECT_EQ(game.Logged("Complete "), 1);
     EXPECT_TRUE(game.hand.WaitFor([&] { return d.doneBtn->activeInHierarchy(); }, 8, "the done button"));
     EXPECT_EQ(game.Logged("Next Buttone CLick"), 3);
+}
+
+TEST(GamePlayControls, TheHintFollowsThePlayer) {
+    GamePlayFixture game({.caseIndex = 1});
+    OpenItemBar(game);
+    PhoneCaseManagerScript& d = game.driver();
+    d.WaterSprayObj->SetActive(false);
+    game.hand.Frames(1);
+    const Text& hint = *game.At("Canvas/Hint/HintTxt").GetComponent<Text>();
+    EXPECT_EQ(hint.text, "Open a tab below");
+    TapTab(game, 0);
+    EXPECT_EQ(hint.text, "Pick a decoration below");
+    // The charm stage, while the show runs behind it.
+    d.MainItemBar->SetActive(false);
+    d.PaintScroller[0]->SetActive(false);
+    d.finalCanvas->SetActive(true);
+    d.backBtn->SetActive(false);  // as the show hides it
+    d.hangingScroller->SetActive(true);
+    game.hand.Frames(1);
+    EXPECT_EQ(hint.text, "Hang a charm on the case");
+    d.hangingScroller->SetActive(false);
+    game.hand.Frames(1);
+    EXPECT_EQ(hint.text, "Everyone loves your case!");
+    d.backBtn->SetActive(true);  // the panel declined
+    game.hand.Frames(1);
+    EXPECT_EQ(hint.text, "All done! Back for a new case");
 }

@@ -32,7 +32,7 @@ T& Need(T* found, const char* what) {
 }  // namespace
 
 DecorateFixture::DecorateFixture(DecorateOptions options)
-    : game({.caseIndex = options.caseSelect, .width = 270, .height = 480}), world(game.world), log(game.log) {
+    : game({.storedCase = options.caseSelect, .width = 270, .height = 480}), world(game.world), log(game.log) {
     // Made before anything sounds, so it hears everything.
     sounds.recorder = &world.Service<AudioRecorder>();
     sounds.manager = &Need(world.FindObjectOfType<SoundManager>(), "sound manager");

@@ -36,7 +36,7 @@ TEST(SceneStart, DressesTheStoredCaseAndPublishesTheDriver) {
         Dressed looks = LooksOf(s);
         EXPECT_EQ(looks.simple, art->plain->name);
         EXPECT_EQ(looks.mask, art->plain->name);  // fixed stickers are clipped to this outline
-        EXPECT_EQ(looks.water, art->wet->name);
+        EXPECT_EQ(looks.water, art->water->name);
         EXPECT_EQ(looks.dust, art->dusty->name);
         EXPECT_EQ(s.driver->select, c.shown);
         const std::string warning = "CaseSelect " + std::to_string(c.stored.value_or(0)) + " is not in the catalogue of " +

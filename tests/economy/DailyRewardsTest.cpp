@@ -26,7 +26,7 @@ struct Calendar {
     DailyRewardsInterface* window = nullptr;
     Text* timeDue = nullptr;
     Text* rewardText = nullptr;
-    Ref<Button> claim, close, closeReward;
+    Ref<Button> claim, close, closeReward, advanceDay, advanceHour, reset;
     Ref<GameObject> panelReward;
 };
 
@@ -71,6 +71,10 @@ Calendar MakeCalendar(World& world, bool keepOpen = false, bool integration = fa
     c.rewardText = &CreateUIObject(world, "RewardText", &c.panelReward->transform()).AddComponent<Text>();
     c.window->textReward = *c.rewardText;
     c.closeReward = c.window->buttonCloseReward = button("CloseReward");
+    c.window->panelDebug = CreateUIObject(world, "PanelDebug", &canvas.transform());
+    c.advanceDay = c.window->buttonAdvanceDay = button("AdvanceDay");
+    c.advanceHour = c.window->buttonAdvanceHour = button("AdvanceHour");
+    c.reset = c.window->buttonReset = button("Reset");
     c.panelReward->SetActive(false);
     return c;
 }
@@ -258,4 +262,28 @@ TEST(DailyRewards, TheFirstCalendarSurvivesSceneLoadsAndLaterCopiesRemoveThemsel
     EXPECT_EQ(s.world.FindObjectsOfType<DailyRewards>(true).size(), 1u);
     EXPECT_EQ(s.world.FindObjectsOfType<DailyRewardsInterface>(true).size(), 1u);
     EXPECT_FALSE(log.Contains(LogLevel::Info, " Prize reset "));
+}
+
+TEST(DailyRewards, TheTestPanelMovesTheClockAndForgetsTheClaims) {
+    CalendarScene s({{2, 1}}, /*keepOpen=*/true);  // the panel lies in the window
+    s.Load();
+    s.c.window->isDebug = true;
+    s.world.Step();
+    EXPECT_TRUE(s.c.window->panelDebug->activeSelf());
+    EXPECT_EQ(s.c.rewards->availableReward, 0);
+    s.c.advanceDay->Press();  // 25 hours after the claim
+    EXPECT_EQ(s.c.rewards->availableReward, 3);
+    EXPECT_TRUE(s.c.claim->gameObject().activeSelf());
+    s.c.claim->Press();
+    // The claim is stored on the moved clock, with the offset.
+    EXPECT_EQ(s.prefs().GetInt("DebugTime"), 24);
+    EXPECT_EQ(DateTime::Parse(s.prefs().GetString("LastRewardTime")), s.c.rewards->now + TimeSpan::FromHours(24));
+    for (int hour = 0; hour < 24; ++hour) s.c.advanceHour->Press();
+    EXPECT_EQ(s.c.rewards->availableReward, 4);
+
+    s.c.reset->Press();
+    for (const char* key : {"LastReward", "LastRewardTime", "DebugTime"}) EXPECT_FALSE(s.prefs().HasKey(key)) << key;
+    EXPECT_EQ(s.c.rewards->debugTime, TimeSpan::Zero());
+    s.world.Step();  // the window looks again: day 1, as on a first start
+    EXPECT_EQ(s.c.rewards->availableReward, 1);
 }

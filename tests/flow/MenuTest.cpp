@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/sdk/overlay/SdkOverlay.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -55,9 +57,18 @@ TEST(MainMenuTest, TheButtonsOpenTheirLinksWithAClick) {
     EXPECT_EQ(m.game.sounds.OneShots("buttonClick"), 2);
 }
 
-TEST(MainMenuTest, TheBackKeyClicksAndQuits) {
+TEST(MainMenuTest, TheBackKeyClicksAndQuitsUnlessAnOutsideScreenIsUp) {
     Menu m;
+    struct Sheet : SdkOverlay {
+        void Draw(OverlayPainter&) override {}
+    };
+    auto sheet = std::make_shared<Sheet>();
+    m.game.world.Service<SdkOverlays>().Open(sheet);
     m.game.world.Service<Input>().PushKey(KeyCode::Escape, true);
+    m.game.world.Step();
+    EXPECT_FALSE(m.game.world.Service<Application>().quitRequested());
+
+    sheet->Close();
     m.game.world.Step();
     EXPECT_TRUE(m.game.world.Service<Application>().quitRequested());
     EXPECT_EQ(m.game.sounds.OneShots("buttonClick"), 1);

@@ -3,11 +3,16 @@
 // overlays by reachability, the direct switch and the ignored second press.
 #include <gtest/gtest.h>
 
+#include "flow/BackKeyButton.h"
 #include "flow/LoadingSceneHandler.h"
 #include "flow/SceneManagerHandler.h"
 #include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/flow/FlowWorld.h"
 #include <cmath>
 
@@ -151,6 +156,32 @@ TEST_F(SceneSwitchTest, ALoadingScreenWithoutATargetGoesToTheMenu) {
     game.world.LoadSceneNow("Loading");
     EXPECT_GE(game.SecondsUntilScene("MainMenu"), 0);
     EXPECT_EQ(game.Logged("there is no scene ''"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneSwitchTest, TheBackKeyPressesTheBackButtonOnlyWhileItIsShown) {
+    GameObject& canvas = CreateUIObject(game.world, "Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& back = CreateUIObject(game.world, "BackBtn", &canvas.transform());
+    back.Add<Button>({}).onClick.AddListener([this] { game.Switcher().HomeFun(); });
+    back.AddComponent<BackKeyButton>();
+    back.SetActive(false);
+    auto& input = game.world.Service<Input>();
+    input.PushKey(KeyCode::Escape, true);
+    game.world.Step();
+    input.PushKey(KeyCode::Escape, false);
+    game.world.Step();
+    EXPECT_EQ(SceneManagerHandler::sceneNum, "");
+
+    back.SetActive(true);
+    game.world.Step();
+    input.PushKey(KeyCode::Escape, true);
+    game.world.Step();
+    EXPECT_EQ(SceneManagerHandler::sceneNum, "MainMenu");
+    EXPECT_GE(game.SecondsUntilScene("Loading", 1), 0);
 }
 
 }  // namespace

@@ -83,6 +83,18 @@ TEST(ConsentSceneTest, EveryFailureIsLoggedAndTheGameGoesOn) {
     }
 }
 
+TEST(ConsentSceneTest, AFormWhoseStatusAsksNothingGoesOnToo) {
+    testing_support::TempDir store;
+    Launch launch(StoreIn(store));
+    // The answer to the update arrives and the form is asked for; the status
+    // falls back to not yet determined before the form comes.
+    while (!launch.consent().IsConsentFormAvailable()) launch.game.world.Step();
+    launch.consent().Reset();
+    EXPECT_GE(launch.game.SecondsUntilScene("Splash", 3), 0);
+    EXPECT_EQ(launch.consent().formsShown(), 0);
+    EXPECT_EQ(launch.game.Logged("going on without the consent form"), 1);
+}
+
 TEST(ConsentSceneTest, TheDebugRequestCarriesTheTestDeviceAndTheUnderAgeTag) {
     GDPRScript script;
     EXPECT_FALSE(script.BuildRequest().debugSettings);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "tests/layers/IncludeRules.h"
 #include "tests/support/TempDir.h"
@@ -11,6 +12,14 @@ namespace fs = std::filesystem;
 using layers::FindViolations;
 
 TEST(Layers, EveryIncludeOfTheTreeFollowsTheTable) {
+    // An unreadable table would pass vacuously.
+    std::ifstream cmake(fs::path(PHONECASE_SOURCE_DIR) / "CMakeLists.txt");
+    std::string text((std::istreambuf_iterator<char>(cmake)), std::istreambuf_iterator<char>());
+    layers::LayerTable table = layers::ParseLayerTable(text);
+    ASSERT_TRUE(table.ModuleOf("platform/core/World.h") && table.ModuleOf("decorate/TriggerScript.h") &&
+                table.ModuleOf("content/Game.h"))
+        << "the layer table of " << PHONECASE_SOURCE_DIR << "/CMakeLists.txt was not read";
+
     std::vector<layers::Violation> found = FindViolations(PHONECASE_SOURCE_DIR);
     std::string report;
     for (auto& v : found) report += v.ToString() + "\n";

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Crash test of the whole game: runs the headless autoplay and SIGKILLs it at
-random moments, again and again, in a few data directories side by side.
+"""Crash test of the whole game: runs the game headless (the autoplay's whole
+route, or the gameplay scene claiming a daily reward, see Slot) and SIGKILLs
+it at random moments, again and again, in a few data directories side by side.
 After every kill (and every run that ended on its own) the stored state is
 read back with phonecase-prefs and checked:
 
@@ -32,13 +33,15 @@ from datetime import datetime
 # Amounts one completed step adds to the balance.
 DECORATION = 200
 STEP_AMOUNTS = [DECORATION, 2 * DECORATION, -500]
-# Daily rewards pay the amounts of the calendar's days (content/), any day.
-DAILY_REWARD_AMOUNTS = [50, 100, 150, 200, 250, 300, 500]
+# Daily rewards pay the amounts of the calendar's days (kAmounts in
+# content/scenes/DailyRewardsPanel.cpp), any day.
+DAILY_REWARD_AMOUNTS = [50, 75, 100, 150, 200, 300, 500]
 # Integer keys that a completed step may change in any direction; every
 # other integer key is a flag or an unlock: once 1, it stays 1.
 FREE_KEYS = {"CoinsEarned", "CaseSelect", "Sound", "Music", "Vibration", "LastReward", "DebugTime",
              "MY_REWARD_KEY"}
-MAX_STEPS_BETWEEN_CHECKS = 4
+# A run claims at most one reward and decorates at most one case.
+MAX_STEPS_BETWEEN_CHECKS = 3
 
 
 def reachable_deltas():
@@ -59,9 +62,41 @@ def parse_o(text):
     return datetime.fromisoformat(text.replace("Z", "+00:00"))
 
 
+# Two kinds of run take turns among the slots:
+#  - "route": the autoplay from the first screen through a decoration and back
+#    to the menu (consent, notice, settings, case choice, loading, adverts);
+#  - "calendar": the gameplay scene driven through the automation interface
+#    on a clock a day and an hour later each run, so that a daily reward is
+#    due: claim it, close the panel, then decorate.
+CALENDAR_SESSION = "\n".join([
+    "step 30", "press ClaimBtn", "step 30", "press CloseRewardBtn", "step 10", "autoplay", "quit", ""])
+CALENDAR_START = datetime(2026, 12, 1, 10, 0, 0)
+
+
+def command(kind, args, directory, seed, run):
+    cmd = [args.game, "--headless", "--screen", args.screen, "--data-dir", directory, "--seed", str(seed)]
+    if kind == "route":
+        return cmd + ["--autoplay"]
+    clock = CALENDAR_START.timestamp() + run * 25 * 3600
+    return cmd + ["--automation", "--scene", "GamePlayScene",
+                  "--clock", datetime.fromtimestamp(clock).strftime("%Y-%m-%dT%H:%M:%S")]
+
+
+def launch(kind, args, directory, seed, run):
+    proc = subprocess.Popen(command(kind, args, directory, seed, run), stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+    try:
+        proc.stdin.write(CALENDAR_SESSION if kind == "calendar" else "")
+        proc.stdin.close()
+    except BrokenPipeError:
+        pass
+    return proc
+
+
 class Slot:
     def __init__(self, index, root, args, rng):
         self.index = index
+        self.kind = "route" if index % 2 == 0 else "calendar"
         self.dir = os.path.join(root, "slot%d" % index)
         os.makedirs(self.dir)
         self.args = args
@@ -70,15 +105,15 @@ class Slot:
         self.proc = None
         self.deadline = 0.0
         self.started = 0.0
+        self.runs = 0
 
     def start(self, run_seconds):
-        cmd = [self.args.game, "--headless", "--autoplay", "--screen", self.args.screen, "--data-dir", self.dir,
-               "--seed", str(self.rng.randrange(1 << 30))]
-        self.proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.proc = launch(self.kind, self.args, self.dir, self.rng.randrange(1 << 30), self.runs)
+        self.runs += 1
         self.started = time.monotonic()
         # Some runs end on their own before their kill: their last writes are
         # checked too, and the next run starts from them.
-        self.deadline = self.started + self.rng.uniform(0.05, 1.15 * run_seconds)
+        self.deadline = self.started + self.rng.uniform(0.05, 1.15 * run_seconds[self.kind])
 
 
 def read_state(args, directory):
@@ -115,20 +150,23 @@ def check(old, new, deltas):
     return problems
 
 
-def measure_run(args, root, parallel):
-    """Whole runs, not killed, as many side by side as the test runs: how long
-    a run lasts under that load, and that it works."""
+def measure_runs(args, root, slots):
+    """Whole runs, not killed, one per slot side by side: how long each kind
+    lasts under the load of the test, and that it works."""
     procs = []
-    for i in range(parallel):
-        d = os.path.join(root, "measure%d" % i)
-        procs.append(subprocess.Popen([args.game, "--headless", "--autoplay", "--screen", args.screen, "--data-dir", d],
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
     begin = time.monotonic()
-    for proc in procs:
-        out, _ = proc.communicate()
-        if proc.returncode != 0:
-            sys.exit("crash test: an uninterrupted autoplay failed (exit %d): %s" % (proc.returncode, out.strip()))
-    return time.monotonic() - begin
+    for s in slots:
+        d = os.path.join(root, "measure%d" % s.index)
+        procs.append((s.kind, launch(s.kind, args, d, 1, 0), d))
+    seconds = {}
+    for kind, proc, d in procs:
+        proc.wait()
+        seconds[kind] = max(seconds.get(kind, 0), time.monotonic() - begin)
+        values, error = read_state(args, d)
+        if proc.returncode != 0 or error or values.get("CoinsEarned", 0) < DECORATION:
+            sys.exit("crash test: an uninterrupted %s run failed (exit %d, %s)"
+                     % (kind, proc.returncode, error or "balance %d" % values.get("CoinsEarned", 0)))
+    return seconds
 
 
 def main():
@@ -149,8 +187,8 @@ def main():
     root = tempfile.mkdtemp(prefix="phonecase-crash-")
     deltas = reachable_deltas()
     begin = time.monotonic()
-    run_seconds = measure_run(args, root, args.slots)
     slots = [Slot(i, root, args, random.Random(rng.random())) for i in range(args.slots)]
+    run_seconds = measure_runs(args, root, slots)
     kills = finished = checks = 0
     failures = []
     try:
@@ -192,9 +230,11 @@ def main():
                 s.proc.wait()
     elapsed = time.monotonic() - begin
     balances = [s.state.get("CoinsEarned", 0) for s in slots]
+    claims = sum(s.state.get("MY_REWARD_KEY", 0) > 0 for s in slots)
     print("crash test: %d kills and %d runs that ended on their own in %d slots, %d checks, %.0f s "
-          "(an uninterrupted run: %.1f s); balances at the end: %s"
-          % (kills, finished, len(slots), checks, elapsed, run_seconds, balances))
+          "(uninterrupted runs: %s); balances at the end: %s; daily rewards claimed in %d slots"
+          % (kills, finished, len(slots), checks, elapsed,
+             ", ".join("%s %.1f s" % kv for kv in sorted(run_seconds.items())), balances, claims))
     if failures:
         print("crash test: FAILED (data kept in %s)" % root)
         for f in failures:

@@ -65,6 +65,18 @@ void Sheen(cairo_t* cr, Vector2 size, float alpha) {
     cairo_fill(cr);
 }
 
+// The fine grain of sprayed paint: light and dark specks. The brush reveals a
+// layer with a hard edge; a grained coat hides how hard it is, as a real
+// sprayed coat does.
+void SprayGrain(cairo_t* cr, uint32_t seed) {
+    RasterFill(cr, [seed](float x, float y) {
+        const float h = Hash01(int(x), int(y), seed);
+        const float speck = Hash01(int(x / 3), int(y / 3), seed + 1);
+        const float v = h < 0.5f ? 0.0f : 1.0f;
+        return Color{v, v, v, 0.05f + (speck > 0.93f ? 0.1f : 0.0f)};
+    }, 1);
+}
+
 // Marbled colour: domain-warped noise folded into soft veins.
 Color Marble(const std::array<Color, 3>& c, float x, float y, uint32_t seed, float scale) {
     float wx = Fbm(x / scale, y / scale, seed, 3);
@@ -94,6 +106,7 @@ void DrawSolidDesign(cairo_t* cr, int index, Vector2 size) {
     SetLinear(cr, {0, 0}, {size.x, size.y}, {{0, Lighter(c, 0.16f)}, {0.5f, c}, {1, Darker(c, 0.12f)}});
     cairo_rectangle(cr, 0, 0, size.x, size.y);
     cairo_fill(cr);
+    SprayGrain(cr, 600u + uint32_t(index));
     Sheen(cr, size, 0.22f);
 }
 
@@ -164,6 +177,7 @@ void DrawMixColorDesign(cairo_t* cr, int index, Vector2 size) {
             break;
         }
     }
+    SprayGrain(cr, 700u + uint32_t(index));
     Sheen(cr, size, 0.18f);
 }
 

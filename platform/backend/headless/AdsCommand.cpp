@@ -1,7 +1,5 @@
 #include "platform/backend/headless/AdsCommand.h"
 
-#include <charconv>
-
 #include "platform/backend/headless/Json.h"
 #include "platform/core/FloatParse.h"
 #include "platform/core/World.h"
@@ -73,8 +71,7 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
     if (verb == "latency") {
         double s = 0;
         if (a.size() < 2) return Ok(json::Number(sim.latency));
-        auto [p, ec] = ParseDouble(a[1].data(), a[1].data() + a[1].size(), s);
-        if (ec != std::errc() || p != a[1].data() + a[1].size() || s < 0 || s > 60)
+        if (!ParseFinite(a[1], s) || s < 0 || s > 60)
             return Fail("ads latency needs seconds between 0 and 60");
         sim.latency = s;
         return Ok(json::Number(s));

@@ -48,11 +48,7 @@ std::vector<std::string> Split(std::string_view line) {
     return out;
 }
 
-// Finite numbers only: from_chars also reads "nan" and "inf".
-bool ToDouble(const std::string& s, double& v) {
-    auto [p, ec] = ParseDouble(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
-}
+bool ToDouble(const std::string& s, double& v) { return ParseFinite(s, v); }
 
 // Far beyond any screen, and well inside a float.
 constexpr double kMaxCoordinate = 1e6;

@@ -11,7 +11,7 @@ constexpr AdNetworkId kNet = AdNetworkId::Primary;
 
 std::optional<AdError> LoadError(AdAnswer a) {
     if (a == AdAnswer::NoFill) return AdError{3, "No fill."};
-    if (a == AdAnswer::Unreachable) return AdError{2, "Network error: the ad server cannot be reached."};
+    if (a == AdAnswer::Unreachable) return AdError{2, "Network error: the network is not reachable."};
     return std::nullopt;
 }
 

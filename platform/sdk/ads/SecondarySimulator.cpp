@@ -73,7 +73,7 @@ void SecondarySimulator::Initialize(const std::string& gameId, bool testMode, Se
                        sim_.EffectiveAnswer(kNet, AdFormat::Rewarded) == AdAnswer::Unreachable;
     bool valid = ValidGameId(gameId);
     sim_.Later([this, unreachable, valid, call = ToListener(listener, [unreachable, valid](SecondaryInitializationListener& l) {
-                    if (unreachable) l.OnInitializationFailed(err::kInitNetwork, "The ad network cannot be reached.");
+                    if (unreachable) l.OnInitializationFailed(err::kInitNetwork, "The network is not reachable.");
                     else if (!valid) l.OnInitializationFailed(err::kInitInvalidGameId, "The game identifier is not valid.");
                     else l.OnInitializationComplete();
                 })] {
@@ -92,7 +92,7 @@ void SecondarySimulator::Load(const std::string& placementId, SecondaryLoadListe
                 call = ToListener(listener, [placementId, result](SecondaryLoadListener& l) {
                     if (result->empty()) return l.OnAdLoaded(placementId);
                     std::string msg = *result == err::kNoFill ? "No fill for placement " + placementId
-                                      : *result == err::kNoConnection ? "The ad network cannot be reached."
+                                      : *result == err::kNoConnection ? "The network is not reachable."
                                                                       : "The network is not initialised.";
                     l.OnAdFailedToLoad(placementId, *result, msg);
                 })] {

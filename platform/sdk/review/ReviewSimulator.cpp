@@ -1,5 +1,6 @@
 #include "platform/sdk/review/ReviewSimulator.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
@@ -59,6 +60,28 @@ std::shared_ptr<ReviewManager> ReviewManager::Create(World& world) {
     return std::make_shared<SimulatedReviewManager>(world.Service<ReviewSimulator>());
 }
 
+void ReviewSimulator::SetStorePath(std::filesystem::path file) {
+    storePath_ = std::move(file);
+    reviewed_.reset();
+}
+
+bool ReviewSimulator::reviewed() {
+    if (!reviewed_) {
+        std::string contents, error;
+        reviewed_ = !storePath_.empty() &&
+                    AtomicFile::Read(storePath_, contents, error, 64) == AtomicFile::ReadStatus::Ok &&
+                    contents.rfind("reviewed=1", 0) == 0;
+    }
+    return *reviewed_;
+}
+
+void ReviewSimulator::Remember() {
+    reviewed_ = true;
+    std::string error;
+    if (!storePath_.empty() && !AtomicFile::Write(storePath_, "reviewed=1\n", error))
+        Log::Warning("Review store: cannot write " + storePath_.string() + " (" + error + ")");
+}
+
 void ReviewSimulator::Finish(std::shared_ptr<ReviewOperation> op, ReviewErrorCode error) {
     world_.Service<SdkCallbacks>().Post(
         [op, error] {
@@ -89,7 +112,11 @@ std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<ReviewI
     if (settings.failure == ReviewFailure::StoreNotFound) Finish(op, ReviewErrorCode::StoreNotFound);
     else if (settings.failure == ReviewFailure::Launch || !info || info->consumed || shownLaunch_)
         Finish(op, ReviewErrorCode::ErrorLaunchingFlow);
-    else {
+    else if (reviewed()) {
+        // The store has this player's review: the flow ends without a card.
+        info->consumed = true;
+        Finish(op, ReviewErrorCode::NoError);
+    } else {
         info->consumed = true;
         shownLaunch_ = op;
         stars_ = 0;
@@ -110,6 +137,7 @@ void ReviewSimulator::Press(ReviewButton button) {
         case ReviewButton::Submit:
             if (stars_ == 0) return;
             ++submitted_;
+            Remember();
             Log::Info("Review card submitted with " + std::to_string(stars_) + " stars");
             break;
         case ReviewButton::NotNow: Log::Info("Review card dismissed"); break;

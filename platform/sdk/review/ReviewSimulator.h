@@ -1,9 +1,13 @@
 // The review SDK in-process: a request hands out a ticket (or fails), a launch
 // shows the store's review card (stars, submit, not now) and ends when the
 // player dismisses it. Like the real store, the game learns nothing of the
-// answer: a dismissed card ends the launch without an error either way. A
-// setting forces each failure; without internet the request fails.
+// answer: a dismissed card ends the launch without an error either way. As
+// the store does, a player who has submitted a review is not asked again:
+// later launches end at once without a card (kept in a file of the data
+// directory). A setting forces each failure; without internet the request
+// fails.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +36,9 @@ public:
     explicit ReviewSimulator(World& world) : world_(world) {}
 
     ReviewSimulatorSettings settings;
+    // Where the store remembers a submitted review; empty keeps it in memory.
+    void SetStorePath(std::filesystem::path file);
+    bool reviewed();
 
     std::shared_ptr<RequestReviewOperation> Request();
     std::shared_ptr<ReviewOperation> Launch(std::shared_ptr<ReviewInfo> info);
@@ -48,7 +55,11 @@ public:
 private:
     void Finish(std::shared_ptr<ReviewOperation> op, ReviewErrorCode error);
 
+    void Remember();
+
     World& world_;
+    std::filesystem::path storePath_;
+    std::optional<bool> reviewed_;  // read from the store on first need
     std::shared_ptr<ReviewOperation> shownLaunch_;
     std::shared_ptr<SdkOverlay> card_;
     int stars_ = 0;

@@ -79,7 +79,7 @@ TEST_F(AutomationFixture, MistakesAreAnswersNotCrashes) {
 TEST_F(AutomationFixture, NumbersThatAreNotFiniteAreRefused) {
     const char* lines[] = {
         "seconds nan", "seconds -nan", "seconds inf", "seconds INFINITY", "down nan 10", "move 10 inf",
-        "up -inf 3",   "down 1e39 10", "move 10 -1e300 world",
+        "up -inf 3",   "down 1e39 10", "move 10 -1e300 world", "ads latency nan", "ads latency inf",
     };
     const std::string before = Run("step 0");
     for (const char* line : lines) {

@@ -80,7 +80,7 @@ TEST_F(AdSimulatorTest, AnswersPerNetworkAndFormatAndOfflineMeansUnreachable) {
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0], "No fill.");
     EXPECT_EQ(results[1], "ad");
-    EXPECT_EQ(results[2], "Network error: the ad server cannot be reached.");
+    EXPECT_EQ(results[2], "Network error: the network is not reachable.");
     EXPECT_EQ(sim().Describe(), "primary banner=fill interstitial=fill rewarded=nofill appopen=fill, secondary fill");
     EXPECT_EQ(sim().record(AdNetworkId::Primary).LoadsOf(AdFormat::Interstitial), 2);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/sdk/review/ReviewSimulator.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -47,4 +48,36 @@ TEST(ReviewSimulatorTest, NotNowEndsTheLaunchWithoutAnError) {
     EXPECT_TRUE(launch->isDone);
     EXPECT_EQ(launch->error, ReviewErrorCode::NoError);
     EXPECT_EQ(sim.submitted(), 0);
+}
+
+namespace {
+// One launch of the game with the store's memory in `store`: a ticket is
+// requested and the flow launched.
+struct Launch {
+    explicit Launch(const std::filesystem::path& store) {
+        sim.settings.latency = 0;
+        sim.SetStorePath(store);
+        auto request = sim.Request();
+        world.Step(2);
+        launch = sim.Launch(request->GetResult());
+    }
+    World world;
+    ReviewSimulator& sim = world.Service<ReviewSimulator>();
+    std::shared_ptr<ReviewOperation> launch;
+};
+}  // namespace
+
+TEST(ReviewSimulatorTest, APlayerWhoReviewedIsNotAskedAgainOnALaterLaunch) {
+    testing_support::TempDir dir;
+    {
+        Launch first(dir.path() / "review");
+        ASSERT_TRUE(first.sim.cardShown());
+        first.sim.Press(ReviewButton::Star3);
+        first.sim.Press(ReviewButton::Submit);
+    }
+    Launch second(dir.path() / "review");
+    EXPECT_FALSE(second.sim.cardShown());
+    second.world.Step(2);
+    EXPECT_TRUE(second.launch->isDone);
+    EXPECT_EQ(second.launch->error, ReviewErrorCode::NoError);
 }

@@ -25,15 +25,7 @@ PhoneCaseManagerScript& GamePlayFixture::driver() const {
     return *d;
 }
 
-void GamePlayFixture::Begin() {
-    hand.Frames(3);
-    // A fresh store has a daily reward due: its window opens over the scene
-    // at start, and a player closes it first.
-    if (GameObject* close = world.FindByPath("DailyRewards/DailyRewardsCanvas/Box/CloseWindowBtn", false)) {
-        hand.Tap(*close, "the daily rewards' close button");
-        hand.Frames(2);
-    }
-}
+void GamePlayFixture::Begin() { hand.Frames(3); }
 
 GameObject& GamePlayFixture::At(const std::string& path) const {
     GameObject* o = world.FindByPath(path, true);

@@ -36,6 +36,11 @@ std::string Mnemonic(const std::string& line) {
 
 bool IsRelocation(const std::string& line) { return line.find("R_X86_64_") != std::string::npos; }
 
+// The sanitizers' reports end the process; a call to one is not a way out.
+bool CallsSanitizerReport(const std::string& line) {
+    return line.find("__asan_report") != std::string::npos || line.find("__ubsan_handle") != std::string::npos;
+}
+
 // "jmp    1a0 <name+0x10>" leaves `name` when the target is another function.
 bool JumpsElsewhere(const std::string& line, const std::string& function) {
     const size_t open = line.find('<'), close = line.find_last_of('>');
@@ -63,7 +68,7 @@ std::vector<Fault> FindDirtyExits(const std::string& disassembly, const std::str
         if (!uses256) return;
         for (size_t i = 0; i < body.size(); ++i) {
             const std::string op = Mnemonic(body[i]);
-            const bool exit = op.rfind("ret", 0) == 0 || op.rfind("call", 0) == 0 ||
+            const bool exit = op.rfind("ret", 0) == 0 || (op.rfind("call", 0) == 0 && !CallsSanitizerReport(body[i])) ||
                               (op.rfind("jmp", 0) == 0 && (IsRelocation(body[i]) || JumpsElsewhere(body[i], function)));
             if (!exit) continue;
             for (size_t back = i; back-- > 0;) {

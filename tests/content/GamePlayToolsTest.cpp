@@ -1,0 +1,54 @@
+// The tools act under the finger: a cleaning tool taken where a player takes
+// it (its grip) carries its hit area within a finger's width of the pointer,
+// wherever it goes over the case, right edge included; a spray can that jumps
+// to the finger has its nozzle, where the glue lands, right under it.
+#include <gtest/gtest.h>
+
+#include "content/autoplay/AutoplayGestures.h"
+#include "tests/support/gameplay/GamePlayFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFingerWidth = 1.0f;  // world units, about 100 px on a 1080 px screen
+
+float Distance(Vector3 a, Vector3 b) { return Vector2{a.x - b.x, a.y - b.y}.Magnitude(); }
+
+}  // namespace
+
+TEST(GamePlayTools, CleaningToolsActWithinAFingersWidthOfThePointer) {
+    GamePlayFixture game({.caseIndex = 0});
+    game.Begin();
+    PhoneCaseManagerScript& d = game.driver();
+    for (const Ref<GameObject>& tool : {d.WaterSprayObj, d.HairDryrerObj, d.WaterDryrerObj}) {
+        SCOPED_TRACE(tool->name());
+        tool->SetActive(true);
+        game.hand.Seconds(1.2);  // slides in
+        GameObject& hit = tool->transform().GetChild(0)->gameObject();
+        game.hand.Down(game.hand.ScreenOf(content::autoplay::ColliderCentre(*tool)));
+        // To the case's right edge, then its top left.
+        for (Vector3 to : {Vector3{2.3f, -0.5f, 0}, Vector3{-2.2f, 3.5f, 0}}) {
+            game.hand.MoveTo(game.hand.ScreenOf(to), 40);
+            game.hand.Frames(2);
+            EXPECT_LT(Distance(hit.transform().position(), game.hand.WorldOf(game.hand.pointer())), kFingerWidth);
+        }
+        game.hand.Up();
+        game.hand.Frames(20);
+        tool->SetActive(false);
+    }
+}
+
+TEST(GamePlayTools, TheSprayCanSpraysUnderTheFinger) {
+    GamePlayFixture game({.caseIndex = 0});
+    game.Begin();
+    PhoneCaseManagerScript& d = game.driver();
+    d.SprayObj->SetActive(true);
+    game.hand.Seconds(1.2);
+    const Vector2 press = game.hand.ScreenOf(Vector3{1.5f, 2, 0});
+    game.hand.Down(press);
+    game.hand.Frames(40);  // tilted by now
+    const Vector3 nozzle = d.SprayObj->transform().GetChild(0)->position();
+    EXPECT_LT(Distance(nozzle, game.hand.WorldOf(press)), 0.05f);
+    game.hand.Up();
+}

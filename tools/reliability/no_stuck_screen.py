@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""No stuck screen under any fault: the bot plays from the first screen through
+a decoration and back to the menu with each way the ad networks can answer
+(fill, no fill, fail, unreachable, answering late, answering only after the
+longest wait the simulators know), offline and online. Each run is one game
+driven through the automation interface; they run side by side.
+
+usage: no_stuck_screen.py [--build DIR] [--jobs N] [--screen WxH]
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# (name, the ads command, the networks' answer delay in seconds)
+AD_FAULTS = [
+    ("fill", "ads fill", 0.5),
+    ("no fill", "ads nofill", 0.5),
+    ("fail", "ads fail", 0.5),
+    ("unreachable", "ads unreachable", 0.5),
+    ("late", "ads fill", 5),
+    ("never", "ads fill", 60),  # longer than any screen waits
+]
+
+
+def play(args, fault, online):
+    name, ads, latency = fault
+    data = tempfile.mkdtemp(prefix="phonecase-route-")
+    session = "\n".join([ads, "ads latency %g" % latency, "reachability " + ("lan" if online else "none"),
+                         "autoplay", "scene", "quit", ""])
+    begin = time.monotonic()
+    done = subprocess.run([args.game, "--headless", "--automation", "--screen", args.screen, "--data-dir", data],
+                          input=session, capture_output=True, text=True, timeout=600)
+    seconds = time.monotonic() - begin
+    shutil.rmtree(data, ignore_errors=True)
+    label = "%-11s %-7s" % (name, "online" if online else "offline")
+    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    if done.returncode != 0 or len(answers) < 5:
+        return label, seconds, "the game ended early (exit %d)" % done.returncode
+    refused = [a["error"] for a in answers[:3] if not a["ok"]]
+    if refused:
+        return label, seconds, "could not set the fault: " + "; ".join(refused)
+    r, scene = answers[3].get("value", {}), answers[4].get("value")
+    if not answers[3]["ok"] or not r.get("reachedEnd") or not r.get("backAtMenu"):
+        return label, seconds, r.get("failure") or answers[3].get("error") or "did not get back to the menu"
+    return label, seconds, None if scene == "MainMenu" else "ended in %s" % scene
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default="build")
+    p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    p.add_argument("--screen", default="270x480")
+    args = p.parse_args()
+    args.game = os.path.join(args.build, "phonecase")
+    if not os.access(args.game, os.X_OK):
+        sys.exit("no stuck screen: %s is missing (build first)" % args.game)
+    runs = [(fault, online) for fault in AD_FAULTS for online in (True, False)]
+    begin = time.monotonic()
+    failures = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        for label, seconds, problem in pool.map(lambda r: play(args, *r), runs):
+            print("no stuck screen: %s %5.1f s  %s" % (label, seconds, problem or "back at the menu"))
+            failures += problem is not None
+    print("no stuck screen: %d of %d runs got back to the menu (%.0f s)"
+          % (len(runs) - failures, len(runs), time.monotonic() - begin))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
