@@ -12,7 +12,11 @@ namespace {
 constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
 constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 
-int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha, size_t count) {
+// Always inlined, like the helpers below: the vector loops call nothing while
+// the upper register halves are in use.
+#define ALPHA_ROWS_INLINE __attribute__((always_inline)) inline
+
+ALPHA_ROWS_INLINE int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha, size_t count) {
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t next = f ? f[i * 4 + 3] : alpha;
@@ -40,25 +44,25 @@ struct Sse2Lanes {
     __m128i zero = _mm_setzero_si128();
     __m128i value;
     __m128i count = _mm_setzero_si128();
-    explicit Sse2Lanes(uint8_t alpha) : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
+    ALPHA_ROWS_INLINE explicit Sse2Lanes(uint8_t alpha) : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
 
-    __m128i Load(const uint8_t* p) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-    __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
-    void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
+    ALPHA_ROWS_INLINE __m128i Load(const uint8_t* p) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    ALPHA_ROWS_INLINE __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
+    ALPHA_ROWS_INLINE void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(old, keep), src));
         const __m128i wentClear = _mm_cmpeq_epi32(src, zero);
         const __m128i wasClear = _mm_cmpeq_epi32(_mm_and_si128(old, take), zero);
         count = _mm_add_epi32(count, _mm_and_si128(wasClear, counted));
         count = _mm_sub_epi32(count, _mm_and_si128(wentClear, counted));
     }
-    void Run(uint8_t* p, const uint8_t* f, size_t n) {  // n >= 4
+    ALPHA_ROWS_INLINE void Run(uint8_t* p, const uint8_t* f, size_t n) {  // n >= 4
         const size_t rem = n % 4, last = n - 4;
         const __m128i tailOld = Load(p + last * 4), tailSrc = Source(f ? f + last * 4 : nullptr);
         const __m128i all = _mm_set1_epi32(-1);
         for (size_t i = 0; i + 4 <= n; i += 4) Write(p + i * 4, Load(p + i * 4), Source(f ? f + i * 4 : nullptr), all);
         if (rem) Write(p + last * 4, tailOld, tailSrc, Load(reinterpret_cast<const uint8_t*>(kTailMask + 4 + rem)));
     }
-    int64_t Total() const {
+    ALPHA_ROWS_INLINE int64_t Total() const {
         alignas(16) int32_t lanes[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(lanes), count);
         return int64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
@@ -117,10 +121,8 @@ __attribute__((target("avx2"), always_inline)) inline void StepAvx2(uint8_t* p, 
     }
 }
 
-// Runs of 8 pixels or more go through the vector loop; the shorter ones
-// after it, once the upper register halves are clean, so that nothing is
-// called with them dirty (not even in a build that inlines nothing). Runs do
-// not overlap, so the order of writing them does not matter.
+// Runs of 8 pixels or more go through the 256-bit loop, shorter ones through
+// the 128-bit one (VEX-encoded here) or one pixel at a time.
 template <bool kFrom>
 __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
                                                   const AlphaRun* runs, size_t count) {
@@ -129,8 +131,16 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
     const __m256i value = _mm256_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
     Avx2Counts c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
     int64_t madeClear = 0;  // a constant alpha of 0 makes every pixel clear
+    int64_t scalar = 0;
+    Sse2Lanes narrow(alpha);
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
-        if (run->count < 8) continue;
+        if (run->count < 8) {
+            uint8_t* p = pixels + run->at;
+            const uint8_t* f = kFrom ? from + run->at : nullptr;
+            if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
+            else narrow.Run(p, f, run->count);
+            continue;
+        }
         if (!kFrom && alpha == 0) madeClear += static_cast<int64_t>(run->count);
         for (size_t done = 0; done < run->count;) {
             const size_t left = run->count - done;
@@ -154,19 +164,11 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
     FlushAvx2(c);
     alignas(32) int32_t lanes[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), c.total);
-    // Clean upper halves before any SSE code runs (the short runs, pixman).
+    // Clean upper halves before any SSE code runs (pixman's compositing).
     _mm256_zeroupper();
-    int64_t total = madeClear;
+    int64_t total = madeClear + scalar + narrow.Total();
     for (int32_t lane : lanes) total += lane;
-    Sse2Lanes narrow(alpha);
-    for (const AlphaRun* run = runs; run != runs + count; ++run) {
-        uint8_t* p = pixels + run->at;
-        const uint8_t* f = kFrom ? from + run->at : nullptr;
-        if (run->count >= 8) continue;
-        if (run->count < 4) total += RunScalar(p, f, alpha, run->count);
-        else narrow.Run(p, f, run->count);
-    }
-    return total + narrow.Total();
+    return total;
 }
 #endif
 

@@ -15,6 +15,10 @@ inline constexpr const char* kPlatformName = "Android";
 inline constexpr const char* kStoreAddress = "https://play.google.com";
 inline constexpr const char* kMoreGamesUrl = "https://play.google.com/store/apps/developer?id=Phone+Case+Atelier";
 
+// The hashed identifier of the studio's own test device, for the consent
+// request in debug mode.
+inline constexpr const char* kConsentTestDevice = "5C1D9E0B7A3F4286B1E2D4C6A8F0B3D5";
+
 // A scene of content's own that no game component opens by name.
 inline constexpr const char* kDemoScene = "Demo";
 

@@ -29,7 +29,7 @@ void BottleDrag::MouseDown() {
     held_ = true;
     engine::Tween::Rotate(transform(), 45, 0.5f);
     if (gameObject().name() == "SprayBottle") sound::Loop(&SoundManager::bottleSpraySound);
-    TakeHold(*this, orgpos, fistClick, isChild);
+    TakeHold(*this, orgpos, fistClick, isChild, homing_);
 }
 
 void BottleDrag::MouseDrag() {
@@ -45,7 +45,7 @@ void BottleDrag::MouseUp() {
     if (!held_ || check) return;
     held_ = false;
     engine::Tween::Rotate(transform(), 0, 0.5f);
-    SpringHome(*this, orgpos, isChild);
+    SpringHome(*this, orgpos, isChild, homing_);
 }
 
 void BottleDrag::Reflect(engine::FieldVisitor& v) {

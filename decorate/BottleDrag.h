@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
 
 class BottleDrag : public engine::Component {
 public:
@@ -22,4 +23,5 @@ private:
     bool Blocked();  // fixed, or the pointer is busy with the UI
 
     bool held_ = false;  // the press was taken; its release is owed
+    engine::Tween homing_;
 };

@@ -12,7 +12,7 @@ void DragObjects::OnMouseDown() {
     offset = transform().position() - PointerWorldPoint(world());
     if (gameObject().name() == "SprayObj") sound::Loop(&SoundManager::waterSpraySound);
     if (gameObject().name() == "HairDryer") sound::Loop(&SoundManager::hairDryerSound);
-    TakeHold(*this, orgpos, fistClick, isChild);
+    TakeHold(*this, orgpos, fistClick, isChild, homing_);
 }
 
 void DragObjects::OnMouseDrag() {
@@ -23,7 +23,7 @@ void DragObjects::OnMouseDrag() {
 
 void DragObjects::OnMouseUp() {
     if (check) return;
-    SpringHome(*this, orgpos, isChild);
+    SpringHome(*this, orgpos, isChild, homing_);
 }
 
 void DragObjects::Reflect(engine::FieldVisitor& v) {

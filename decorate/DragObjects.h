@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
 
 class DragObjects : public engine::Component {
 public:
@@ -18,4 +19,7 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
     void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    engine::Tween homing_;  // the way home after a release
 };

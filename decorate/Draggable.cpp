@@ -23,7 +23,8 @@ void ShowHeldChild(engine::Component& draggable, bool isChild, bool shown) {
     if (engine::GameObject* child = FirstChild(draggable.gameObject(), "shown while held")) child->SetActive(shown);
 }
 
-void TakeHold(engine::Component& tool, engine::Vector3& home, bool& homeTaken, bool isChild) {
+void TakeHold(engine::Component& tool, engine::Vector3& home, bool& homeTaken, bool isChild, engine::Tween& homing) {
+    homing.Kill();
     if (!homeTaken) {
         home = tool.transform().position();
         homeTaken = true;
@@ -31,8 +32,8 @@ void TakeHold(engine::Component& tool, engine::Vector3& home, bool& homeTaken, b
     ShowHeldChild(tool, isChild, true);
 }
 
-void SpringHome(engine::Component& tool, engine::Vector3 home, bool isChild) {
+void SpringHome(engine::Component& tool, engine::Vector3 home, bool isChild, engine::Tween& homing) {
     sound::StopLoop();
-    engine::Tween::Move(tool.transform(), {home.x, home.y, 0}, 0.25f);
+    homing = engine::Tween::Move(tool.transform(), {home.x, home.y, 0}, 0.25f);
     ShowHeldChild(tool, isChild, false);
 }

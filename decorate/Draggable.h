@@ -5,13 +5,15 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
 
 // isChild: the first child is shown only while the object is held, so it
 // starts hidden.
 void SlideIn(engine::Component& draggable, bool isChild);
 // Shows or hides the first child when isChild asks for it.
 void ShowHeldChild(engine::Component& draggable, bool isChild, bool shown);
-// On a press: home is where the first press found the tool; the held child shows.
-void TakeHold(engine::Component& tool, engine::Vector3& home, bool& homeTaken, bool isChild);
-// On release: the tool sound stops and the tool returns home in 0.25 s.
-void SpringHome(engine::Component& tool, engine::Vector3 home, bool isChild);
+// On a press: home is where the first press found the tool; the held child
+// shows, and a way home still running stops so the tool follows the finger.
+void TakeHold(engine::Component& tool, engine::Vector3& home, bool& homeTaken, bool isChild, engine::Tween& homing);
+// On release: the tool sound stops and the tool returns home in 0.25 s (homing).
+void SpringHome(engine::Component& tool, engine::Vector3 home, bool isChild, engine::Tween& homing);

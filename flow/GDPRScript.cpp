@@ -3,11 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
-namespace {
-// The hashed identifier of the studio's own test device.
-constexpr const char* kTestDeviceHashedId = "5C1D9E0B7A3F4286B1E2D4C6A8F0B3D5";
-}  // namespace
-
 template <class F>
 auto GDPRScript::Guarded(F f) {
     return [self = engine::Ref<GDPRScript>(*this), f](auto&&... args) {
@@ -19,7 +14,7 @@ engine::ConsentRequestParameters GDPRScript::BuildRequest() const {
     engine::ConsentRequestParameters request;
     if (TestCheck) {
         request.debugSettings = engine::ConsentDebugSettings{.debugGeography = _debugGeography,
-                                                             .testDeviceHashedIds = {kTestDeviceHashedId}};
+                                                             .testDeviceHashedIds = {testDeviceHashedId}};
         request.tagForUnderAgeOfConsent = false;
     }
     return request;
@@ -78,6 +73,7 @@ engine::Routine GDPRScript::LoadScene() {
 void GDPRScript::Reflect(engine::FieldVisitor& v) {
     v.Field("TestCheck", TestCheck);
     v.Field("_debugGeography", _debugGeography);
+    v.Field("testDeviceHashedId", testDeviceHashedId);
 }
 
 void GDPRScript::RegisterMessages(engine::MessageTable& t) { t.On("LoadConsentForm", [this] { LoadConsentForm(); }); }

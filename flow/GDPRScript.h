@@ -4,6 +4,7 @@
 // as if consent were not required: the player is never left on this scene.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/sdk/consent/ConsentInformation.h"
@@ -15,9 +16,11 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
     void RegisterMessages(engine::MessageTable& t) override;
 
-    // Set by the scene (private in meaning: only the scene's author sets them).
+    // The scene's values: debug mode, the geography it simulates and the
+    // hashed identifier of the test device (32 upper-case hex digits).
     bool TestCheck = false;
     engine::DebugGeography _debugGeography = engine::DebugGeography::Disabled;
+    std::string testDeviceHashedId;
 
     // The consent request as built from TestCheck and _debugGeography.
     engine::ConsentRequestParameters BuildRequest() const;

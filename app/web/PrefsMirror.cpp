@@ -1,8 +1,8 @@
 #include "app/web/PrefsMirror.h"
 
 #include "app/web/WebPage.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace app::web {
@@ -14,7 +14,7 @@ void PrefsMirror::Sync() {
     // store has logged); the mirror follows the file, never runs ahead of it.
     if (store_.revision() == mirrored_ || store_.hasUnsavedChanges()) return;
     std::string contents, error;
-    if (!engine::AtomicFile::Read(store_.filePath(), contents, error)) {
+    if (engine::AtomicFile::Read(store_.filePath(), contents, error) != engine::AtomicFile::ReadStatus::Ok) {
         engine::Log::Warning("Preferences not kept in the browser: " + error);
         mirrored_ = store_.revision();
         return;

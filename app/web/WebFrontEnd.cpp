@@ -66,8 +66,13 @@ void WebFrontEnd::Present() {
     auto start = std::chrono::steady_clock::now();
     const auto& render = world_->Service<engine::RenderSystem>();
     const engine::Framebuffer& frame = render.framebuffer();
-    // The canvas keeps its pixels: a frame that redrew nothing is not sent again.
-    if (render.lastPixelsRedrawn() == 0 && frame.width() == shownWidth_ && frame.height() == shownHeight_) return;
+    // The canvas keeps its pixels: when the one frame since the last one
+    // shown redrew nothing, it is not sent again. (Frames stepped elsewhere,
+    // by the bot or automation, are always shown.)
+    bool unchanged = render.framesRendered() == shownFrame_ + 1 && render.lastPixelsRedrawn() == 0 &&
+                     frame.width() == shownWidth_ && frame.height() == shownHeight_;
+    shownFrame_ = render.framesRendered();
+    if (unchanged) return;
     shownWidth_ = frame.width();
     shownHeight_ = frame.height();
     const size_t count = static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height());

@@ -56,6 +56,7 @@ private:
     std::unique_ptr<PrefsMirror> prefs_;
     std::vector<uint8_t> rgba_;
     int shownWidth_ = 0, shownHeight_ = 0;
+    uint64_t shownFrame_ = 0;
     std::vector<float> audio_;
 };
 

@@ -105,8 +105,8 @@ void AutoplayRoute::Menu() {
     // The review card, when the store shows one, comes with the menu.
     Within([&] { return overlays.anyOpen(); }, 1.5);
     AnswerOverlays();
-    Once(shotMenu_, "00d-menu");
     CloseDailyRewards(hand_);
+    Once(shotMenu_, "00d-menu");
     GameObject* play = world.Find("Canvas/PlayBtn");
     if (!play) return hand_.Fail("the menu has no Play button");
     hand_.Tap(*play, "Play");

@@ -1,5 +1,6 @@
 #include "content/scenes/ConsentScene.h"
 
+#include "content/GameData.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/MenuSceneParts.h"
 #include "flow/GDPRScript.h"
@@ -19,6 +20,7 @@ void BuildConsentScene(World& world) {
     auto& gdpr = world.Create("GDPR").AddComponent<GDPRScript>();
     gdpr.TestCheck = false;
     gdpr._debugGeography = DebugGeography::Disabled;
+    gdpr.testDeviceHashedId = data::kConsentTestDevice;
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/MenuEconomy.h"
 #include "content/scenes/MenuSceneParts.h"
+#include "content/scenes/SceneBanner.h"
 #include "flow/MainMenu.h"
 #include "flow/RateUsManager.h"
 #include "flow/SceneManagerHandler.h"
@@ -56,6 +57,8 @@ void BuildMainMenuScene(World& world) {
     menu.storeAddress = data::kStoreAddress;
 
     world.Create("RateUsManager").AddComponent<RateUsManager>();
+    // The band below the round buttons is free for the banner and its backdrop.
+    world.Create("Banner").AddComponent<SceneBanner>();
     PlaceMenuEconomy(world, canvas, art);
 }
 

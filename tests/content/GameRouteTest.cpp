@@ -11,6 +11,7 @@
 #include "content/autoplay/AutoplayHand.h"
 #include "content/autoplay/AutoplayRoute.h"
 #include "content/scenes/StartUpScene.h"
+#include "flow/GDPRScript.h"
 #include "flow/LevelSelection.h"
 #include "flow/LoadingSceneHandler.h"
 #include "flow/SceneManagerHandler.h"
@@ -80,6 +81,16 @@ TEST(GameRouteTest, TheBuildStartsAtConsentThenStartUpAndTheStartUpWaitsLongEnou
     EXPECT_EQ(loader->sceneName, scenes::MainMenu);
     ASSERT_TRUE(loader->adsManager);
     EXPECT_FALSE(loader->adsManager->activeSelf());
+}
+
+TEST(GameRouteTest, TheConsentSceneAsksWithDefaultsAndKnowsItsTestDevice) {
+    testing_support::TempDir data;
+    Game game(data.path());
+    auto* gdpr = game.world.FindObjectOfType<GDPRScript>();
+    ASSERT_TRUE(gdpr);
+    EXPECT_FALSE(gdpr->TestCheck);
+    EXPECT_EQ(gdpr->testDeviceHashedId.size(), 32u);
+    EXPECT_EQ(gdpr->testDeviceHashedId.find_first_not_of("0123456789ABCDEF"), std::string::npos);
 }
 
 TEST(GameRouteTest, TheCaseButtonsAreTheCatalogueInOrderAndAloneInTheirRow) {

@@ -100,7 +100,7 @@ void DecorateFixture::PointerUp(Vector3 p) {
 void DecorateFixture::Press(GameObject& button) { button.GetComponent<Button>()->Press(); }
 
 void DecorateFixture::Contact(GameObject& tool) {
-    world.StepSeconds(0.3);  // a tool let go springs home for 0.25 s and cannot be dragged meanwhile
+    world.StepSeconds(0.3);  // a tool let go is back home after 0.25 s, where the grip is taken
     const Vector3 grip = Grip(tool);
     PointerDown(grip);
     const Vector3 onto = water->transform().position() - Hit(tool).transform().position();

@@ -153,3 +153,43 @@ TEST_F(Bottle, ALiftOverTheUIStillSendsItHomeAndStopsTheSpray) {
     ExpectAt(*bottle, 0, 0);
     EXPECT_NEAR(bottle->transform().rotation(), 0, 1e-3f);
 }
+
+TEST(DragObjects, ARegrabWhileSpringingHomeFollowsTheFinger) {
+    DecorateFixture s;
+    s.Begin();
+    s.ClearCleaningStage();
+    s.dryer->SetActive(true);
+    s.Settle();
+    GameObject& dryer = *s.dryer;
+    const Vector3 grip = s.Grip(dryer);
+
+    s.PointerDown(grip);
+    s.PointerMove(grip + Vector3{3, 2, 0});
+    s.PointerUp(grip + Vector3{3, 2, 0});
+    s.world.StepSeconds(0.05);  // on its way home
+    const Vector3 midway = s.Grip(dryer);
+    s.PointerDown(midway);
+    for (int step = 1; step <= 10; ++step) {  // longer than the way home
+        const Vector3 to = midway + Vector3{-0.1f * step, 0.1f * step, 0};
+        s.PointerMove(to);
+        const Vector3 at = s.Grip(dryer);
+        ASSERT_NEAR(at.x, to.x, 0.05f) << "step " << step;
+        ASSERT_NEAR(at.y, to.y, 0.05f) << "step " << step;
+    }
+}
+
+// The dryer takes presses once its entrance is over, however the towel
+// before it was let go and hidden.
+TEST(DragObjects, TheDryerTakesAPressRightAfterTheTowelIsHidden) {
+    DecorateFixture s;
+    s.Begin();
+    s.towel->SetActive(true);
+    s.Settle();
+    s.PointerDown(s.Grip(*s.towel));
+    s.PointerUp(s.Grip(*s.towel));
+    s.towel->SetActive(false);
+    s.dryer->SetActive(true);
+    s.Settle();
+    s.PointerDown(s.Grip(*s.dryer));
+    EXPECT_EQ(s.sounds.Looping(), "hairDryerSound");
+}

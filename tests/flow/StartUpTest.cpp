@@ -102,13 +102,12 @@ TEST(ConsentSceneTest, TheDebugRequestCarriesTheTestDeviceAndTheUnderAgeTag) {
 
     script.TestCheck = true;
     script._debugGeography = DebugGeography::NotEEA;
+    script.testDeviceHashedId = "0123456789ABCDEF0123456789ABCDEF";
     ConsentRequestParameters debug = script.BuildRequest();
     ASSERT_TRUE(debug.debugSettings);
     EXPECT_EQ(debug.debugSettings->debugGeography, DebugGeography::NotEEA);
     ASSERT_EQ(debug.debugSettings->testDeviceHashedIds.size(), 1u);
-    const std::string& id = debug.debugSettings->testDeviceHashedIds[0];
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(id.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(debug.debugSettings->testDeviceHashedIds[0], "0123456789ABCDEF0123456789ABCDEF");
     EXPECT_EQ(debug.tagForUnderAgeOfConsent, std::optional<bool>(false));
 }
 

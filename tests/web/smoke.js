@@ -90,10 +90,19 @@ async function dragAndReload(browser, base) {
   const page = await openGame(context, base + '?scene=GamePlayScene&automation');
   await sleep(1000);
   await page.screenshot({ path: path.join(outDir, 'web-start.png') });
+  // A first start greets with the daily rewards; close them to reach the table.
+  const rewards = 'DailyRewards/DailyRewardsCanvas';
+  if ((await command(page, 'active ' + rewards)).value === true) {
+    await command(page, `press ${rewards}/Box/CloseWindowBtn`);
+    await page.waitForFunction((r) => window.phonecase.automation('active ' + r).value !== true, { timeout: 10000 }, rewards);
+    await sleep(500);
+  }
 
-  const body = await command(page, 'position SprayObj/Body');
-  check(body.ok, 'the spray bottle is on the table');
-  const from = await cssPointOf(page, body.value);
+  // The bottle is held where its grip box is (around the nozzle's hit area).
+  const body = await command(page, 'position SprayObj');
+  const grip = await command(page, 'field SprayObj BoxCollider2D.offset');
+  check(body.ok && grip.ok, 'the spray bottle is on the table');
+  const from = await cssPointOf(page, [body.value[0] + grip.value[0], body.value[1] + grip.value[1]]);
   const to = await cssPointOf(page, [0, 0]);
   await keepFrame(page);
   await page.touchscreen.touchStart(from.x, from.y);
@@ -108,7 +117,7 @@ async function dragAndReload(browser, base) {
     await page.touchscreen.touchMove(to.x + 60 * Math.sin(i / 3), to.y + 3 * i - 60);
     await sleep(30);
   }
-  const held = await command(page, 'position SprayObj/Body');
+  const held = await command(page, 'position SprayObj');
   await page.screenshot({ path: path.join(outDir, 'web-drag.png') });
   await page.touchscreen.touchEnd();
   const moved = held.ok && Math.hypot(held.value[0] - body.value[0], held.value[1] - body.value[1]);
