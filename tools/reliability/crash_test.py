@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Crash test of the whole game: runs the game headless (the autoplay's whole
-route, or the gameplay scene claiming a daily reward, see Slot) and SIGKILLs
+route, or the menu claiming a daily reward first, see Slot) and SIGKILLs
 it at random moments, again and again, in a few data directories side by side.
 After every kill (and every run that ended on its own) the stored state is
 read back with phonecase-prefs and checked:
@@ -65,11 +65,14 @@ def parse_o(text):
 # Two kinds of run take turns among the slots:
 #  - "route": the autoplay from the first screen through a decoration and back
 #    to the menu (consent, notice, settings, case choice, loading, adverts);
-#  - "calendar": the gameplay scene driven through the automation interface
-#    on a clock a day and an hour later each run, so that a daily reward is
-#    due: claim it, close the panel, then decorate.
+#  - "calendar": the main menu driven through the automation interface on a
+#    clock a day and an hour later each run, so that a daily reward is due:
+#    claim it, close the panel, then the route from the menu through a
+#    decoration and back. (The review card, which would take the presses, is
+#    kept away; the route answers it itself.)
 CALENDAR_SESSION = "\n".join([
-    "step 30", "press ClaimBtn", "step 30", "press CloseRewardBtn", "step 10", "autoplay", "quit", ""])
+    "review fail request", "step 30", "press ClaimBtn", "step 30", "press CloseRewardBtn", "step 10", "autoplay",
+    "quit", ""])
 CALENDAR_START = datetime(2026, 12, 1, 10, 0, 0)
 
 
@@ -78,7 +81,7 @@ def command(kind, args, directory, seed, run):
     if kind == "route":
         return cmd + ["--autoplay"]
     clock = CALENDAR_START.timestamp() + run * 25 * 3600
-    return cmd + ["--automation", "--scene", "GamePlayScene",
+    return cmd + ["--automation", "--scene", "MainMenu",
                   "--clock", datetime.fromtimestamp(clock).strftime("%Y-%m-%dT%H:%M:%S")]
 
 
