@@ -1,6 +1,8 @@
 // The "Ad ids" settings asset: which identifiers the two ad networks use and
-// four switches. content/ registers it with the engine's resources; the ad
-// manager loads it when it wakes, and without it adverts stay disabled.
+// four switches. content/ registers its text (content/data/AdIds.txt, built
+// into the game) with the engine's resources; the ad manager loads and reads
+// it when it wakes, and without it, or with a faulty text, adverts stay
+// disabled.
 #pragma once
 #include <memory>
 #include <string>
@@ -31,16 +33,17 @@ public:
     bool OpenApp = true;
     bool AdmobSingelInterstialRequest = false;
 
-    // Data the build supplies (content/): the production identifiers, the
+    // Data the shipped text supplies: the production identifiers, the
     // network's sample identifiers used under TestAds, and the secondary
     // network's seven-digit game identifier.
     AdmobIdentifiers production;
     AdmobIdentifiers samples;
     std::string orvexGameId;
 
-    // The loaded asset when "Ad ids" is one (it is enabled on the way, so it
-    // becomes `instance`); null when it is missing or of another type. A
-    // second call returns the stored asset without loading again.
+    // The loaded asset when "Ad ids" is one, or a text that reads as one (it
+    // is enabled on the way, so it becomes `instance`); null when it is
+    // missing, faulty or of another type. A second call returns the stored
+    // asset without loading again.
     static std::shared_ptr<AdsIDS> Instance(engine::World& world);
     // Loads the resource directly, as the ad manager and the secondary
     // script do; the asset enables itself on load.

@@ -1,5 +1,7 @@
 #include "decorate/Draggable.h"
 
+#include <vector>
+
 #include "audio/SoundCalls.h"
 #include "decorate/ObjectParts.h"
 #include "platform/core/GameObject.h"
@@ -9,11 +11,15 @@
 void SlideIn(engine::Component& draggable, bool isChild) {
     engine::GameObject& object = draggable.gameObject();
     if (!object.GetComponent<engine::BoxCollider2D>()) object.AddComponent<engine::BoxCollider2D>();
-    engine::Collider2D* collider = object.GetComponent<engine::Collider2D>();
-    collider->enabled = false;
+    std::vector<engine::Ref<engine::Collider2D>> colliders;
+    for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) {
+        collider->enabled = false;
+        colliders.emplace_back(collider);
+    }
     object.transform().SetPosition({20, 0, 0});
-    engine::Tween::MoveX(object.transform(), 0, 1).OnComplete([arrived = engine::Ref<engine::Collider2D>(collider)] {
-        if (arrived) arrived->enabled = true;
+    engine::Tween::MoveX(object.transform(), 0, 1).OnComplete([arrived = std::move(colliders)] {
+        for (const auto& collider : arrived)
+            if (collider) collider->enabled = true;
     });
     ShowHeldChild(draggable, isChild, false);
 }

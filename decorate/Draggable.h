@@ -1,6 +1,6 @@
 // What the draggables (tools, stickers, the charm) share: the entrance they
 // make the first time their object is active (in from off the right edge, the
-// collider taking presses only once arrived), the first child shown only
+// colliders taking presses only once arrived), the first child shown only
 // while held, and the spring back home of the tools.
 #pragma once
 #include "platform/core/Component.h"

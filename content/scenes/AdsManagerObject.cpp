@@ -6,26 +6,18 @@
 #include "ads/RewardManager.h"
 #include "banner/BannerBgManager.h"
 #include "banner/SafeArea.h"
-#include "content/data/AdIds.h"
+#include "content/data/AdIdsText.h"
 #include "platform/core/World.h"
 #include "platform/device/Resources.h"
+#include "platform/device/TextAsset.h"
 
 using namespace engine;
 
 namespace content {
 
 void InstallAdIds(World& world) {
-    namespace ids = data::ad_ids;
-    auto asset = std::make_shared<AdsIDS>();
-    asset->adsEnabled = ids::kAdsEnabled;
-    asset->TestAds = ids::kTestAds;
-    asset->OpenApp = ids::kOpenApp;
-    asset->AdmobSingelInterstialRequest = ids::kAdmobSingelInterstialRequest;
-    asset->production = {ids::kAppId, ids::kBannerUnit, ids::kInterstitialUnit, ids::kRewardedUnit, ids::kAppOpenUnit};
-    asset->samples = {ids::kSampleAppId, ids::kSampleBannerUnit, ids::kSampleInterstitialUnit,
-                      ids::kSampleRewardedUnit, ids::kSampleAppOpenUnit};
-    asset->orvexGameId = ids::kOrvexGameId;
-    world.Service<Resources>().Add(AdsIDS::databaseName, asset);
+    world.Service<Resources>().Add(AdsIDS::databaseName,
+                                   std::make_shared<TextAsset>(AdsIDS::databaseName, std::string(embedded::AdIdsText)));
 }
 
 GameObject& MakeAdsManagerObject(World& world, bool active) {
@@ -51,7 +43,9 @@ GameObject& MakeAdsManagerObject(World& world, bool active) {
     manager.bigBanneradPosition = AdPosition::BottomLeft;
     object.AddComponent<RewardManager>();
 
-    world.Create("AdMobScript", &object.transform()).AddComponent<AdMobScript>().testMode = data::ad_ids::kTestAds;
+    // The secondary network's test mode follows the asset's TestAds.
+    auto& script = world.Create("AdMobScript", &object.transform()).AddComponent<AdMobScript>();
+    if (auto ids = AdsIDS::Instance(world)) script.testMode = ids->TestAds;
     if (active) object.SetActive(true);
     return object;
 }

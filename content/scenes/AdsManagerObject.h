@@ -14,7 +14,8 @@ class World;
 
 namespace content {
 
-// Registers the "Ad ids" asset with the world's resources.
+// Registers the "Ad ids" asset, the text of content/data/AdIds.txt built into
+// the game, with the world's resources.
 void InstallAdIds(engine::World& world);
 
 engine::GameObject& MakeAdsManagerObject(engine::World& world, bool active);

@@ -58,6 +58,11 @@ GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
     const Vector2 grip = t.gripAtHit ? kToolGrip : Vector2{picture.width, picture.height};
     const Vector2 gripAt = t.gripAtHit ? t.hitAt : Vector2{picture.x + picture.width / 2, picture.y + picture.height / 2};
     tool.Add<BoxCollider2D>({.size = grip, .offset = {rest.x + gripAt.x, rest.y + gripAt.y}});
+    // A player also reaches for the body of a sprayer or a dryer: the whole
+    // picture takes the press too, after the grip box (the tool's first collider).
+    if (t.gripAtHit)
+        tool.Add<BoxCollider2D>({.size = {picture.width, picture.height},
+                                 .offset = {rest.x + picture.x + picture.width / 2, rest.y + picture.y + picture.height / 2}});
     tool.Add<DragObjects>().isChild = t.hitOnlyWhileHeld;
     if (!t.shown) tool.SetActive(false);
     return tool;

@@ -124,6 +124,9 @@ void Input::BeginFrame() {
 bool Input::Apply(const Event& e) {
     switch (e.kind) {
         case Event::Kind::MouseMove:
+            // A press is seen where it went down: a move behind it waits a frame,
+            // or a quick flick would be pressed where it ended.
+            if (std::any_of(mouse_.begin(), mouse_.end(), [](const Edge& x) { return x.down; })) return false;
             mouseDelta_ += e.position - mousePosition_;
             mousePosition_ = e.position;
             return true;
@@ -172,10 +175,9 @@ bool Input::ApplyTouch(const Event& e) {
                 touches_.push_back(Touch{e.code, TouchPhase::Began, e.position, {}});
                 return true;
             }
-            if (t->phase != TouchPhase::Began) {
-                t->deltaPosition += e.position - t->position;
-                t->phase = TouchPhase::Moved;
-            }
+            if (t->phase == TouchPhase::Began) return false;  // began this frame where it touched: move next frame
+            t->deltaPosition += e.position - t->position;
+            t->phase = TouchPhase::Moved;
             t->position = e.position;
             return true;
         case TouchPhase::Ended:

@@ -23,7 +23,7 @@ TEST_F(AdsFixture, WithoutTheAssetOrWithOneOfAnotherTypeAdvertsStayOff) {
     for (bool wrongType : {false, true}) {
         World w;
         w.Service<Prefs>().Configure(dir.path());
-        if (wrongType) w.Service<Resources>().Add(AdsIDS::databaseName, std::make_shared<TextAsset>("x", "y"));
+        if (wrongType) w.Service<Resources>().Add(AdsIDS::databaseName, std::make_shared<Asset>());
         auto& m = w.Create("AdsManager").AddComponent<AdsManager>();
         w.StepSeconds(1);
         const auto& sim = w.Service<AdSimulator>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/autoplay/AutoplayGestures.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
@@ -51,4 +52,39 @@ TEST(GamePlayTools, TheSprayCanSpraysUnderTheFinger) {
     const Vector3 nozzle = d.SprayObj->transform().GetChild(0)->position();
     EXPECT_LT(Distance(nozzle, game.hand.WorldOf(press)), 0.05f);
     game.hand.Up();
+}
+
+// A player reaches for the body of a sprayer or a dryer as readily as for its
+// nozzle: the middle of the picture takes the tool too, once it has slid in.
+TEST(GamePlayTools, TheBodyOfASprayerOrADryerTakesThePress) {
+    GamePlayFixture game({.caseIndex = 0});
+    game.Begin();
+    PhoneCaseManagerScript& d = game.driver();
+    for (const Ref<GameObject>& tool : {d.WaterSprayObj, d.HairDryrerObj}) {
+        SCOPED_TRACE(tool->name());
+        tool->SetActive(true);
+        game.hand.Frames(2);
+        GameObject& body = tool->transform().Find("Body")->gameObject();
+        auto middle = [&] {
+            const Rect r = body.GetComponent<SpriteRenderer>()->sprite->localBounds();
+            const Vector3 at = body.transform().position();
+            return Vector3{at.x + r.x + r.width / 2, at.y + r.y + r.height * 0.3f, 0};
+        };
+        game.hand.Down(game.hand.ScreenOf(middle()));  // still sliding in: not yet
+        game.hand.MoveTo(game.hand.ScreenOf(middle() + Vector3{0, 2, 0}), 40);
+        game.hand.Up();
+        game.hand.Seconds(1.2);
+        const Vector3 home = tool->transform().position();
+        EXPECT_NEAR(home.x, 0, 1e-3f);
+        EXPECT_NEAR(home.y, 0, 1e-3f);
+
+        game.hand.Down(game.hand.ScreenOf(middle()));
+        game.hand.MoveTo(game.hand.ScreenOf(middle() + Vector3{-1, 2, 0}), 40);
+        game.hand.Frames(2);
+        EXPECT_NEAR(tool->transform().position().x, -1, 0.1f);
+        EXPECT_NEAR(tool->transform().position().y, 2, 0.1f);
+        game.hand.Up();
+        game.hand.Frames(20);
+        tool->SetActive(false);
+    }
 }

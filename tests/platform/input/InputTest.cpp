@@ -195,3 +195,24 @@ TEST_F(InputTest, BadInputIsLoggedNotFatal) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Input: finger id -2 is negative; ignored"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Input.GetTouch: index 0 out of range (touchCount 0)"));
 }
+
+// A quick flick from a tool: the press and the moves after it arrive between
+// two frames. The frame of the press sees where it went down.
+TEST_F(InputTest, APressIsSeenWhereItWentDownThoughMovesFollowItInTheSameFrame) {
+    input.PushMouseButton(0, true, {100, 200});
+    input.PushMouseMove({300, 400});
+    input.PushTouch(3, TouchPhase::Began, {10, 20});
+    input.PushTouch(3, TouchPhase::Moved, {30, 40});
+    world.Step();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.mousePosition(), Vector2(100, 200));
+    world.Step();
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_EQ(input.mousePosition(), Vector2(300, 400));
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(10, 20));
+    world.Step();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(30, 40));
+}
