@@ -24,9 +24,10 @@ void BuildHints(GamePlayBuild& b) {
     auto& hint = b.world.Create("StageHint").AddComponent<GamePlayHint>();
     hint.label = label;
     hint.shown = pill.gameObject();
-    hint.raisedAt = {-100, -95};
-    hint.raisedSize = {500, 80};
-    hint.raisedFontSize = 31;
+    // Raised, it fits between the settings button and the coin bar.
+    hint.raisedAt = {-25, -95};
+    hint.raisedSize = {380, 72};
+    hint.raisedFontSize = 23;
     using R = GamePlayHint::Rule;
     const auto scroller = [&d](size_t k) { return k < d.PaintScroller.size() ? d.PaintScroller[k] : Ref<GameObject>(); };
     GameObject* textureShown = nullptr;

@@ -5,8 +5,20 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/gameplay/GamePlayFixture.h"
+
+namespace {
+
+// Whether two UI elements' rectangles on screen overlap.
+bool Overlap(engine::GameObject& a, engine::GameObject& b) {
+    const auto ra = dynamic_cast<engine::RectTransform&>(a.transform()).GetWorldCorners();
+    const auto rb = dynamic_cast<engine::RectTransform&>(b.transform()).GetWorldCorners();
+    return ra[0].x < rb[2].x && rb[0].x < ra[2].x && ra[0].y < rb[2].y && rb[0].y < ra[2].y;
+}
+
+}  // namespace
 
 using namespace engine;
 
@@ -137,4 +149,10 @@ TEST(GamePlayControls, TheHintFollowsThePlayer) {
     d.backBtn->SetActive(true);  // the panel declined
     game.hand.Frames(1);
     EXPECT_EQ(hint.text, "All done! Back for a new case");
+    // Raised into the top bar, it leaves the buttons there in sight.
+    for (const char* button : {"Canvas/SettingBtn", "Canvas/CoinPill"}) {
+        SCOPED_TRACE(button);
+        EXPECT_FALSE(Overlap(game.At("Canvas/Hint"), game.At(button)));
+    }
+    EXPECT_FALSE(Overlap(game.At("Canvas/Hint"), *d.backBtn));
 }

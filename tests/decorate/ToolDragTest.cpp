@@ -16,6 +16,15 @@ void ExpectAt(const GameObject& o, float x, float y) {
     EXPECT_NEAR(o.transform().position().y, y, 1e-4f) << o.name();
 }
 
+// The dryer alone: the spray and the overlay gone, the dryer shown and slid in.
+GameObject& DryerAlone(DecorateFixture& s) {
+    s.Begin();
+    s.ClearCleaningStage();
+    s.dryer->SetActive(true);
+    s.Settle();
+    return *s.dryer;
+}
+
 }  // namespace
 
 TEST(SlideIn, ADraggableEntersFromTheRightAndTakesPressesOnlyOnceArrived) {
@@ -49,11 +58,7 @@ TEST(SlideIn, ADraggableEntersFromTheRightAndTakesPressesOnlyOnceArrived) {
 
 TEST(DragObjects, FollowsTheFingerFromTheGripAndSpringsBackHome) {
     DecorateFixture s;
-    s.Begin();
-    s.ClearCleaningStage();
-    s.dryer->SetActive(true);
-    s.Settle();
-    GameObject& dryer = *s.dryer;
+    GameObject& dryer = DryerAlone(s);
     const Vector3 grip = s.Grip(dryer);
 
     s.PointerDown(grip + Vector3{0.2f, 0.1f, 0});
@@ -156,11 +161,7 @@ TEST_F(Bottle, ALiftOverTheUIStillSendsItHomeAndStopsTheSpray) {
 
 TEST(DragObjects, ARegrabWhileSpringingHomeFollowsTheFinger) {
     DecorateFixture s;
-    s.Begin();
-    s.ClearCleaningStage();
-    s.dryer->SetActive(true);
-    s.Settle();
-    GameObject& dryer = *s.dryer;
+    GameObject& dryer = DryerAlone(s);
     const Vector3 grip = s.Grip(dryer);
 
     s.PointerDown(grip);
