@@ -72,7 +72,8 @@ void AdMobScript::ToggleBanner() {
     bool wasShowing = showBanner;
     showBanner = !showBanner;
     if (wasShowing) network.HideBanner();
-    else network.ShowBanner(BANNER_PLACEMENT);
+    else
+        network.ShowBanner(BANNER_PLACEMENT);
 }
 
 void AdMobScript::OnGameIDFieldChanged(const std::string& newInput) { GAME_ID = newInput; }
@@ -109,7 +110,8 @@ void AdMobScript::OnShowComplete(const std::string& placementId, engine::ShowCom
     Info("Orvex Ads Rewarded Ad Completed", this);
     if (AdsManager::Instance) AdsManager::Instance->resmueAppOpen = false;
     if (RewardManager::Instance) RewardManager::Instance->OnEndRewardedAds();
-    else Info("A reward arrived with no reward relay awake; dropped", this);
+    else
+        Info("A reward arrived with no reward relay awake; dropped", this);
     engine::SecondaryAds(world()).Load(_adUnitId, this);
 }
 

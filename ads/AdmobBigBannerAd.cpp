@@ -53,4 +53,6 @@ void AdmobBigBannerAd::Reflect(engine::FieldVisitor& v) {
     v.Field("bannerstyle", bannerstyle);
 }
 
-void AdmobBigBannerAd::RegisterMessages(engine::MessageTable& t) { t.On("BigBanner", [this] { BigBanner(); }); }
+void AdmobBigBannerAd::RegisterMessages(engine::MessageTable& t) {
+    t.On("BigBanner", [this] { BigBanner(); });
+}

@@ -29,9 +29,7 @@ std::shared_ptr<AdsIDS> AdsIDS::Load(engine::World& world) {
     return asset;
 }
 
-void AdsIDS::OnEnable() {
-    instance = weak_from_this();
-}
+void AdsIDS::OnEnable() { instance = weak_from_this(); }
 
 std::shared_ptr<AdsIDS> AdsIDS::Instance(engine::World& world) {
     if (auto held = instance.lock()) return held;

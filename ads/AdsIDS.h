@@ -15,8 +15,8 @@ class World;
 
 // One set of primary-network identifiers: the application and the five units.
 struct AdmobIdentifiers {
-    std::string appId;         // account part, '~', ten digits
-    std::string bannerUnit;    // account part, '/', ten digits; all three banner kinds
+    std::string appId;             // account part, '~', ten digits
+    std::string bannerUnit;        // account part, '/', ten digits; all three banner kinds
     std::string interstitialUnit;  // both interstitial kinds
     std::string rewardedUnit;
     std::string appOpenUnit;

@@ -109,7 +109,7 @@ std::shared_ptr<AdsIDS> ParseAdsIDS(std::string_view text) {
         seen.emplace(std::string(name), number);
 
         const Key& k = key->second;
-        bool fits = k.form == Form::Switch ? value == "true" || value == "false"
+        bool fits = k.form == Form::Switch  ? value == "true" || value == "false"
                     : k.form == Form::AppId ? PrimaryId(value, '~')
                     : k.form == Form::Unit  ? PrimaryId(value, '/')
                                             : AllDigits(value, 7);
@@ -119,7 +119,8 @@ std::shared_ptr<AdsIDS> ParseAdsIDS(std::string_view text) {
             continue;
         }
         if (k.flag) *k.flag = value == "true";
-        else *k.text = std::string(value);
+        else
+            *k.text = std::string(value);
     }
 
     for (auto& [name, key] : keys)

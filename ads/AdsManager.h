@@ -61,7 +61,7 @@ public:
     float timetoreach = 0;                  // not used
     bool Isloadrewarded = true;
     bool isShowingAd = false;
-    bool isloadfailsAd = false;             // not used
+    bool isloadfailsAd = false;  // not used
     std::shared_ptr<AdsIDS> adsIds;
     std::shared_ptr<engine::FullScreenAd> ad;  // the loaded app-open advert
     bool HasSmartbanner = false;

@@ -96,10 +96,10 @@ void AdsManager::AttachStandardBannerHandlers(engine::BannerView& view) {
     view.OnBannerAdLoadFailed = WhileAlive([](AdsManager& m, const engine::AdError&) {
         Info("AdmobBanner() HandleFailedToReceiveAd event received with message: ", &m);
     });
-    view.OnAdFullScreenContentOpened =
-        WhileAlive([](AdsManager& m) { Info("AdmobBanner() HandleAdOpened event received", &m); });
-    view.OnAdFullScreenContentClosed =
-        WhileAlive([](AdsManager& m) { Info("AdmobBanner() HandleAdClosed event received", &m); });
+    view.OnAdFullScreenContentOpened = WhileAlive(
+        [](AdsManager& m) { Info("AdmobBanner() HandleAdOpened event received", &m); });
+    view.OnAdFullScreenContentClosed = WhileAlive(
+        [](AdsManager& m) { Info("AdmobBanner() HandleAdClosed event received", &m); });
 }
 
 void AdsManager::AttachAdaptiveBannerHandlers(engine::BannerView& view) {
@@ -113,10 +113,10 @@ void AdsManager::AttachAdaptiveBannerHandlers(engine::BannerView& view) {
     view.OnBannerAdLoadFailed = WhileAlive([](AdsManager& m, const engine::AdError&) {
         Info("AdaptiveBanner() HandleFailedToReceiveAd event received with message: ", &m);
     });
-    view.OnAdFullScreenContentOpened =
-        WhileAlive([](AdsManager& m) { Info("AdaptiveBanner() HandleAdOpening event received", &m); });
-    view.OnAdFullScreenContentClosed =
-        WhileAlive([](AdsManager& m) { Info("AdaptiveBanner() HandleAdClosed event received", &m); });
+    view.OnAdFullScreenContentOpened = WhileAlive(
+        [](AdsManager& m) { Info("AdaptiveBanner() HandleAdOpening event received", &m); });
+    view.OnAdFullScreenContentClosed = WhileAlive(
+        [](AdsManager& m) { Info("AdaptiveBanner() HandleAdClosed event received", &m); });
 }
 
 void AdsManager::HandleOnAdLeavingApplicationBanner() {

@@ -58,7 +58,9 @@ void AdsManager::AttachInterstitialHandlers(FullScreenAd& advert) {
     });
 }
 
-void AdsManager::HandleOnAdLeavingApplication() { Info("AdmobInterstial() HandleAdLeavingApplication event received", this); }
+void AdsManager::HandleOnAdLeavingApplication() {
+    Info("AdmobInterstial() HandleAdLeavingApplication event received", this);
+}
 
 void AdsManager::MainAdmob() {
     if (!adsEnabled) return;
@@ -72,7 +74,8 @@ void AdsManager::MainAdmob() {
 void AdsManager::ShowInterstialAds() {
     if (isAdsRemove || !adsEnabled) return;
     if (interstitial && interstitial->CanShowAd()) StartCoroutine(WaitForAd(0));
-    else if (engine::SecondaryAds(world()).isInitialized()) StartCoroutine(WaitForAd(1));
+    else if (engine::SecondaryAds(world()).isInitialized())
+        StartCoroutine(WaitForAd(1));
 }
 
 void AdsManager::ShowIntertitialOrvex() {
@@ -117,8 +120,9 @@ void AdsManager::RequestStaticInterstitial() {
                     &m);
                 return;
             }
-            Info("Admob RequestStaticInterstitial() Interstitial ad loaded with response : " + advert->GetResponseInfo(),
-                 &m);
+            Info(
+                "Admob RequestStaticInterstitial() Interstitial ad loaded with response : " + advert->GetResponseInfo(),
+                &m);
             m.staticinterstitial = advert;
             // On the advert that arrived: handlers attached at request time
             // would sit on the previous one, and its close would not reload.
@@ -127,8 +131,8 @@ void AdsManager::RequestStaticInterstitial() {
 }
 
 void AdsManager::AttachStaticInterstitialHandlers(FullScreenAd& advert) {
-    advert.OnAdClicked =
-        WhileAlive([](AdsManager& m) { Info("AdmobStaticInterstial() HandleAdLoaded event received", &m); });
+    advert.OnAdClicked = WhileAlive(
+        [](AdsManager& m) { Info("AdmobStaticInterstial() HandleAdLoaded event received", &m); });
     advert.OnAdFullScreenContentFailed = WhileAlive([](AdsManager& m, const AdError&) {
         Info("AdmobStaticInterstial() HandleFailedToReceiveAd event received with message: ", &m);
     });
@@ -175,8 +179,8 @@ void AdsManager::AttachRewardedHandlers(FullScreenAd& advert) {
         Info("AdmobRewardAd() HandleRewardedAdLoaded event received", &m);
         m.Isloadrewarded = true;
     });
-    advert.OnAdFullScreenContentOpened =
-        WhileAlive([](AdsManager& m) { Info("AdmobRewardAd() HandleRewardedAdOpening event received", &m); });
+    advert.OnAdFullScreenContentOpened = WhileAlive(
+        [](AdsManager& m) { Info("AdmobRewardAd() HandleRewardedAdOpening event received", &m); });
     advert.OnAdFullScreenContentFailed = WhileAlive([](AdsManager& m, const AdError&) {
         m.Isloadrewarded = false;
         Info("AdmobRewardAd() HandleRewardedAdFailedToShow event received with message: ", &m);
@@ -186,8 +190,8 @@ void AdsManager::AttachRewardedHandlers(FullScreenAd& advert) {
         m.resmueAppOpen = false;
         m.GrantReward();
     });
-    advert.OnAdFullScreenContentClosed =
-        WhileAlive([](AdsManager& m) { Info("AdmobRewardAd() HandleRewardedAdClosed event received", &m); });
+    advert.OnAdFullScreenContentClosed = WhileAlive(
+        [](AdsManager& m) { Info("AdmobRewardAd() HandleRewardedAdClosed event received", &m); });
 }
 
 void AdsManager::HandleRewardedAdFailedToLoad(const std::string&) {
@@ -275,7 +279,8 @@ void AdsManager::LoadAd() {
         AdFormat::AppOpen, appOpenId,
         WhileAlive([](AdsManager& m, std::shared_ptr<FullScreenAd> advert, std::optional<AdError> error) {
             if (!advert || error) {
-                Info(adlog::Format("Failed to load the ad. (reason: {0})", {error ? error->message : std::string()}), &m);
+                Info(adlog::Format("Failed to load the ad. (reason: {0})", {error ? error->message : std::string()}),
+                     &m);
                 return;
             }
             m.ad = advert;

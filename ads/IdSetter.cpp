@@ -10,4 +10,6 @@ void IdSetter::GetId() {
     RewardManager::Instance->_ID = ID;
 }
 
-void IdSetter::RegisterMessages(engine::MessageTable& t) { t.On("GetId", [this] { GetId(); }); }
+void IdSetter::RegisterMessages(engine::MessageTable& t) {
+    t.On("GetId", [this] { GetId(); });
+}

@@ -23,7 +23,8 @@ void ConfigureServices(engine::World& world, const Options& o) {
     auto& consent = world.Service<engine::ConsentSimulator>();
     consent.settings.geography = engine::ParseConsentGeography(o.consentRegion).value_or(engine::DebugGeography::EEA);
     consent.settings.failure = engine::ParseConsentFailure(o.consentError).value_or(engine::ConsentFailure::None);
-    const std::filesystem::path data = o.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(o.dataDir);
+    const std::filesystem::path data = o.dataDir.empty() ? engine::DataDirectory::Default()
+                                                         : std::filesystem::path(o.dataDir);
     consent.SetStorePath(data / "consent");
     auto& review = world.Service<engine::ReviewSimulator>();
     review.settings.failure = engine::ParseReviewFailure(o.reviewError).value_or(engine::ReviewFailure::None);
@@ -48,7 +49,8 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
         // Starts the local clock at the given time and lets it run on.
         auto at = engine::DateTime::Parse(o.clock);
         if (at) world->Service<engine::Clock>().SetOffset(*at - engine::Clock::SystemNow());
-        else engine::Log::Warning("--clock: cannot read '" + o.clock + "'; using the system clock");
+        else
+            engine::Log::Warning("--clock: cannot read '" + o.clock + "'; using the system clock");
     }
 
     engine::InstallVibrationCue(*world);

@@ -80,24 +80,34 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         long long n = 0;
         if (arg == "--help" || arg == "-h") o.help = true;
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--automation") o.automation = true;
-        else if (arg == "--autoplay") o.autoplay = true;
-        else if (arg == "--frame-times") o.frameTimes = true;
-        else if (arg == "--offline") o.offline = true;
+        else if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--automation")
+            o.automation = true;
+        else if (arg == "--autoplay")
+            o.autoplay = true;
+        else if (arg == "--frame-times")
+            o.frameTimes = true;
+        else if (arg == "--offline")
+            o.offline = true;
         else if (arg == "--frames") {
-            if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000) return fail("--frames needs a count of frames, e.g. --frames 120");
+            if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000)
+                return fail("--frames needs a count of frames, e.g. --frames 120");
             o.frames = static_cast<int>(n);
         } else if (arg == "--size") {
-            if (!needValue() || !ParseSize(value, o.windowWidth, o.windowHeight)) return fail("--size needs WIDTHxHEIGHT, e.g. --size 540x960");
+            if (!needValue() || !ParseSize(value, o.windowWidth, o.windowHeight))
+                return fail("--size needs WIDTHxHEIGHT, e.g. --size 540x960");
         } else if (arg == "--screen") {
-            if (!needValue() || !ParseSize(value, o.screenWidth, o.screenHeight)) return fail("--screen needs WIDTHxHEIGHT, e.g. --screen 1080x1920");
+            if (!needValue() || !ParseSize(value, o.screenWidth, o.screenHeight))
+                return fail("--screen needs WIDTHxHEIGHT, e.g. --screen 1080x1920");
         } else if (arg == "--dpi") {
-            if (!needValue() || !ParseInt(value, n) || n < 50 || n > 2000) return fail("--dpi needs a density between 50 and 2000");
+            if (!needValue() || !ParseInt(value, n) || n < 50 || n > 2000)
+                return fail("--dpi needs a density between 50 and 2000");
             o.dpi = static_cast<float>(n);
         } else if (arg == "--safe-area") {
             engine::Rect r;
-            if (!needValue() || !ParseRect(value, r)) return fail("--safe-area needs X,Y,W,H in pixels, e.g. --safe-area 0,80,1080,1760");
+            if (!needValue() || !ParseRect(value, r))
+                return fail("--safe-area needs X,Y,W,H in pixels, e.g. --safe-area 0,80,1080,1760");
             o.safeArea = r;
             safeAreaText = value;
         } else if (arg == "--screenshot") {

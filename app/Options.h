@@ -16,9 +16,9 @@ struct Options {
     bool headless = false;
     bool automation = false;
     bool autoplay = false;
-    bool frameTimes = false;     // print the median and 99th percentile frame time (headless)
+    bool frameTimes = false;  // print the median and 99th percentile frame time (headless)
     bool help = false;
-    int frames = -1;             // -1: run until closed (window) or the default (headless)
+    int frames = -1;  // -1: run until closed (window) or the default (headless)
     int windowWidth = 540, windowHeight = 960;
     int screenWidth = 1080, screenHeight = 1920;
     float dpi = 440;
@@ -26,8 +26,8 @@ struct Options {
     std::string screenshot;      // PNG of the last frame
     std::string screenshotsDir;  // one PNG per autoplay stage
     std::string dataDir;
-    std::string audioOut;        // WAV of the mixed audio (headless)
-    std::string scene;           // start straight in this scene
+    std::string audioOut;  // WAV of the mixed audio (headless)
+    std::string scene;     // start straight in this scene
     std::optional<int> caseIndex;
     bool offline = false;
     AdFill ads = AdFill::Fill;           // the primary network
@@ -35,7 +35,7 @@ struct Options {
     std::string consentRegion = "eea";   // where the simulated consent service puts the device: eea, other
     std::string consentError = "none";   // the consent step that fails: none, update, load, show
     std::string reviewError = "none";    // the review step that fails: none, request, launch, nostore
-    std::string clock;           // ISO 8601 local time to start from
+    std::string clock;                   // ISO 8601 local time to start from
     uint64_t seed = 12345;
 };
 

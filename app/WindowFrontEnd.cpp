@@ -72,7 +72,9 @@ int RunWindow(const Options& o) {
         // Without vsync, keep to about 60 frames a second rather than spin.
         auto spent = Clock::now() - now;
         auto budget = std::chrono::microseconds(16666);
-        if (spent < budget) SDL_Delay(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+        if (spent < budget)
+            SDL_Delay(
+                static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
     }
     audio.Close();
     world->Service<engine::Handheld>().SetVibrator(nullptr);

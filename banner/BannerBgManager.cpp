@@ -156,9 +156,9 @@ void BannerBgManager::OnGUI() {
                               bannerTexture->height(), BannerAdTypes::BANNER);
         }
         float shift = W - SafeAreaRect.width;
-        engine::GUI::DrawTexture({bannerPos.posX + shift, bannerPos.posY, float(bannerTexture->width()),
-                                  float(bannerTexture->height())},
-                                 bannerTexture.get(), false);
+        engine::GUI::DrawTexture(
+            {bannerPos.posX + shift, bannerPos.posY, float(bannerTexture->width()), float(bannerTexture->height())},
+            bannerTexture.get(), false);
         engine::GUI::Label({bannerPos.labelX + shift, bannerPos.labelY + 4, lw, lh}, "AD", label);
     }
     if (showAdaptiveBg) {
@@ -183,9 +183,9 @@ void BannerBgManager::OnGUI() {
             nativePos = Place(settings->BannerPosition(BannerAdTypes::NATIVE), nativeTexture->width(),
                               nativeTexture->height(), BannerAdTypes::NATIVE);
         }
-        engine::GUI::DrawTexture({nativePos.posX, nativePos.posY, float(nativeTexture->width()),
-                                  float(nativeTexture->height())},
-                                 nativeTexture.get(), false);
+        engine::GUI::DrawTexture(
+            {nativePos.posX, nativePos.posY, float(nativeTexture->width()), float(nativeTexture->height())},
+            nativeTexture.get(), false);
         engine::GUI::Label({nativePos.labelX - 350, nativePos.labelY - 4, lw, lh}, "ADVERTISEMENT", label);
     }
 }
@@ -244,9 +244,9 @@ void BannerBgManager::ApplySafeArea(Rect r) {
         shown.y = 0;
         shown.height = float(s.height);
     }
-    engine::Log::Info("New safe area applied to " + gameObject().name() + ": x=" + Num(shown.x) + ", y=" + Num(shown.y) +
-                          ", w=" + Num(shown.width) + ", h=" + Num(shown.height) + " on full extents w=" +
-                          std::to_string(s.width) + ", h=" + std::to_string(s.height),
+    engine::Log::Info("New safe area applied to " + gameObject().name() + ": x=" + Num(shown.x) +
+                          ", y=" + Num(shown.y) + ", w=" + Num(shown.width) + ", h=" + Num(shown.height) +
+                          " on full extents w=" + std::to_string(s.width) + ", h=" + std::to_string(s.height),
                       this);
 }
 

@@ -69,7 +69,7 @@ public:
     // Builds a w x h image of the fill colour with a border: `sideColumns`
     // pixels at the left and right, `rows` pixels at the top and bottom.
     static engine::AssetRef<engine::Texture> BuildImage(int w, int h, engine::Color fill, engine::Color border,
-                                                       int rows, int sideColumns);
+                                                        int rows, int sideColumns);
 
     void Reflect(engine::FieldVisitor& v) override;
     void RegisterMessages(engine::MessageTable& t) override;
@@ -92,7 +92,8 @@ private:
     int label_FontSize = 15;
     BannerPositionValues bannerPos, adaptivePos, nativePos;
 
-    std::array<engine::Rect, 2> NSA_iPhoneX{{{0, 0.04187192f, 1, 0.9039409f}, {0.054187194f, 0.056f, 0.89162564f, 0.944f}}};
+    std::array<engine::Rect, 2> NSA_iPhoneX{
+        {{0, 0.04187192f, 1, 0.9039409f}, {0.054187194f, 0.056f, 0.89162564f, 0.944f}}};
     std::array<engine::Rect, 2> NSA_iPhoneXsMax{
         {{0, 0.03794643f, 1, 0.9129464f}, {0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f}}};
     std::array<engine::Rect, 2> NSA_Pixel3XL_LSL{{{0, 0, 1, 0.94222975f}, {0, 0, 0.94222975f, 1}}};

@@ -57,12 +57,14 @@ void Alternate(benchmark::State& state, Art art, const std::vector<Size>& sizes)
 
 void CommonArt(benchmark::State& state) {
     std::vector<Size> sizes = SizesOf(content::CommonSprites(content::DrawCommonArt()));
-    Alternate(state, [] { benchmark::DoNotOptimize(content::DrawCommonArt()); }, sizes);
+    Alternate(
+        state, [] { benchmark::DoNotOptimize(content::DrawCommonArt()); }, sizes);
 }
 
 void OneCaseSet(benchmark::State& state) {
     std::vector<Size> sizes = SizesOf(content::CaseSprites(content::DrawCaseArt(0)));
-    Alternate(state, [&] { benchmark::DoNotOptimize(content::DrawCaseArt(int(state.range(0)))); }, sizes);
+    Alternate(
+        state, [&] { benchmark::DoNotOptimize(content::DrawCaseArt(int(state.range(0)))); }, sizes);
 }
 
 }  // namespace

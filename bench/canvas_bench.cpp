@@ -61,8 +61,8 @@ void Alternate(benchmark::State& state, Work work, Baseline baseline, double uni
     const double runs = double(state.iterations());
     state.counters["ratio"] = double(workTime.count()) / double(baseTime.count());
     state.counters["ns_per_unit"] = std::chrono::duration<double, std::nano>(workTime).count() / runs / unitsPerRun;
-    state.counters["baseline_ns_per_unit"] =
-        std::chrono::duration<double, std::nano>(baseTime).count() / runs / unitsPerRun;
+    state.counters["baseline_ns_per_unit"] = std::chrono::duration<double, std::nano>(baseTime).count() / runs /
+                                             unitsPerRun;
 }
 
 void BM_CoverageScanVsMemcpy(benchmark::State& state) {
@@ -94,9 +94,7 @@ void BM_CircleStampVsMemset(benchmark::State& state) {
     ForEachCircleRun(brush, width / 2, height / 2, width, height, [&](CircleRun r) { covered += size_t(r.x1 - r.x0); });
     int k = 0;
     const int margin = radius + 2;
-    auto centre = [&] {
-        return std::pair{margin + (k * 5) % (width - 2 * margin), 300 + (k * 5 / 700) * 40 % 1400};
-    };
+    auto centre = [&] { return std::pair{margin + (k * 5) % (width - 2 * margin), 300 + (k * 5 / 700) * 40 % 1400}; };
     Alternate(
         state,
         [&] {
@@ -123,9 +121,11 @@ struct CanvasWorld {
         engine::Log::SetStderr(false);
         auto& o = world.Create("Canvas");
         o.Add<engine::MeshRenderer>({.sharedMaterial = engine::Material::Create()});
-        canvas = &o.Add<PelmoMasking>({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255},
-                                      .overrideResolution = true, .overrideWidth = kWidth,
-                                      .overrideHeight = kHeight});
+        canvas = &o.Add<PelmoMasking>({.isInitialAlphaZero = true,
+                                       .paintColor = {0, 0, 0, 255},
+                                       .overrideResolution = true,
+                                       .overrideWidth = kWidth,
+                                       .overrideHeight = kHeight});
     }
 };
 

@@ -28,11 +28,11 @@
 #include "content/Autoplay.h"
 #include "content/Game.h"
 #include "content/art/ArtLibrary.h"
+#include "flow/keys/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
-#include "flow/keys/PrefKeys.h"
 
 namespace {
 

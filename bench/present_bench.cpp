@@ -43,7 +43,9 @@ void PresentVsMemcpy(benchmark::State& state, const std::vector<engine::FrameAre
         present += t1 - t0;
         baseline += t2 - t1;
     }
-    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / state.iterations(); };
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / state.iterations();
+    };
     state.counters["ratio"] = double(present.count()) / double(baseline.count());
     state.counters["present_ms"] = ms(present);
     state.counters["memcpy_ms"] = ms(baseline);

@@ -85,7 +85,8 @@ void RawFrame(Scene& s, pixman_image_t* dest) {
     for (int i = 0; i < kLayers; ++i) {
         pixman_image_t* src = s.textures[size_t(i)]->image();
         // pixel -> screen (flipped to rows from the top)
-        Affine2 m = Affine2{1, 0, 0, -1, 0, 1920} * s.placements[size_t(i)] * Affine2{1 / 600.0f, 0, 0, -1 / 1000.0f, 0, 1};
+        Affine2 m = Affine2{1, 0, 0, -1, 0, 1920} * s.placements[size_t(i)] *
+                    Affine2{1 / 600.0f, 0, 0, -1 / 1000.0f, 0, 1};
         Affine2 inv = m.Inverse();
         pixman_f_transform_t f{{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
         pixman_transform_t t;
@@ -122,7 +123,9 @@ void RatioLoop(benchmark::State& state, Scene& s, Change change) {
         raw += t2 - t1;
     }
     pixman_image_unref(dest);
-    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / state.iterations(); };
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / state.iterations();
+    };
     state.counters["ratio"] = double(compose.count()) / double(std::max<Clock::rep>(1, raw.count()));
     state.counters["compose_ms"] = ms(compose);
     state.counters["raw_ms"] = ms(raw);
@@ -205,7 +208,9 @@ void UploadRatio(benchmark::State& state, Work work, Baseline baseline) {
         workTime += t1 - t0;
         baseTime += t2 - t1;
     }
-    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / state.iterations(); };
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / state.iterations();
+    };
     state.counters["ratio"] = double(workTime.count()) / double(baseTime.count());
     state.counters["work_ms"] = ms(workTime);
     state.counters["baseline_ms"] = ms(baseTime);
@@ -244,7 +249,8 @@ void BM_TextureLoadAndApplyVsMemcpy(benchmark::State& state) {
         [&] {
             const std::vector<uint8_t>& p = pictures[++k % 2];
             if (changes) t.LoadRawTextureDataAndApplyChanges(p);
-            else t.LoadRawTextureDataAndApply(p);
+            else
+                t.LoadRawTextureDataAndApply(p);
         },
         [&] { std::memcpy(copy.data(), pictures[k % 2].data(), kUploadBytes); });
 }

@@ -46,8 +46,8 @@ struct Menu {
             b.Add<Button>({});
             GameObject& l = CreateUIObject(world, "Label", &b.transform());
             static_cast<RectTransform&>(l.transform()).Stretch();
-            labels.push_back(&l.Add<Text>({.text = "Case " + std::to_string(i), .fontSize = 48,
-                                           .alignment = TextAnchor::MiddleCenter}));
+            labels.push_back(&l.Add<Text>(
+                {.text = "Case " + std::to_string(i), .fontSize = 48, .alignment = TextAnchor::MiddleCenter}));
         }
         render = &world.Service<RenderSystem>();
         world.Step();
@@ -90,8 +90,8 @@ void BM_Raycast(benchmark::State& state) {
         hits += t2 - t1;
     }
     state.counters["ratio"] = double(hits.count()) / kHitsPerFrame / double(std::max<Clock::rep>(1, frame.count()));
-    state.counters["raycast_us"] =
-        std::chrono::duration<double, std::micro>(hits).count() / kHitsPerFrame / state.iterations();
+    state.counters["raycast_us"] = std::chrono::duration<double, std::micro>(hits).count() / kHitsPerFrame /
+                                   state.iterations();
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -91,7 +91,8 @@ const std::vector<NamedPath>& AllPaths() {
              p.texture.pixels()[0] ^= 1;
              p.texture.Apply();
          }},
-        {"coverage_count", [](Paths& p) { benchmark::DoNotOptimize(AlphaBalance(p.picture.data(), p.picture.size())); }},
+        {"coverage_count",
+         [](Paths& p) { benchmark::DoNotOptimize(AlphaBalance(p.picture.data(), p.picture.size())); }},
         {"circle_stamp",
          [](Paths& p) {
              PaintSurface s{p.picture.data(), 256, 256, p.clearing.data()};
@@ -132,7 +133,9 @@ void CleanThenAfter(benchmark::State& state, AfterFn after) {
         clean += t1 - t0;
         dirty += t3 - t2;
     }
-    auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / state.iterations(); };
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / state.iterations();
+    };
     state.counters["ratio"] = double(dirty.count()) / double(clean.count());
     state.counters["clean_ms"] = ms(clean);
     state.counters["after_ms"] = ms(dirty);

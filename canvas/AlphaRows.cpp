@@ -44,9 +44,12 @@ struct Sse2Lanes {
     __m128i zero = _mm_setzero_si128();
     __m128i value;
     __m128i count = _mm_setzero_si128();
-    ALPHA_ROWS_INLINE explicit Sse2Lanes(uint8_t alpha) : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
+    ALPHA_ROWS_INLINE explicit Sse2Lanes(uint8_t alpha)
+        : value(_mm_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift))) {}
 
-    ALPHA_ROWS_INLINE __m128i Load(const uint8_t* p) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    ALPHA_ROWS_INLINE __m128i Load(const uint8_t* p) const {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
     ALPHA_ROWS_INLINE __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
     ALPHA_ROWS_INLINE void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(old, keep), src));
@@ -76,7 +79,8 @@ int64_t WriteSse2(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const Alp
         uint8_t* p = pixels + run->at;
         const uint8_t* f = from ? from + run->at : nullptr;
         if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
-        else lanes.Run(p, f, run->count);
+        else
+            lanes.Run(p, f, run->count);
     }
     return lanes.Total() + scalar;
 }
@@ -107,7 +111,7 @@ __attribute__((target("avx2"), always_inline)) inline void FlushAvx2(Avx2Counts&
 // the lanes of `counted` are counted.
 template <bool kFrom, bool kMasked>
 __attribute__((target("avx2"), always_inline)) inline void StepAvx2(uint8_t* p, __m256i old, __m256i src,
-                                                                   __m256i counted, Avx2Counts& c) {
+                                                                    __m256i counted, Avx2Counts& c) {
     const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(kAlpha));
     const __m256i zero = _mm256_setzero_si256();
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(old, src, alphaBytes));
@@ -138,7 +142,8 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
             uint8_t* p = pixels + run->at;
             const uint8_t* f = kFrom ? from + run->at : nullptr;
             if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
-            else narrow.Run(p, f, run->count);
+            else
+                narrow.Run(p, f, run->count);
             continue;
         }
         if (!kFrom && alpha == 0) madeClear += static_cast<int64_t>(run->count);
@@ -156,8 +161,7 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
             const __m256i tailOld = LoadAvx2(p + last * 4);
             const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
             for (size_t i = 0; i + 8 <= n; i += 8)
-                StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value,
-                                       c);
+                StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value, c);
             if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
         }
     }
@@ -178,7 +182,8 @@ int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, cons
 #if ALPHA_ROWS_X86
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (!avx2) return WriteSse2(pixels, from, alpha, runs, count);
-    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count) : WriteAvx2<false>(pixels, from, alpha, runs, count);
+    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count)
+                : WriteAvx2<false>(pixels, from, alpha, runs, count);
 #else
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i)

@@ -14,11 +14,13 @@ void BrushImage::Load(std::vector<uint8_t> rgba, int width, int height, int texW
 BrushOrigin PlaceBrushImage(const BrushImage& brush, int px, int py, int texWidth, int texHeight) {
     int startX = px - brush.customBrushWidthHalf;
     if (startX < 0) startX = 0;
-    else if (startX + brush.customBrushWidth >= texWidth) startX = brush.texWidthMinusCustomBrushWidth;
+    else if (startX + brush.customBrushWidth >= texWidth)
+        startX = brush.texWidthMinusCustomBrushWidth;
     // Vertical centring uses half the width too; row 0 is never stamped.
     int startY = py - brush.customBrushWidthHalf;
     if (startY < 1) startY = 1;
-    else if (startY + brush.customBrushHeight >= texHeight) startY = brush.texHeightMinusCustomBrushHeight;
+    else if (startY + brush.customBrushHeight >= texHeight)
+        startY = brush.texHeightMinusCustomBrushHeight;
     return {startX, startY};
 }
 

@@ -35,4 +35,4 @@ uint8_t BlendBrushAlpha(uint8_t current, uint8_t target, uint8_t brushAlpha, flo
 // are painted; a missing mask locks everything. Returns how many more pixels
 // have alpha 0 than before.
 int64_t StampBrushImage(PaintSurface& surface, const BrushImage& brush, int px, int py, uint8_t paintAlpha,
-                     float strength, bool useLockArea, const uint8_t* lockMask);
+                        float strength, bool useLockArea, const uint8_t* lockMask);

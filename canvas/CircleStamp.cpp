@@ -71,7 +71,8 @@ int64_t StampCircleAlpha(PaintSurface& surface, const CircleSpans& spans, int x,
     size_t queued = 0;
     int64_t delta = 0;
     ForEachCircleRun(spans, x, y, surface.width, surface.height, [&](CircleRun run) {
-        runs[queued++] = {static_cast<ptrdiff_t>(surface.ByteIndex(run.x0, run.y)), static_cast<size_t>(run.x1 - run.x0)};
+        runs[queued++] = {static_cast<ptrdiff_t>(surface.ByteIndex(run.x0, run.y)),
+                          static_cast<size_t>(run.x1 - run.x0)};
         if (queued == kBatch) {
             delta += WriteAlphaRuns(surface.pixels, from, alpha, runs, queued);
             queued = 0;

@@ -7,6 +7,6 @@ enum class DrawMode {
     CustomBrush = 1,  // brush image
     FloodFill = 2,
     Pattern = 3,
-    ShapeLines = 4,   // straight lines
+    ShapeLines = 4,  // straight lines
     Eraser = 5,
 };

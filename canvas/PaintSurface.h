@@ -21,7 +21,5 @@ struct PaintSurface {
     // Alpha a stamp aims at: the paint alpha, where 255 means "the clearing
     // image's own alpha at this pixel".
     bool TargetsClearAlpha(uint8_t paintAlpha) const { return paintAlpha == 255; }
-    uint8_t ClearAlphaAt(size_t byteIndex) const {
-        return clearPixels ? clearPixels[byteIndex + 3] : clearColor.a;
-    }
+    uint8_t ClearAlphaAt(size_t byteIndex) const { return clearPixels ? clearPixels[byteIndex + 3] : clearColor.a; }
 };

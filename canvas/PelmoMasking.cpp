@@ -23,8 +23,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UIEventDispatcher.h"
 
-
-
 const engine::Vector3 PelmoMasking::kFarPoint{99999, 99999, 99999};
 
 namespace {
@@ -107,7 +105,8 @@ void PelmoMasking::Awake() {
     if (engine::GameObject* found = world().Find("EventSystem"))
         eventSystem = found->GetComponent<engine::UIEventDispatcher>();
     else
-        engine::Log::Error("GameObject EventSystem is missing from scene, will have problems with the UI", &gameObject());
+        engine::Log::Error("GameObject EventSystem is missing from scene, will have problems with the UI",
+                           &gameObject());
     StartupValidation();
     InitializeEverything();
 }
@@ -116,11 +115,13 @@ void PelmoMasking::StartupValidation() {
     const engine::GameObject* self = &gameObject();
     if (!cam) engine::Log::Error("MainCamera not founded, you must have 1 camera active & tagged as MainCamera", self);
     if (!CanvasMaterial().HasProperty(targetTexture))
-        engine::Log::Error(std::string("Fatal error: Current shader doesn't have a property: '") + targetTexture + "'", self);
+        engine::Log::Error(std::string("Fatal error: Current shader doesn't have a property: '") + targetTexture + "'",
+                           self);
     if (getAreaSize && (!useThreshold || !useMaskLayerOnly))
-        engine::Log::Warning("getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, "
-                     "getAreaSize might not work",
-                     self);
+        engine::Log::Warning(
+            "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, "
+            "getAreaSize might not work",
+            self);
     if (paintLayerMask == 0)
         engine::Log::Warning("paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is", self);
     if (!overrideResolution) return;
@@ -133,7 +134,8 @@ void PelmoMasking::StartupValidation() {
         overrideHeight = 1;
     }
     if (resolutionScaler != 1.0f) {
-        engine::Log::Warning("Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)");
+        engine::Log::Warning(
+            "Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)");
         resolutionScaler = 1;
     }
 }
@@ -168,8 +170,9 @@ void PelmoMasking::InitializeEverything() {
     pixelUVOlds.fill({});
 
     if (connectBrushStokes)
-        engine::Log::Warning("Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
-                     "borders wrapping");
+        engine::Log::Warning(
+            "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+            "borders wrapping");
     if (!GetComponent<engine::MeshCollider>())
         engine::Log::Error("MeshCollider is missing, won't be able to raycast to canvas object");
     const auto* meshFilter = GetComponent<engine::MeshFilter>();
@@ -212,8 +215,9 @@ void PelmoMasking::BuildTextureAndBuffers() {
     if (slotImage || usingClearingImage) {
         usingClearingImage = true;
         if (overrideResolution)
-            engine::Log::Warning("overrideResolution is not used, when canvas texture is assiged to material, we need to use "
-                         "the texture size");
+            engine::Log::Warning(
+                "overrideResolution is not used, when canvas texture is assiged to material, we need to use "
+                "the texture size");
         if (slotImage) {
             texWidth = slotImage->width();
             texHeight = slotImage->height();
@@ -237,8 +241,9 @@ void PelmoMasking::BuildTextureAndBuffers() {
 
     if (texWidth < 1 || texHeight < 1 || texWidth > kLargestScreenCanvas || texHeight > kLargestScreenCanvas) {
         engine::Log::Error("Canvas size " + std::to_string(texWidth) + "x" + std::to_string(texHeight) +
-                       " from the screen is invalid - limiting each side to 1.." + std::to_string(kLargestScreenCanvas),
-                   &gameObject());
+                               " from the screen is invalid - limiting each side to 1.." +
+                               std::to_string(kLargestScreenCanvas),
+                           &gameObject());
         texWidth = std::clamp(texWidth, 1, kLargestScreenCanvas);
         texHeight = std::clamp(texHeight, 1, kLargestScreenCanvas);
     }
@@ -257,8 +262,8 @@ void PelmoMasking::ReadClearingImage() {
     engine::AssetRef<engine::Texture> image = CanvasMaterial().GetTexture(targetTexture);
     if (!image || !drawingTexture || image->width() != texWidth || image->height() != texHeight) {
         engine::Log::Error("ReadClearingImage: the material slot holds no " + std::to_string(texWidth) + "x" +
-                       std::to_string(texHeight) + " image, the clearing image is unchanged",
-                   &gameObject());
+                               std::to_string(texHeight) + " image, the clearing image is unchanged",
+                           &gameObject());
         return;
     }
     drawingTexture->LoadRawTextureData(image->pixels());
@@ -285,7 +290,7 @@ void PelmoMasking::ClearImageWithImage() {
         // A plain canvas has no image to go back to; its clear colour is the
         // nearest thing, shown at once as the image would be.
         engine::Log::Warning("ClearImageWithImage: the canvas has no clearing image, clearing to the clear colour",
-                     &gameObject());
+                             &gameObject());
         FillPixelRow(pixels.data(), pixels.size() / 4, clearColor);
     } else {
         std::copy(clearPixels.begin(), clearPixels.end(), pixels.begin());
@@ -365,9 +370,9 @@ void PelmoMasking::DrawCustomBrush(int px, int py) {
 void PelmoMasking::ReadCurrentCustomBrush() {
     const int count = static_cast<int>(customBrushes.size());
     if (selectedBrush < 0 || selectedBrush >= count || !customBrushes[static_cast<size_t>(selectedBrush)]) {
-        engine::Log::Error("ReadCurrentCustomBrush: no brush image at selectedBrush " + std::to_string(selectedBrush) + " (" +
-                       std::to_string(count) + " brushes), brush-image stamps paint nothing",
-                   &gameObject());
+        engine::Log::Error("ReadCurrentCustomBrush: no brush image at selectedBrush " + std::to_string(selectedBrush) +
+                               " (" + std::to_string(count) + " brushes), brush-image stamps paint nothing",
+                           &gameObject());
         customBrush = {};
         return;
     }
@@ -375,15 +380,15 @@ void PelmoMasking::ReadCurrentCustomBrush() {
     customBrush.Load(image.pixels(), image.width(), image.height(), texWidth, texHeight);
     if (image.width() > texWidth || image.height() > texHeight)
         engine::Log::Warning("Brush image " + std::to_string(image.width()) + "x" + std::to_string(image.height()) +
-                         " is larger than the canvas, its stamps are cut at the canvas edges",
-                     &gameObject());
+                                 " is larger than the canvas, its stamps are cut at the canvas edges",
+                             &gameObject());
 }
 
 void PelmoMasking::DrawPoint(int x, int y) {
     if (x < 0 || y < 0 || x >= texWidth || y >= texHeight) {
         engine::Log::Error("DrawPoint(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
-                       std::to_string(texWidth) + "x" + std::to_string(texHeight) + " canvas",
-                   &gameObject());
+                               std::to_string(texWidth) + "x" + std::to_string(texHeight) + " canvas",
+                           &gameObject());
         return;
     }
     DrawPoint((x + y * texWidth) * 4);
@@ -432,11 +437,10 @@ void PelmoMasking::CheckAlphaPrecentage() {
     TotalPainted = CoverageValue(balance, pixels.size());
     // A NaN result (empty picture) compares false: no call.
     if (!(TotalPainted <= Complete) || completed) return;
-    if (MaskingCompletionDriver* driver = MaskingCompletionDriver::instance.get())
-        driver->MaskingCompleteFun();
+    if (MaskingCompletionDriver* driver = MaskingCompletionDriver::instance.get()) driver->MaskingCompleteFun();
     else
         engine::Log::Warning("Canvas reached its Complete threshold, but there is no decorating scene driver to tell",
-                     &gameObject());
+                             &gameObject());
 }
 
 // ------------------------------------------------------------------ export
@@ -450,8 +454,8 @@ engine::AssetRef<engine::Texture> PelmoMasking::GetCanvasAsTexture() const {
     int height = TruncateToInt(static_cast<float>(texHeight) / resolutionScaler);
     if (width < 1 || height < 1 || width > kLargestScreenCanvas || height > kLargestScreenCanvas) {
         engine::Log::Error("GetCanvasAsTexture: resolutionScaler " + std::to_string(resolutionScaler) +
-                       " gives no usable size, using the canvas size",
-                   &gameObject());
+                               " gives no usable size, using the canvas size",
+                           &gameObject());
         width = texWidth;
         height = texHeight;
     }

@@ -88,13 +88,13 @@ struct PelmoMaskingState {
     bool usingClearingImage = false;
     engine::AssetRef<engine::Texture> drawingTexture;
 
-    int brushSizeX1 = 0;           // 2 * brushSize
-    int brushSizeXbrushSize = 0;   // brushSize^2
-    int brushSizeX4 = 0;           // cells of the brush's bounding square
-    int brushSizeDiv4 = 6;         // joining-line cadence; only SetBrushSize recomputes it
+    int brushSizeX1 = 0;          // 2 * brushSize
+    int brushSizeXbrushSize = 0;  // brushSize^2
+    int brushSizeX4 = 0;          // cells of the brush's bounding square
+    int brushSizeDiv4 = 6;        // joining-line cadence; only SetBrushSize recomputes it
     int gridSize = 10;
-    BrushImage customBrush;        // the selected brush image and its placement limits
-    float brushAlphaLerpVal = 0;   // kept for callers: SetBrushAlphaStrength stores it, no stamp reads it
+    BrushImage customBrush;       // the selected brush image and its placement limits
+    float brushAlphaLerpVal = 0;  // kept for callers: SetBrushAlphaStrength stores it, no stamp reads it
 
     double nextTextureUpdate = 0;
     engine::Vector2 pixelUV, pixelUVOld;
@@ -124,8 +124,8 @@ class PelmoMasking : public engine::Component, public PelmoMaskingProps, private
 public:
     using Props = PelmoMaskingProps;
 
-    using AreaWasPainted = engine::UIEvent<int /*fullArea*/, int /*filledArea*/, float /*percentageFilled*/,
-                                           engine::Vector3 /*point*/>;
+    using AreaWasPainted =
+        engine::UIEvent<int /*fullArea*/, int /*filledArea*/, float /*percentageFilled*/, engine::Vector3 /*point*/>;
     using onAlphaChange = engine::UIEvent<float /*precentage*/>;
     // Kept for callers: listeners may subscribe, but the canvas raises neither.
     AreaWasPainted AreaPaintedEvent;
@@ -236,7 +236,7 @@ private:
     bool FingerSupported(int fingerId);
 
     engine::AssetRef<engine::Material> fallbackMaterial_;  // only without a MeshRenderer
-    int clearWidth_ = 0;  // size of clearPixels, for a set-up that starts over from it
+    int clearWidth_ = 0;                                   // size of clearPixels, for a set-up that starts over from it
     int clearHeight_ = 0;
     bool warnedFinger_ = false;
     CircleSpans circleSpans_;

@@ -11,8 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIEventDispatcher.h"
@@ -22,7 +22,8 @@ using engine::Vector2;
 void PelmoMasking::Update() {
     if (stopTouch) return;
     if (enableTouch) TouchPaint();
-    else MousePaint();
+    else
+        MousePaint();
     if (textureNeedsUpdate && (realTimeTexUpdate || world().time().time > nextTextureUpdate)) {
         nextTextureUpdate = world().time().time + textureUpdateSpeed;
         UpdateTexture();
@@ -175,9 +176,9 @@ bool PelmoMasking::FingerSupported(int fingerId) {
     if (fingerId >= 0 && fingerId < kFingerSlots) return true;
     if (!warnedFinger_) {
         warnedFinger_ = true;
-        engine::Log::Warning("Touch with finger id " + std::to_string(fingerId) +
-                                 " is ignored, the canvas follows finger ids 0 to 19",
-                             &gameObject());
+        engine::Log::Warning(
+            "Touch with finger id " + std::to_string(fingerId) + " is ignored, the canvas follows finger ids 0 to 19",
+            &gameObject());
     }
     return false;
 }
@@ -188,22 +189,23 @@ void PelmoMasking::StampWithMode(Vector2 stampPosition) {
     int px = TruncateToInt(stampPosition.x);
     int py = TruncateToInt(stampPosition.y);
     switch (drawMode) {
-    case DrawMode::ShapeLines:
-        if (snapLinesToGrid) {
-            px = SnapToGrid(px);
-            py = SnapToGrid(py);
-        }
-        DrawShapeLinePreview(px, py);
-        break;
-    case DrawMode::CustomBrush: DrawCustomBrush(px, py); break;
-    case DrawMode::Default: DrawCircle(px, py); break;
-    default: break;  // FloodFill, Pattern and Eraser paint nothing
+        case DrawMode::ShapeLines:
+            if (snapLinesToGrid) {
+                px = SnapToGrid(px);
+                py = SnapToGrid(py);
+            }
+            DrawShapeLinePreview(px, py);
+            break;
+        case DrawMode::CustomBrush: DrawCustomBrush(px, py); break;
+        case DrawMode::Default: DrawCircle(px, py); break;
+        default: break;  // FloodFill, Pattern and Eraser paint nothing
     }
 }
 
 void PelmoMasking::JoinWithMode(Vector2 from, Vector2 to) {
     if (drawMode == DrawMode::CustomBrush) DrawLineWithBrush(from, to);
-    else if (drawMode == DrawMode::Default) DrawLine(from, to);
+    else if (drawMode == DrawMode::Default)
+        DrawLine(from, to);
 }
 
 // --------------------------------------------------------------- line mode
@@ -290,5 +292,6 @@ std::optional<Vector2> PelmoMasking::Cast(Vector2 screenPoint) {
     if (!world().Service<engine::Physics>().Raycast(ray, hit, std::numeric_limits<float>::infinity(),
                                                     static_cast<uint32_t>(paintLayerMask)))
         return std::nullopt;
-    return Vector2{hit.textureCoord.x * static_cast<float>(texWidth), hit.textureCoord.y * static_cast<float>(texHeight)};
+    return Vector2{hit.textureCoord.x * static_cast<float>(texWidth),
+                   hit.textureCoord.y * static_cast<float>(texHeight)};
 }

@@ -10,12 +10,12 @@
 #include "content/autoplay/AutoplayRoute.h"
 #include "content/autoplay/AutoplayStages.h"
 #include "decorate/PhoneCaseManagerScript.h"
+#include "flow/keys/PrefKeys.h"
+#include "flow/keys/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
-#include "flow/keys/PrefKeys.h"
-#include "flow/keys/SceneNames.h"
 
 namespace content {
 
@@ -68,7 +68,8 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         if (dir.empty()) return;
         auto& render = world.Service<engine::RenderSystem>();
         if (render.framebuffer().SavePng((dir / (shot + ".png")).string())) ++result.screenshots;
-        else engine::Log::Warning("autoplay: could not write the screenshot " + shot);
+        else
+            engine::Log::Warning("autoplay: could not write the screenshot " + shot);
     };
     autoplay::AutoplayStages stages(hand, snapshot);
     autoplay::AutoplayRoute route(hand, snapshot);
@@ -104,8 +105,10 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     const bool showEnded = log.Contains("Complete Case");
     result.reachedEnd = played && showEnded && (!wholeRoute || result.backAtMenu);
     if (!played) result.failure = (inRoute ? route.stage() : stages.stage()) + ": " + hand.failure();
-    else if (!showEnded) result.failure = "the final show never completed";
-    else if (!result.saved) result.failure = "the preferences could not be saved, so the coins are not kept";
+    else if (!showEnded)
+        result.failure = "the final show never completed";
+    else if (!result.saved)
+        result.failure = "the preferences could not be saved, so the coins are not kept";
     return result;
 }
 

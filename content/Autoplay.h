@@ -19,18 +19,18 @@ struct AutoplayOptions {
 
 struct AutoplayResult {
     bool reachedEnd = false;
-    int coinsCredited = 0;   // balance after minus balance before
+    int coinsCredited = 0;  // balance after minus balance before
     int balance = 0;
-    bool saved = false;      // the preferences, balance included, reached the disk
+    bool saved = false;  // the preferences, balance included, reached the disk
     uint64_t frames = 0;
     double gameSeconds = 0;
     int screenshots = 0;
-    double medianFrameMs = 0;   // wall time of a frame (update and compose)
+    double medianFrameMs = 0;  // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
     double percentile99FrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
-    std::string failure;     // the stage and what went wrong
+    std::string failure;  // the stage and what went wrong
     std::string Summary() const;
 };
 

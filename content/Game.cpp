@@ -8,19 +8,19 @@
 #include "content/scenes/CaseSelectionScene.h"
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/GamePlayManagers.h"
+#include "content/scenes/GamePlayScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/StartUpScene.h"
-#include "content/scenes/GamePlayManagers.h"
-#include "content/scenes/GamePlayScene.h"
+#include "flow/keys/PrefKeys.h"
+#include "flow/keys/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/ads/AdSimulator.h"
 #include "platform/ui/UI.h"
-#include "flow/keys/PrefKeys.h"
-#include "flow/keys/SceneNames.h"
 
 namespace content {
 namespace {

@@ -11,8 +11,8 @@ class World;
 namespace content {
 
 struct GameStart {
-    std::string scene;            // empty: the first scene of the build list
-    std::optional<int> caseIndex; // stored as the chosen case before the scene starts
+    std::string scene;             // empty: the first scene of the build list
+    std::optional<int> caseIndex;  // stored as the chosen case before the scene starts
 };
 
 // Returns why the game cannot start (a scene or a case it does not have), or

@@ -23,7 +23,8 @@ void AnimationHandler::PatterComplete() {
     engine::Transform* parent = transform().parent();
     engine::Animator* machine = parent ? parent->GetComponent<engine::Animator>() : nullptr;
     if (machine) machine->Play("machineExitAnim");
-    else engine::Log::Error("AnimationHandler's parent has no Animator", this);
+    else
+        engine::Log::Error("AnimationHandler's parent has no Animator", this);
     if (auto* driver = Driver()) driver->PatterComplete();
 }
 

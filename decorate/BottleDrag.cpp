@@ -1,8 +1,8 @@
 #include "decorate/BottleDrag.h"
 
 #include "audio/SoundCalls.h"
-#include "decorate/PointerWorld.h"
 #include "decorate/Draggable.h"
+#include "decorate/PointerWorld.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"

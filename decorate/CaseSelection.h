@@ -24,8 +24,8 @@ struct CaseSelection {
     SpriteRef waterCase;
     SpriteRef dustCase;
     SpriteRef glueCase;
-    engine::Ref<engine::Transform> casePos;            // every coating layer goes under it
-    engine::Ref<engine::Image> textuerCanvasCase;      // first child shows the chosen texture
+    engine::Ref<engine::Transform> casePos;        // every coating layer goes under it
+    engine::Ref<engine::Image> textuerCanvasCase;  // first child shows the chosen texture
     Sprites solidColorCase;
     Sprites glitterColorCase;
     Sprites mixColorCase;

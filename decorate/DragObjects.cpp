@@ -1,8 +1,8 @@
 #include "decorate/DragObjects.h"
 
 #include "audio/SoundCalls.h"
-#include "decorate/PointerWorld.h"
 #include "decorate/Draggable.h"
+#include "decorate/PointerWorld.h"
 #include "platform/core/World.h"
 
 void DragObjects::Start() { SlideIn(*this, isChild); }

@@ -7,7 +7,8 @@ void MyButton::OnMouseDown() {
         return;
     }
     if (parameterInt == -1) target->SendMessage(methodName);
-    else target->SendMessage(methodName, parameterInt);
+    else
+        target->SendMessage(methodName, parameterInt);
 }
 
 void MyButton::Reflect(engine::FieldVisitor& v) {

@@ -26,15 +26,25 @@ struct PhoneCaseManagerScript::ColourKind {
     bool needsParticleColour;  // the solid spray takes solidColor[ind]
 };
 
-const PhoneCaseManagerScript::ColourKind PhoneCaseManagerScript::kSolid{
-    "solid colour", &CaseSelection::solidColorCase, &PhoneCaseManagerScript::_solidInstant,
-    &PhoneCaseManagerScript::solidSprayBottles, &PhoneCaseManagerScript::SolidSprayBottle, true};
-const PhoneCaseManagerScript::ColourKind PhoneCaseManagerScript::kGlitter{
-    "glitter", &CaseSelection::glitterColorCase, &PhoneCaseManagerScript::_glitterInstant,
-    &PhoneCaseManagerScript::glitterBrush, &PhoneCaseManagerScript::GlitterBrushFun, false};
+const PhoneCaseManagerScript::ColourKind PhoneCaseManagerScript::kSolid{"solid colour",
+                                                                        &CaseSelection::solidColorCase,
+                                                                        &PhoneCaseManagerScript::_solidInstant,
+                                                                        &PhoneCaseManagerScript::solidSprayBottles,
+                                                                        &PhoneCaseManagerScript::SolidSprayBottle,
+                                                                        true};
+const PhoneCaseManagerScript::ColourKind PhoneCaseManagerScript::kGlitter{"glitter",
+                                                                          &CaseSelection::glitterColorCase,
+                                                                          &PhoneCaseManagerScript::_glitterInstant,
+                                                                          &PhoneCaseManagerScript::glitterBrush,
+                                                                          &PhoneCaseManagerScript::GlitterBrushFun,
+                                                                          false};
 const PhoneCaseManagerScript::ColourKind PhoneCaseManagerScript::kMixColour{
-    "mixed colour", &CaseSelection::mixColorCase, &PhoneCaseManagerScript::_mixColorInstant,
-    &PhoneCaseManagerScript::mixColorSprayBottles, &PhoneCaseManagerScript::MixColorSprayBottleFun, false};
+    "mixed colour",
+    &CaseSelection::mixColorCase,
+    &PhoneCaseManagerScript::_mixColorInstant,
+    &PhoneCaseManagerScript::mixColorSprayBottles,
+    &PhoneCaseManagerScript::MixColorSprayBottleFun,
+    false};
 
 void PhoneCaseManagerScript::GlueMaskingInstantiate() {
     sound::Effect(&SoundManager::scrolerItemClick);
@@ -88,10 +98,9 @@ void PhoneCaseManagerScript::ArtColorMaskingInstantiate(int ind) {
     if (auto* animator = anim->GetComponent<engine::Animator>()) animator->Restart();
     // The art timer: 8 s of game time, holding the x scale where it is.
     const float xScale = anim->transform().localScale().x;
-    engine::Tween::ScaleX(anim->transform(), xScale, 8).OnComplete(
-        [self = Self(), ind] {
-            if (self) self->LayArt(ind);
-        });
+    engine::Tween::ScaleX(anim->transform(), xScale, 8).OnComplete([self = Self(), ind] {
+        if (self) self->LayArt(ind);
+    });
 }
 
 void PhoneCaseManagerScript::LayArt(int ind) {
@@ -187,7 +196,8 @@ void PhoneCaseManagerScript::ShowMixedSprayLayers(bool shown) {
     engine::Transform& spray = particles->transform();
     for (int i = 0; i < 2; ++i) {
         if (i < spray.childCount()) spray.GetChild(i)->gameObject().SetActive(shown);
-        else engine::Log::Error("sprayParticle has no child " + std::to_string(i), this);
+        else
+            engine::Log::Error("sprayParticle has no child " + std::to_string(i), this);
     }
 }
 

@@ -66,13 +66,11 @@ void PhoneCaseManagerScript::PatternTextureClickFun(int ind) {
     engine::Transform& drop = pattern->transform();
     drop.SetPosition({drop.position().x, 15, 0});
     drop.SetLocalScale({1, 1, 0});
-    engine::Tween::LocalMoveY(drop, 0, 1)
-        .SetEase(engine::Ease::InElastic)
-        .OnComplete([self = Self()] {
-            if (!self) return;
-            engine::Log::Info("Terxture Assign", self.get());
-            self->LaserMachineEnter();
-        });
+    engine::Tween::LocalMoveY(drop, 0, 1).SetEase(engine::Ease::InElastic).OnComplete([self = Self()] {
+        if (!self) return;
+        engine::Log::Info("Terxture Assign", self.get());
+        self->LaserMachineEnter();
+    });
 }
 
 void PhoneCaseManagerScript::LaserMachineEnter() {

@@ -9,6 +9,7 @@
 #include "decorate/ObjectParts.h"
 #include "decorate/PointerWorld.h"
 #include "decorate/SceneRefs.h"
+#include "flow/keys/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "flow/keys/PrefKeys.h"
 
 engine::Ref<PhoneCaseManagerScript> PhoneCaseManagerScript::instance;
 
@@ -70,7 +70,8 @@ void PhoneCaseManagerScript::InitializeEverything() {
     // Fixed stickers show only inside this mask: within the case outline.
     if (auto* r = simpleCase.get()) {
         if (auto* mask = r->GetComponent<engine::SpriteMask>()) mask->sprite = chosen->simpleCase;
-        else engine::Log::Error("The simpleCase object has no SpriteMask", this);
+        else
+            engine::Log::Error("The simpleCase object has no SpriteMask", this);
     }
 }
 

@@ -57,7 +57,7 @@ public:
     ObjectRef glitterObj;
     ObjectRef HairDryrerObj;
     ObjectRef MainItemBar;
-    Objects PaintScroller;  // 3: patterns, 4: art
+    Objects PaintScroller;    // 3: patterns, 4: art
     Particles sprayParticle;  // first two children: the extra mixed-colour layers
     engine::Ref<engine::Animator> laserMachineAnimator;
     ObjectRef nextBtn;
@@ -71,7 +71,7 @@ public:
     ObjectRef hangingEmpty;  // runtime: the charm on the case
     ObjectRef backBtn;
     ObjectRef doneBtn;
-    ObjectRef complatePanel;  // first child: the box that scales in and out
+    ObjectRef complatePanel;                 // first child: the box that scales in and out
     engine::Ref<engine::Text> coinsShowTxt;  // first child carries a second text
     ObjectRef ArtAnim;
     ObjectRef artObject;

@@ -32,7 +32,8 @@ void PhoneCaseManagerScript::StickerButtonPressed() {
 
     engine::GameObject& sticker = world().Instantiate(*templ);
     sticker.SetActive(true);
-    if (engine::GameObject* parent = Need(*this, stickerParent)) sticker.transform().SetParent(&parent->transform(), true);
+    if (engine::GameObject* parent = Need(*this, stickerParent))
+        sticker.transform().SetParent(&parent->transform(), true);
     const int order = SortOrder();
     if (auto* look = sticker.GetComponent<engine::SpriteRenderer>()) {
         look->sprite = picture;
@@ -57,7 +58,8 @@ void PhoneCaseManagerScript::HangingButtonPressed() {
     SpriteRef picture = PressedButtonPicture(*this);
     engine::GameObject& charm = world().Instantiate(*templ);
     charm.SetActive(true);
-    if (engine::GameObject* parent = Need(*this, stickerParent)) charm.transform().SetParent(&parent->transform(), true);
+    if (engine::GameObject* parent = Need(*this, stickerParent))
+        charm.transform().SetParent(&parent->transform(), true);
     if (engine::GameObject* shown = FirstChild(charm, "the charm picture"))
         if (auto* look = shown->GetComponent<engine::SpriteRenderer>()) look->sprite = picture;
     hangingEmpty = charm;

@@ -108,9 +108,10 @@ void TriggerScript::LeaveOff(engine::GameObject& hitArea, std::function<void(eng
     }
     engine::GameObject& tool = parent->gameObject();
     if (auto* drag = tool.GetComponent<DragObjects>()) drag->check = true;
-    else engine::Log::Error("The tool '" + tool.name() + "' has no DragObjects", this);
-    engine::Tween::MoveX(tool.transform(), -20, 2).OnComplete(
-        [gone = engine::Ref<engine::GameObject>(tool), arrived = std::move(arrived)] {
+    else
+        engine::Log::Error("The tool '" + tool.name() + "' has no DragObjects", this);
+    engine::Tween::MoveX(tool.transform(), -20, 2)
+        .OnComplete([gone = engine::Ref<engine::GameObject>(tool), arrived = std::move(arrived)] {
             if (gone) arrived(*gone);
         });
     hitArea.SetActive(false);
@@ -128,5 +129,6 @@ void TriggerScript::SetShine(bool on) {
     engine::SpriteRenderer* plainCase = driver ? driver->simpleCase.get() : nullptr;
     engine::ShineEffect* shine = plainCase ? plainCase->GetComponent<engine::ShineEffect>() : nullptr;
     if (shine) shine->enabled = on;
-    else engine::Log::Error("The simpleCase object has no ShineEffect", this);
+    else
+        engine::Log::Error("The simpleCase object has no ShineEffect", this);
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "decorate/Draggable.h"
 #include "decorate/ObjectParts.h"
 #include "decorate/PointerWorld.h"
-#include "decorate/Draggable.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 

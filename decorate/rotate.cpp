@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "decorate/PointerWorld.h"
 #include "decorate/ObjectParts.h"
+#include "decorate/PointerWorld.h"
 #include "platform/core/World.h"
 
 void rotate::OnMouseDown() {

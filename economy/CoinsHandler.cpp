@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "flow/keys/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
-#include "flow/keys/PrefKeys.h"
 
 engine::Ref<CoinsHandler> CoinsHandler::instance;
 
@@ -44,7 +44,8 @@ void CoinsHandler::ShowBalance(int balance) {
     const std::string shown = std::to_string(balance);
     for (auto [name, label] : {std::pair{"txt_1", &txt_1}, std::pair{"txt_2", &txt_2}}) {
         if (auto* text = label->get()) text->text = shown;
-        else engine::Log::Error(std::string("CoinsHandler: ") + name + " is not set in the scene", this);
+        else
+            engine::Log::Error(std::string("CoinsHandler: ") + name + " is not set in the scene", this);
     }
 }
 

@@ -59,8 +59,7 @@ void CoinsLockHandler::CheckForCoins() {
 void CoinsLockHandler::CloseAllPanel() {
     world().time().timeScale = 1;
     sound::Effect(&SoundManager::buttonClick);
-    for (const auto* panel : {&PurchasePanel, &NotEnoughCoins, &NoNetPanel, &NoRewardAvailabel})
-        panels::PopOut(*panel);
+    for (const auto* panel : {&PurchasePanel, &NotEnoughCoins, &NoNetPanel, &NoRewardAvailabel}) panels::PopOut(*panel);
 }
 
 void CoinsLockHandler::WatchAD() {

@@ -9,7 +9,8 @@ void DailyRewardUI::Initialize() {
     if (auto* label = textDay.get()) label->text = "Day " + std::to_string(day);
     if (auto* label = textReward.get()) {
         if (reward.reward < 1) label->text = reward.unit;
-        else label->text = std::to_string(reward.reward) + (showRewardName ? " " + reward.unit : "");
+        else
+            label->text = std::to_string(reward.reward) + (showRewardName ? " " + reward.unit : "");
     }
     if (auto* picture = imageReward.get()) picture->sprite = reward.sprite;
 }

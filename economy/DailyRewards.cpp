@@ -6,9 +6,7 @@
 #include "flow/keys/PrefKeys.h"
 #include "platform/prefs/Prefs.h"
 
-std::string ToString(const Reward& r) {
-    return r.reward >= 1 ? std::to_string(r.reward) + " " + r.unit : r.unit;
-}
+std::string ToString(const Reward& r) { return r.reward >= 1 ? std::to_string(r.reward) + " " + r.unit : r.unit; }
 
 std::string DailyRewards::GetLastRewardKey() { return keys::LastReward; }
 std::string DailyRewards::GetLastRewardTimeKey() { return keys::LastRewardTime; }
@@ -60,8 +58,7 @@ void DailyRewards::CheckRewards() {
     }
     lastRewardTime = *parsed;
     const engine::TimeSpan elapsed = (now + debugTime) - lastRewardTime;
-    engine::Log::Info(" Last claim was " + std::to_string(static_cast<long long>(elapsed.TotalHours())) +
-                          " hours ago.",
+    engine::Log::Info(" Last claim was " + std::to_string(static_cast<long long>(elapsed.TotalHours())) + " hours ago.",
                       this);
     const long long days = static_cast<long long>(std::fabs(elapsed.TotalHours()) / 24);
     const int count = static_cast<int>(rewards.size());

@@ -41,11 +41,9 @@ void PopOut(const engine::Ref<engine::GameObject>& panel) {
     engine::Transform* box = Box(panel.get());
     if (!box) return;
     engine::Tween::Kill(box->gameObject());
-    engine::Tween::Scale(*box, {0, 0, 0}, kPopSeconds)
-        .SetEase(engine::Ease::InOutFlash)
-        .OnComplete([panel] {
-            if (engine::GameObject* shown = panel.get()) shown->SetActive(false);
-        });
+    engine::Tween::Scale(*box, {0, 0, 0}, kPopSeconds).SetEase(engine::Ease::InOutFlash).OnComplete([panel] {
+        if (engine::GameObject* shown = panel.get()) shown->SetActive(false);
+    });
 }
 
 }  // namespace panels

@@ -6,7 +6,7 @@
 
 struct Reward {
     std::string unit{};  // the reward's name as shown
-    int reward = 0;    // the amount: coins credited
+    int reward = 0;      // the amount: coins credited
     engine::AssetRef<engine::Sprite> sprite{};
 };
 

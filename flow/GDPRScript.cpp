@@ -30,10 +30,13 @@ void GDPRScript::OnConsentInfoUpdated(std::optional<engine::FormError> error) {
         return Advance();
     }
     if (engine::ConsentFor(world()).IsConsentFormAvailable()) LoadConsentForm();
-    else StartCoroutine(LoadScene());
+    else
+        StartCoroutine(LoadScene());
 }
 
-void GDPRScript::LoadConsentForm() { engine::ConsentFor(world()).LoadConsentForm(Guarded(&GDPRScript::OnLoadConsentForm)); }
+void GDPRScript::LoadConsentForm() {
+    engine::ConsentFor(world()).LoadConsentForm(Guarded(&GDPRScript::OnLoadConsentForm));
+}
 
 void GDPRScript::OnLoadConsentForm(std::shared_ptr<engine::ConsentForm> consentForm,
                                    std::optional<engine::FormError> error) {
@@ -76,4 +79,6 @@ void GDPRScript::Reflect(engine::FieldVisitor& v) {
     v.Field("testDeviceHashedId", testDeviceHashedId);
 }
 
-void GDPRScript::RegisterMessages(engine::MessageTable& t) { t.On("LoadConsentForm", [this] { LoadConsentForm(); }); }
+void GDPRScript::RegisterMessages(engine::MessageTable& t) {
+    t.On("LoadConsentForm", [this] { LoadConsentForm(); });
+}

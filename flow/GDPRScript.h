@@ -34,7 +34,8 @@ private:
     void Advance();
     // Every callback checks the component is still there: the SDK answers
     // on a later frame, maybe after the scene has gone.
-    template <class F> auto Guarded(F f);
+    template <class F>
+    auto Guarded(F f);
 
     std::shared_ptr<engine::ConsentForm> _consentForm;
 };

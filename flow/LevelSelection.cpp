@@ -29,7 +29,8 @@ void LevelSelection::Start() {
     for (auto& ref : levelBtns) {
         auto* button = ref ? ref->GetComponent<engine::Button>() : nullptr;
         if (button) button->onClick.AddListener([this] { LevelSelectionbtnPressed(); });
-        else engine::Log::Error("LevelSelection: a case button has no button", this);
+        else
+            engine::Log::Error("LevelSelection: a case button has no button", this);
     }
     Show(previousBtn, false);
     Show(nextBtn, true);
@@ -76,7 +77,8 @@ void LevelSelection::LevelSelectionbtnPressed() {
     }
     world().Service<engine::Prefs>().SetInt(keys::CaseSelect, pressed->transform().GetSiblingIndex());
     if (auto* switcher = SceneManagerHandler::instance.get()) switcher->SceneCalling(scenes::GamePlayScene);
-    else engine::Log::Error("LevelSelection: no scene switcher in this scene", this);
+    else
+        engine::Log::Error("LevelSelection: no scene switcher in this scene", this);
 }
 
 void LevelSelection::Reflect(engine::FieldVisitor& v) {

@@ -55,7 +55,8 @@ void LoadingSceneHandler::FillBarFilling() {
     engine::TweenFillAmount(*bar, 0.5f, kHalf).SetEase(engine::Ease::Linear).OnComplete([this] {
         if (AdsCounter > 1 && Online()) {
             if (auto* ads = AdsManager::Instance.get()) ads->ShowInterstialAds();
-            else engine::Log::Warning("LoadingSceneHandler: no ad manager is awake; no interstitial", this);
+            else
+                engine::Log::Warning("LoadingSceneHandler: no ad manager is awake; no interstitial", this);
             engine::Log::Info("Show Interstitial in Loading Panel", this);
         }
         ComplateLoading();

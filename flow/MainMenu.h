@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Button> rateUSBtn;
     engine::Ref<engine::Button> privacyBtn, privacyOkBtn;  // the scene wires these
     engine::Ref<engine::Button> moreGamesBtn;
-    engine::Ref<engine::GameObject> privacyPanel;            // the scene opens and closes it
+    engine::Ref<engine::GameObject> privacyPanel;  // the scene opens and closes it
     std::string moreAndroidGameURL;
     std::string moreIOSGameURL;  // kept for the other store; not opened here
     // The store's address (scheme and host) that the app-details path is

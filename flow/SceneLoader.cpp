@@ -21,7 +21,8 @@ void SceneLoader::Start() {
 engine::Routine SceneLoader::AdsInitialize() {
     co_await engine::Seconds(1);
     if (auto* ads = adsManager.get()) ads->SetActive(true);
-    else engine::Log::Error("SceneLoader: adsManager is not set in the scene", this);
+    else
+        engine::Log::Error("SceneLoader: adsManager is not set in the scene", this);
 }
 
 void SceneLoader::PrivacyOkBtnPressed() {
@@ -43,4 +44,6 @@ void SceneLoader::Reflect(engine::FieldVisitor& v) {
     v.Field("adsManager", adsManager);
 }
 
-void SceneLoader::RegisterMessages(engine::MessageTable& t) { t.On("PrivacyOkBtnPressed", [this] { PrivacyOkBtnPressed(); }); }
+void SceneLoader::RegisterMessages(engine::MessageTable& t) {
+    t.On("PrivacyOkBtnPressed", [this] { PrivacyOkBtnPressed(); });
+}

@@ -27,9 +27,8 @@ void SceneManagerHandler::Switch(const std::string& target, const char* delayedC
     // Two presses within the half second would both land; the second would
     // retarget the first or open the scene twice. The first one stands.
     if (SwitchPending()) {
-        engine::Log::Info("SceneManagerHandler: a switch to " + sceneNum + " is already on its way; " + target +
-                              " ignored",
-                          this);
+        engine::Log::Info(
+            "SceneManagerHandler: a switch to " + sceneNum + " is already on its way; " + target + " ignored", this);
         return;
     }
     sound::Effect(&SoundManager::buttonClick);

@@ -30,10 +30,14 @@ namespace {
 // One data directory for the whole run, in memory where the system has it.
 const std::filesystem::path& DataDirectory() {
     static const std::filesystem::path dir = [] {
-        std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+        std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm"
+                                                               : std::filesystem::temp_directory_path().string();
         std::string pattern = base + "/phonecase-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
-        std::atexit([] { std::error_code ec; std::filesystem::remove_all(DataDirectory(), ec); });
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DataDirectory(), ec);
+        });
         return std::filesystem::path(pattern);
     }();
     return dir;

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
     for (size_t i = 0; i < size; ++i) {
         if (data[i] == 0) args.emplace_back();
-        else args.back() += static_cast<char>(data[i]);
+        else
+            args.back() += static_cast<char>(data[i]);
     }
     if (size == 0) args.clear();
 

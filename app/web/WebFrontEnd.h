@@ -15,7 +15,6 @@
 
 namespace app::web {
 
-
 class WebFrontEnd {
 public:
     // The canvas's size in device pixels and the device's pixel ratio.

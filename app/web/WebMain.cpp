@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
 #include "app/FrameTimes.h"
+#include "app/Options.h"
 #include "app/web/WebFrontEnd.h"
 #include "app/web/WebPage.h"
 #include "content/Autoplay.h"
@@ -87,9 +87,7 @@ EMSCRIPTEN_KEEPALIVE const float* phonecase_mix_audio(int frames) {
 // Frame times of the frames played so far: p in [0, 1], in milliseconds.
 EMSCRIPTEN_KEEPALIVE double phonecase_frame_time(double p) { return game ? game->frameTimes().Percentile(p) : 0; }
 
-EMSCRIPTEN_KEEPALIVE double phonecase_present_time(double p) {
-    return game ? game->presentTimes().Percentile(p) : 0;
-}
+EMSCRIPTEN_KEEPALIVE double phonecase_present_time(double p) { return game ? game->presentTimes().Percentile(p) : 0; }
 
 // One automation command (docs/automation.md); null when automation is off.
 EMSCRIPTEN_KEEPALIVE const char* phonecase_automation(const char* line) {
@@ -126,7 +124,8 @@ int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty() || width < 16 || height < 16) {
         std::fprintf(stderr, "phonecase: %s\n", parsed.error.empty() ? "bad canvas size" : parsed.error.c_str());
-        app::web::WebPage::Report("phonecase: " + (parsed.error.empty() ? std::string("bad canvas size") : parsed.error));
+        app::web::WebPage::Report("phonecase: " +
+                                  (parsed.error.empty() ? std::string("bad canvas size") : parsed.error));
         return 2;
     }
     parsed.options.dataDir = "/data";

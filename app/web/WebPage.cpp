@@ -29,7 +29,8 @@ bool WebPage::OpenUrl(const std::string& url) { return phonecase_page_open_url(u
 void WebPage::Vibrate(int milliseconds) { phonecase_page_vibrate(milliseconds); }
 
 void WebPage::Persist(const std::string& name, std::string_view bytes) {
-    phonecase_page_persist(name.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+    phonecase_page_persist(name.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                           static_cast<int>(bytes.size()));
 }
 
 void WebPage::Report(const std::string& line) { phonecase_page_report(line.c_str()); }

@@ -71,28 +71,69 @@ std::vector<NamedSprite> CommonSprites(const CommonArt& a) {
 
     Lister icons{out, "icons"};
     const UiArt& u = a.ui;
-    for (auto [label, s] :
-         {std::pair{"next", &u.next}, {"back", &u.back}, {"home", &u.home}, {"close", &u.close}, {"settings", &u.settings},
-          {"play", &u.play}, {"rate", &u.rate}, {"more games", &u.moreGames}, {"privacy", &u.privacy},
-          {"prev arrow", &u.previousArrow}, {"next arrow", &u.nextArrow}, {"sound on", &u.soundOn}, {"sound off", &u.soundOff},
-          {"music on", &u.musicOn}, {"music off", &u.musicOff}, {"vibration on", &u.vibrationOn},
-          {"vibration off", &u.vibrationOff}, {"tick handle", &u.tickHandle}, {"cross handle", &u.crossHandle},
-          {"rotate handle", &u.rotateHandle}, {"handle frame", &u.handleFrame}, {"coin", &u.coin}, {"heart", &u.heart},
-          {"lock", &u.lock}, {"ad", &u.adBadge}, {"gift", &u.gift}, {"thumbs up", &u.thumbsUp}, {"tick", &u.tick},
-          {"cross", &u.cross}, {"calendar", &u.calendar}, {"no internet", &u.noInternet}, {"price tag", &u.priceTag}, {"slider handle", &u.sliderHandle},
-          {"lock overlay", &u.lockOverlay}, {"ad overlay", &u.adOverlay}, {"day", &u.dayCard}, {"today", &u.dayCardToday},
-          {"claimed", &u.dayCardClaimed}})
+    for (auto [label, s] : {std::pair{"next", &u.next},
+                            {"back", &u.back},
+                            {"home", &u.home},
+                            {"close", &u.close},
+                            {"settings", &u.settings},
+                            {"play", &u.play},
+                            {"rate", &u.rate},
+                            {"more games", &u.moreGames},
+                            {"privacy", &u.privacy},
+                            {"prev arrow", &u.previousArrow},
+                            {"next arrow", &u.nextArrow},
+                            {"sound on", &u.soundOn},
+                            {"sound off", &u.soundOff},
+                            {"music on", &u.musicOn},
+                            {"music off", &u.musicOff},
+                            {"vibration on", &u.vibrationOn},
+                            {"vibration off", &u.vibrationOff},
+                            {"tick handle", &u.tickHandle},
+                            {"cross handle", &u.crossHandle},
+                            {"rotate handle", &u.rotateHandle},
+                            {"handle frame", &u.handleFrame},
+                            {"coin", &u.coin},
+                            {"heart", &u.heart},
+                            {"lock", &u.lock},
+                            {"ad", &u.adBadge},
+                            {"gift", &u.gift},
+                            {"thumbs up", &u.thumbsUp},
+                            {"tick", &u.tick},
+                            {"cross", &u.cross},
+                            {"calendar", &u.calendar},
+                            {"no internet", &u.noInternet},
+                            {"price tag", &u.priceTag},
+                            {"slider handle", &u.sliderHandle},
+                            {"lock overlay", &u.lockOverlay},
+                            {"ad overlay", &u.adOverlay},
+                            {"day", &u.dayCard},
+                            {"today", &u.dayCardToday},
+                            {"claimed", &u.dayCardClaimed}})
         icons(label, *s);
 
     Lister panels{out, "panels"};
-    for (auto [label, s] :
-         {std::pair{"panel", &u.panel}, {"item bar", &u.itemBar}, {"scroller", &u.scroller}, {"coin pill", &u.coinPill},
-          {"ribbon", &u.ribbon}, {"green", &u.buttonGreen}, {"pink", &u.buttonPink}, {"blue", &u.buttonBlue},
-          {"orange", &u.buttonOrange}, {"purple", &u.buttonPurple}, {"progress frame", &u.progressFrame},
-          {"progress fill", &u.progressFill}, {"slider track", &u.sliderTrack}, {"slider fill", &u.sliderFill},
-          {"play", &u.playButton}, {"done", &u.doneButton}, {"no thanks", &u.noThanksButton},
-          {"double coins", &u.doubleCoinsButton}, {"claim", &u.claimButton}, {"ok", &u.okButton}, {"next", &u.nextButton},
-          {"logo", &u.logo}})
+    for (auto [label, s] : {std::pair{"panel", &u.panel},
+                            {"item bar", &u.itemBar},
+                            {"scroller", &u.scroller},
+                            {"coin pill", &u.coinPill},
+                            {"ribbon", &u.ribbon},
+                            {"green", &u.buttonGreen},
+                            {"pink", &u.buttonPink},
+                            {"blue", &u.buttonBlue},
+                            {"orange", &u.buttonOrange},
+                            {"purple", &u.buttonPurple},
+                            {"progress frame", &u.progressFrame},
+                            {"progress fill", &u.progressFill},
+                            {"slider track", &u.sliderTrack},
+                            {"slider fill", &u.sliderFill},
+                            {"play", &u.playButton},
+                            {"done", &u.doneButton},
+                            {"no thanks", &u.noThanksButton},
+                            {"double coins", &u.doubleCoinsButton},
+                            {"claim", &u.claimButton},
+                            {"ok", &u.okButton},
+                            {"next", &u.nextButton},
+                            {"logo", &u.logo}})
         panels(label, *s);
 
     Lister show{out, "show"};
@@ -119,8 +160,14 @@ std::vector<NamedSprite> CommonSprites(const CommonArt& a) {
 std::vector<NamedSprite> CaseSprites(const CaseArt& c) {
     std::vector<NamedSprite> out;
     Lister looks{out, "looks"};
-    for (auto [label, s] : {std::pair{"plain", &c.plain}, {"camera", &c.camera}, {"wet", &c.wet}, {"dusty", &c.dusty},
-                            {"glue", &c.glue}, {"water", &c.water}, {"drops", &c.waterDrops}, {"shadow", &c.shadow}})
+    for (auto [label, s] : {std::pair{"plain", &c.plain},
+                            {"camera", &c.camera},
+                            {"wet", &c.wet},
+                            {"dusty", &c.dusty},
+                            {"glue", &c.glue},
+                            {"water", &c.water},
+                            {"drops", &c.waterDrops},
+                            {"shadow", &c.shadow}})
         looks(c.name + " " + label, *s);
     for (int k = 0; k < kLayerKindCount; ++k) {
         Lister layers{out, LayerKindName(LayerKind(k))};

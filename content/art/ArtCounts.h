@@ -18,7 +18,7 @@ constexpr int kGlitterCount = 6;
 constexpr int kMixColorCount = 6;
 constexpr int kArtCount = 6;
 constexpr int kPatternCount = 6;
-constexpr int kTextureCount = 6;   // texture button k (k >= 1) shows texture k - 1; button 0 removes
+constexpr int kTextureCount = 6;  // texture button k (k >= 1) shows texture k - 1; button 0 removes
 constexpr int kStickerCount = 16;
 constexpr int kCharmCount = 8;
 constexpr int kLikeBadgeCount = 4;
@@ -47,7 +47,8 @@ const char* LayerKindName(LayerKind kind);
 constexpr int kCaseTextureWidth = 352;
 constexpr int kCaseTextureHeight = 672;
 constexpr float kCasePixelsPerUnit = 64;
-constexpr engine::Vector2 kCaseWorldSize{kCaseTextureWidth / kCasePixelsPerUnit, kCaseTextureHeight / kCasePixelsPerUnit};
+constexpr engine::Vector2 kCaseWorldSize{kCaseTextureWidth / kCasePixelsPerUnit,
+                                         kCaseTextureHeight / kCasePixelsPerUnit};
 // The case's shadow picture is larger by this margin on every side (same
 // pixels per unit, same centre).
 constexpr int kCaseShadowMargin = 32;
@@ -57,7 +58,7 @@ constexpr int kCaseShadowMargin = 32;
 // images of this native size.
 constexpr float kCanvasUnitsPerWorldUnit = 96;
 constexpr engine::Vector2 kCaseCanvasSize{kCaseWorldSize.x * kCanvasUnitsPerWorldUnit,
-                                          kCaseWorldSize.y * kCanvasUnitsPerWorldUnit};
+                                          kCaseWorldSize.y* kCanvasUnitsPerWorldUnit};
 constexpr float kCaseCanvasPixelsPerUnit = 100.0f * kCaseTextureWidth / kCaseCanvasSize.x;
 
 }  // namespace content

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/World.h"
 #include <algorithm>
+#include "platform/core/World.h"
 
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/EventSystem.h"

@@ -24,9 +24,9 @@ void Scrub(AutoplayHand& hand, engine::GameObject& tool, engine::GameObject& hit
 // that follows the pointer) passes along rows over the rectangle, top to
 // bottom, until done() holds or the rows end; then lets go.
 struct Sweep {
-    engine::Rect area;       // world
-    float rowSpacing = 0.9f; // world units
-    float speed = 34;        // pixels a frame
+    engine::Rect area;        // world
+    float rowSpacing = 0.9f;  // world units
+    float speed = 34;         // pixels a frame
 };
 void SweepOver(AutoplayHand& hand, const Sweep& sweep, const std::function<engine::Vector3()>& aim,
                const std::function<bool()>& done);

@@ -96,9 +96,7 @@ void AutoplayHand::Frames(int count) {
     for (int i = 0; i < count && ok(); ++i) Step();
 }
 
-void AutoplayHand::Seconds(double seconds) {
-    Frames(static_cast<int>(std::ceil(seconds / world_.fixedStep - 1e-6)));
-}
+void AutoplayHand::Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / world_.fixedStep - 1e-6))); }
 
 bool AutoplayHand::WaitFor(const std::function<bool()>& condition, double limit, const std::string& what) {
     if (!ok()) return false;

@@ -144,15 +144,19 @@ bool AutoplayRoute::ToGameplay(int caseIndex) {
     while (hand_.ok() && Scene() != scenes::GamePlayScene) {
         const std::string scene = Scene();
         if (scene == scenes::Consent) Consent();
-        else if (scene == scenes::StartUp) StartUp();
-        else if (scene == scenes::MainMenu) Menu();
-        else if (scene == scenes::CaseSelection) ChooseCase(caseIndex);
+        else if (scene == scenes::StartUp)
+            StartUp();
+        else if (scene == scenes::MainMenu)
+            Menu();
+        else if (scene == scenes::CaseSelection)
+            ChooseCase(caseIndex);
         else if (scene == scenes::Loading) {
             stage_ = "loading";
             hand_.Seconds(2.5);
             Once(shotLoading_, "00f-loading");
             AnswerOverlays();
-            if (!Within([&] { return Scene() != scenes::Loading; }, kScreenLimit)) hand_.Fail("the loading screen stayed");
+            if (!Within([&] { return Scene() != scenes::Loading; }, kScreenLimit))
+                hand_.Fail("the loading screen stayed");
         } else {
             hand_.Fail("the route does not know the scene '" + scene + "'");
         }
@@ -166,10 +170,12 @@ bool AutoplayRoute::BackToMenu() {
     GameObject* back = world.Find("Canvas/BackBtn");
     if (!back) return hand_.Fail("the back button is not shown"), false;
     hand_.Tap(*back, "the back button");
-    if (!Within([&] { return Scene() == scenes::Loading; }, 5)) return hand_.Fail("back opened no loading screen"), false;
+    if (!Within([&] { return Scene() == scenes::Loading; }, 5))
+        return hand_.Fail("back opened no loading screen"), false;
     hand_.Seconds(2.5);
     AnswerOverlays();
-    if (!Within([&] { return Scene() == scenes::MainMenu; }, kScreenLimit)) return hand_.Fail("the menu never came back"), false;
+    if (!Within([&] { return Scene() == scenes::MainMenu; }, kScreenLimit))
+        return hand_.Fail("the menu never came back"), false;
     hand_.Frames(2);
     AnswerOverlays();
     Shot("16-menu");

@@ -34,14 +34,13 @@ GameObject* ItemButton(const Ref<GameObject>& scroller, int i) {
     if (!row || i < 0 || i >= row->childCount()) return nullptr;
     GameObject& item = row->GetChild(i)->gameObject();
     // Picture items keep their button inside a card.
-    if (item.transform().childCount() > 0 && item.name().ends_with("Card")) return &item.transform().GetChild(0)->gameObject();
+    if (item.transform().childCount() > 0 && item.name().ends_with("Card"))
+        return &item.transform().GetChild(0)->gameObject();
     return &item;
 }
 
 // The case as it lies now, in the world.
-Rect CaseArea(PhoneCaseManagerScript& d) {
-    return d.simpleCase ? d.simpleCase->bounds() : Rect{-2.3f, -5, 4.6f, 9};
-}
+Rect CaseArea(PhoneCaseManagerScript& d) { return d.simpleCase ? d.simpleCase->bounds() : Rect{-2.3f, -5, 4.6f, 9}; }
 
 Rect Inset(Rect r, float x, float y) { return {r.x + x, r.y + y, r.width - 2 * x, r.height - 2 * y}; }
 
@@ -80,9 +79,9 @@ void AutoplayStages::Done(const std::string& shot) {
 
 bool AutoplayStages::PlayAll() {
     const std::function<void(AutoplayStages&)> stages[] = {
-        &AutoplayStages::CleanCase,    &AutoplayStages::SprayGlue,  &AutoplayStages::DryGlue,
+        &AutoplayStages::CleanCase,    &AutoplayStages::SprayGlue,   &AutoplayStages::DryGlue,
         &AutoplayStages::PaintColours, &AutoplayStages::BurnPattern, &AutoplayStages::LayTexture,
-        &AutoplayStages::AddStickers,  &AutoplayStages::HangCharm,  &AutoplayStages::FinishShow,
+        &AutoplayStages::AddStickers,  &AutoplayStages::HangCharm,   &AutoplayStages::FinishShow,
     };
     for (const auto& stage : stages) {
         if (!hand_.ok()) break;
@@ -148,13 +147,13 @@ void AutoplayStages::PaintColours() {
     auto pointer = [this] { return hand_.WorldOf(hand_.pointer()); };
     auto never = [] { return false; };
     struct Coat {
-        int kind;       // main bar tab and scroller
+        int kind;  // main bar tab and scroller
         int item;
-        float from, to; // share of the case's height painted, from the top
+        float from, to;  // share of the case's height painted, from the top
         const char* shot;
     };
-    for (const Coat& coat : {Coat{0, 2, 0, 1, "05-solid"}, Coat{1, 1, 0, 0.42f, "06-glitter"},
-                             Coat{2, 3, 0.62f, 1, "07-mixed"}}) {
+    for (const Coat& coat :
+         {Coat{0, 2, 0, 1, "05-solid"}, Coat{1, 1, 0, 0.42f, "06-glitter"}, Coat{2, 3, 0.62f, 1, "07-mixed"}}) {
         if (!Pick(*d, coat.kind, coat.item)) return;
         hand_.Seconds(1.1);  // a tool seen for the first time slides in
         const Rect c = Inset(CaseArea(*d), 0.3f, 0.35f);
@@ -238,7 +237,8 @@ void AutoplayStages::AddStickers() {
     }
     // One taken off again with the cross.
     if (GameObject* third = add(9)) {
-        if (GameObject* cross = Child(*third, "Handles/Cross")) hand_.Tap(hand_.ScreenOf(cross->transform().position()));
+        if (GameObject* cross = Child(*third, "Handles/Cross"))
+            hand_.Tap(hand_.ScreenOf(cross->transform().position()));
         if (third->activeSelf()) hand_.Fail("the cross did not remove the sticker");
     }
     hand_.Seconds(0.3);
@@ -267,8 +267,10 @@ void AutoplayStages::HangCharm() {
     DragObject(hand_, charm->transform(), ColliderCentre(*charm), {c.x + c.width - 1.1f, c.y + c.height - 0.9f, 0});
     hand_.Seconds(0.3);
     Done("12-charm");
-    if (GameObject* next = hand_.world().Find("Canvas/HangingScroller/CharmNext")) hand_.Tap(*next, "the charm stage's Next");
-    else hand_.Fail("there is no Next in the charm stage");
+    if (GameObject* next = hand_.world().Find("Canvas/HangingScroller/CharmNext"))
+        hand_.Tap(*next, "the charm stage's Next");
+    else
+        hand_.Fail("there is no Next in the charm stage");
 }
 
 void AutoplayStages::FinishShow() {

@@ -23,15 +23,15 @@ public:
     const std::string& stage() const { return stage_; }
 
     // The stages.
-    void CleanCase();   // spray water, wipe it off
-    void SprayGlue();   // until the glue layer completes
+    void CleanCase();  // spray water, wipe it off
+    void SprayGlue();  // until the glue layer completes
     void DryGlue();
     void PaintColours();  // a solid colour, a glitter and a mixed colour
     void BurnPattern();
     void LayTexture();
-    void AddStickers();   // three: one to a corner and ticked, one turned and sized, one removed
+    void AddStickers();  // three: one to a corner and ticked, one turned and sized, one removed
     void HangCharm();
-    void FinishShow();    // done, then no thanks
+    void FinishShow();  // done, then no thanks
 
 private:
     PhoneCaseManagerScript* Driver();

@@ -21,9 +21,15 @@ constexpr float kCaseY = -127;  // where the shown case rests (LevelSelection pa
 constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 
 ParticleSystemProps Hearts(const SpriteRef& heart) {
-    return {.main = {.duration = 1, .loop = false, .playOnAwake = false, .startLifetime = {0.9f, 1.5f},
-                     .startSpeed = {5, 10}, .startSize = {0.5f, 0.9f}, .startRotation = {-25, 25},
-                     .gravityModifier = 0.35f, .worldSpace = true},
+    return {.main = {.duration = 1,
+                     .loop = false,
+                     .playOnAwake = false,
+                     .startLifetime = {0.9f, 1.5f},
+                     .startSpeed = {5, 10},
+                     .startSize = {0.5f, 0.9f},
+                     .startRotation = {-25, 25},
+                     .gravityModifier = 0.35f,
+                     .worldSpace = true},
             .emission = {.rateOverTime = 0, .bursts = {{.time = 0, .count = 28}}},
             .shape = {.angle = 50, .radius = 1.2f},
             .overLifetime = {.endAlpha = 0, .endSize = 0.6f},
@@ -56,10 +62,10 @@ void BuildCaseSelectionScene(World& world) {
                                        {.at = {0, kCaseY}, .size = kCaseCanvasSize}, library.CasePreview(i), {});
         selection.levelBtns.push_back(b.gameObject());
     }
-    selection.previousBtn =
-        gameplay::UiButton(world, "PreviousBtn", canvas, {.at = {-430, kCaseY}, .size = {170, 170}}, ui.previousArrow, {});
-    selection.nextBtn =
-        gameplay::UiButton(world, "NextBtn", canvas, {.at = {430, kCaseY}, .size = {170, 170}}, ui.nextArrow, {});
+    selection.previousBtn = gameplay::UiButton(world, "PreviousBtn", canvas, {.at = {-430, kCaseY}, .size = {170, 170}},
+                                               ui.previousArrow, {});
+    selection.nextBtn = gameplay::UiButton(world, "NextBtn", canvas, {.at = {430, kCaseY}, .size = {170, 170}},
+                                           ui.nextArrow, {});
     gameplay::UiLabel(world, "Hint", canvas, {.at = {0, -780}, .size = {1000, 90}}, "Tap the case to decorate it",
                       {.size = 48, .color = kInk, .bold = false});
 

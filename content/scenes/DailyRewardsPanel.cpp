@@ -35,8 +35,7 @@ GameObject& CardTemplate(World& world, Transform& parent, const UiArt& ui) {
     GameObject& card = UiObject(world, "DayCard", parent, {.size = kCard});
     auto& ui_card = card.AddComponent<DailyRewardUI>();
     ui_card.imageRewardBackground = card.Add<Image>({.sprite = ui.dayCard});
-    ui_card.textDay = UiLabel(world, "Day", card.transform(), {.at = {0, 104}, .size = {230, 56}}, "Day",
-                              {.size = 38});
+    ui_card.textDay = UiLabel(world, "Day", card.transform(), {.at = {0, 104}, .size = {230, 56}}, "Day", {.size = 38});
     ui_card.imageReward = UiPicture(world, "Picture", card.transform(), {.at = {0, 8}, .size = {140, 140}}, ui.coin);
     ui_card.textReward = UiLabel(world, "Amount", card.transform(), {.at = {0, -95}, .size = {230, 56}}, "0",
                                  {.size = 36, .color = kInk});
@@ -59,9 +58,8 @@ void RewardPanel(World& world, DailyRewardsInterface& window, Transform& canvas,
     window.imageReward = UiPicture(world, "RewardPicture", *shown.box, {.at = {0, 90}, .size = {200, 200}}, ui.coin);
     window.textReward = UiLabel(world, "RewardText", *shown.box, {.at = {0, -70}, .size = {740, 80}}, "",
                                 {.size = 50, .color = kInk});
-    window.buttonCloseReward =
-        dialogs::LabelButton(world, *shown.box, "CloseRewardBtn", {.at = {0, -230}, .size = {380, 140}},
-                             ui.buttonGreen, "OK");
+    window.buttonCloseReward = dialogs::LabelButton(world, *shown.box, "CloseRewardBtn",
+                                                    {.at = {0, -230}, .size = {380, 140}}, ui.buttonGreen, "OK");
 }
 
 void DebugPanel(World& world, DailyRewardsInterface& window, Transform& box, const UiArt& ui) {
@@ -97,14 +95,14 @@ DailyRewardsInterface& PlaceDailyRewards(World& world, const CommonArt& art) {
     box.Add<Image>({.sprite = ui.panel, .type = ImageType::Sliced});
     Image& ribbon = UiPicture(world, "Ribbon", box.transform(), {.at = {0, 740}, .size = {720, 150}}, ui.ribbon);
     UiLabel(world, "Title", ribbon.transform(), {.at = {0, 10}, .size = {600, 100}}, "Daily Rewards", {.size = 60});
-    window.buttonCloseWindow =
-        UiButton(world, "CloseWindowBtn", box.transform(), {.at = {440, 700}, .size = {120, 120}}, ui.close, nullptr);
+    window.buttonCloseWindow = UiButton(world, "CloseWindowBtn", box.transform(),
+                                        {.at = {440, 700}, .size = {120, 120}}, ui.close, nullptr);
 
     // The cards scroll up and down in three columns.
     GameObject& view = UiObject(world, "Scroll", box.transform(), {.at = {0, 120}, .size = {860, 1000}});
     view.AddComponent<RectMask2D>();
-    GameObject& days = UiObject(world, "Days", view.transform(), {.size = {860, 1000}, .anchor = {0.5f, 1},
-                                                                  .pivot = {0.5f, 1}});
+    GameObject& days = UiObject(world, "Days", view.transform(),
+                                {.size = {860, 1000}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}});
     window.dailyRewardsGroup = days.Add<LayoutGroup>({.kind = LayoutKind::Grid,
                                                       .padding = {.left = 20, .right = 20, .top = 20, .bottom = 20},
                                                       .spacing = {30, 30},
@@ -117,10 +115,10 @@ DailyRewardsInterface& PlaceDailyRewards(World& world, const CommonArt& art) {
 
     window.textTimeDue = UiLabel(world, "TimeDue", box.transform(), {.at = {0, -470}, .size = {940, 70}}, "",
                                  {.size = 34, .color = kInk});
-    window.buttonClaim =
-        UiButton(world, "ClaimBtn", box.transform(), {.at = {0, -620}, .size = {420, 150}}, ui.claimButton, nullptr);
-    window.buttonClose =
-        UiButton(world, "CloseBtn", box.transform(), {.at = {0, -620}, .size = {420, 150}}, ui.okButton, nullptr);
+    window.buttonClaim = UiButton(world, "ClaimBtn", box.transform(), {.at = {0, -620}, .size = {420, 150}},
+                                  ui.claimButton, nullptr);
+    window.buttonClose = UiButton(world, "CloseBtn", box.transform(), {.at = {0, -620}, .size = {420, 150}},
+                                  ui.okButton, nullptr);
     DebugPanel(world, window, box.transform(), ui);
     window.isDebug = false;
     RewardPanel(world, window, canvas, ui);

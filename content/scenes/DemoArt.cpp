@@ -15,8 +15,10 @@ AssetRef<Sprite> Board() {
         .Fill(Paint::Linear({0, 0}, {0, 1500}, {{0, {0.99f, 0.97f, 0.93f, 1}}, {1, {0.93f, 0.86f, 0.80f, 1}}}));
     p.RoundedRect({10, 10, 980, 1480}, 70).Stroke(Paint::Solid({0.80f, 0.66f, 0.58f, 1}), 10);
     // A cutting-mat grid.
-    for (int x = 100; x < 1000; x += 100) p.MoveTo({float(x), 40}).LineTo({float(x), 1460}).Stroke(Paint::Solid({0.85f, 0.75f, 0.70f, 0.5f}), 3);
-    for (int y = 100; y < 1500; y += 100) p.MoveTo({40, float(y)}).LineTo({960, float(y)}).Stroke(Paint::Solid({0.85f, 0.75f, 0.70f, 0.5f}), 3);
+    for (int x = 100; x < 1000; x += 100)
+        p.MoveTo({float(x), 40}).LineTo({float(x), 1460}).Stroke(Paint::Solid({0.85f, 0.75f, 0.70f, 0.5f}), 3);
+    for (int y = 100; y < 1500; y += 100)
+        p.MoveTo({40, float(y)}).LineTo({960, float(y)}).Stroke(Paint::Solid({0.85f, 0.75f, 0.70f, 0.5f}), 3);
     return Sprite::Create(p.ToTexture("demo-board"), {}, {0.5f, 0.5f}, 100, "demo-board");
 }
 

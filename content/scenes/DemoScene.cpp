@@ -12,10 +12,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIEventDispatcher.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIEventDispatcher.h"
 
 using namespace engine;
 
@@ -28,7 +28,11 @@ GameObject& Label(World& world, const std::string& name, Transform& parent, cons
     auto* rect = AsRect(o);
     rect->anchoredPosition = at;
     rect->sizeDelta = box;
-    o.Add<Text>({.text = text, .fontSize = size, .color = color, .alignment = TextAnchor::MiddleCenter, .bold = true,
+    o.Add<Text>({.text = text,
+                 .fontSize = size,
+                 .color = color,
+                 .alignment = TextAnchor::MiddleCenter,
+                 .bold = true,
                  .raycastTarget = false});
     return o;
 }
@@ -96,8 +100,12 @@ void BuildDemoScene(World& world) {
     GameObject& ring = CreateUIObject(world, "Ring", &root);
     AsRect(ring)->anchoredPosition = {380, -560};
     AsRect(ring)->sizeDelta = {180, 180};
-    ring.Add<Image>({.sprite = art.ring, .color = {0.95f, 0.45f, 0.55f, 1}, .raycastTarget = false,
-                     .type = ImageType::Filled, .fillMethod = FillMethod::Radial360, .fillAmount = 0});
+    ring.Add<Image>({.sprite = art.ring,
+                     .color = {0.95f, 0.45f, 0.55f, 1},
+                     .raycastTarget = false,
+                     .type = ImageType::Filled,
+                     .fillMethod = FillMethod::Radial360,
+                     .fillAmount = 0});
     ring.Add<DemoRing>();
 
     GameObject& button = CreateUIObject(world, "SparkleBtn", &root);

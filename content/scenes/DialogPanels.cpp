@@ -26,15 +26,15 @@ Dialog MakeDialog(World& world, Transform& canvas, const std::string& name, cons
     Image& ribbon = UiPicture(world, "Ribbon", box.transform(), {.at = {0, top - 10}, .size = {640, 140}}, ui.ribbon);
     UiLabel(world, "Title", ribbon.transform(), {.at = {0, 10}, .size = {560, 90}}, look.title, {.size = 46});
     if (look.icon)
-        UiPicture(world, "Icon", box.transform(), {.at = {0, top - 230}, .size = {170, 170}}, look.icon).preserveAspect =
-            true;
+        UiPicture(world, "Icon", box.transform(), {.at = {0, top - 230}, .size = {170, 170}}, look.icon)
+            .preserveAspect = true;
     UiLabel(world, "Message", box.transform(), {.at = {0, top - 430}, .size = {look.size.x - 100, 220}}, look.message,
             {.size = 40, .color = kInk});
     return {&panel, &box.transform()};
 }
 
-Button& LabelButton(World& world, Transform& parent, const std::string& name, const Place& place,
-                    const SpriteRef& face, const std::string& label, std::function<void()> click) {
+Button& LabelButton(World& world, Transform& parent, const std::string& name, const Place& place, const SpriteRef& face,
+                    const std::string& label, std::function<void()> click) {
     Button& button = UiButton(world, name, parent, place, face, std::move(click));
     button.GetComponent<Image>()->type = ImageType::Sliced;
     UiLabel(world, "Label", button.transform(), {.at = {0, 6}, .size = place.size}, label, {.size = 50});

@@ -9,8 +9,8 @@ namespace content {
 
 class GamePlayCoinFlight : public engine::Component {
 public:
-    engine::Ref<engine::Transform> from;  // where the coins rise (the panel's coin heap)
-    engine::Ref<engine::Transform> to;    // the counter they land on
+    engine::Ref<engine::Transform> from;   // where the coins rise (the panel's coin heap)
+    engine::Ref<engine::Transform> to;     // the counter they land on
     engine::Ref<engine::Transform> layer;  // the canvas the coins fly over
     engine::AssetRef<engine::Sprite> coin;
     int count = 8;

@@ -8,7 +8,8 @@ void GamePlayEventRelay::RegisterMessages(engine::MessageTable& t) {
     for (const std::string& name : messages) {
         t.On(name, [this, name] {
             if (engine::GameObject* target = receiver.get()) target->SendMessage(name);
-            else engine::Log::Error("The event '" + name + "' has no receiver to pass it to", this);
+            else
+                engine::Log::Error("The event '" + name + "' has no receiver to pass it to", this);
         });
     }
 }

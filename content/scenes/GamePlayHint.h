@@ -19,7 +19,7 @@ public:
     struct Rule {
         std::vector<engine::Ref<engine::GameObject>> when;  // all shown
         std::string text;                                   // empty: no hint
-        bool raised = false;  // shown in the raised place (the show keeps the usual one)
+        bool raised = false;                                // shown in the raised place (the show keeps the usual one)
     };
 
     engine::Ref<engine::Text> label;

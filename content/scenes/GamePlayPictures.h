@@ -12,9 +12,9 @@ namespace content::gameplay {
 
 struct GamePlayPictures {
     const CommonArt& common;
-    std::shared_ptr<const CaseArt> chosen;  // the case being decorated, every layer image
-    std::vector<std::string> caseNames;     // the whole catalogue
-    std::vector<engine::Color> solidColors; // the spray's particle colour per solid item
+    std::shared_ptr<const CaseArt> chosen;   // the case being decorated, every layer image
+    std::vector<std::string> caseNames;      // the whole catalogue
+    std::vector<engine::Color> solidColors;  // the spray's particle colour per solid item
 };
 
 GamePlayPictures LoadGamePlayPictures(int chosenCase);

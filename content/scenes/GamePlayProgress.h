@@ -31,10 +31,10 @@ public:
         bool done = false;
     };
 
-    engine::Ref<engine::GameObject> meter;  // shown while a step is at hand
-    engine::Ref<engine::Image> fill;        // filled to the share
-    engine::Ref<engine::Text> label;        // the step's name
-    engine::Ref<engine::GameObject> row;    // the marks, shown while a marked step is at hand
+    engine::Ref<engine::GameObject> meter;      // shown while a step is at hand
+    engine::Ref<engine::Image> fill;            // filled to the share
+    engine::Ref<engine::Text> label;            // the step's name
+    engine::Ref<engine::GameObject> row;        // the marks, shown while a marked step is at hand
     engine::Ref<engine::ParticleSystem> burst;  // over the case when a step is done
     std::vector<Step> steps;
 

@@ -3,9 +3,9 @@
 #include "content/GameData.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "decorate/CaseIndex.h"
+#include "flow/keys/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
-#include "flow/keys/PrefKeys.h"
 
 using namespace engine;
 

@@ -25,7 +25,7 @@ struct GamePlayBuild {
 
     engine::Transform* caseBody = nullptr;  // the case and what lies on it, at kCaseScale
     engine::Transform* casePos = nullptr;
-    engine::Transform* ui = nullptr;        // the canvas
+    engine::Transform* ui = nullptr;  // the canvas
     CoinsHandler* wallet = nullptr;
 
     // A button's click as a call of a driver operation, by index when given.
@@ -34,8 +34,8 @@ struct GamePlayBuild {
 };
 
 // A Next button of one of the stages (GamePlaySceneUI.cpp).
-engine::Button& MakeNextButton(GamePlayBuild& b, engine::Transform& parent, const std::string& name,
-                               const Place& place, std::function<void()> click);
+engine::Button& MakeNextButton(GamePlayBuild& b, engine::Transform& parent, const std::string& name, const Place& place,
+                               std::function<void()> click);
 
 // GamePlaySceneCase.cpp: camera, event system, backdrop, work board, the case
 // with its overlays, the catalogue and the pattern object.

@@ -101,8 +101,8 @@ void BuildWorkbench(GamePlayBuild& b) {
     d.waterCase = *water.GetComponent<SpriteRenderer>();
     GameObject& dust = WorldSprite(b.world, "Dust", &water.transform(), {}, nullptr, order::kDust);
     d.dustCase = *dust.GetComponent<SpriteRenderer>();
-    water.Add<BoxCollider2D>({.size = {kCaseSize.x * kWaterTriggerShare.x, kCaseSize.y * kWaterTriggerShare.y},
-                              .isTrigger = true});
+    water.Add<BoxCollider2D>(
+        {.size = {kCaseSize.x * kWaterTriggerShare.x, kCaseSize.y * kWaterTriggerShare.y}, .isTrigger = true});
     water.AddComponent<TriggerScript>();
 
     Image& textureHolder = MakeTextureHolder(b);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "content/scenes/DialogPanels.h"
-#include "content/scenes/SettingsPopup.h"
 #include "content/scenes/GamePlaySceneBuild.h"
+#include "content/scenes/SettingsPopup.h"
 #include "economy/ApplovinRewardHandler.h"
 #include "economy/CoinsLockHandler.h"
 #include "economy/RewardedHandler.h"
@@ -86,11 +86,15 @@ struct AdvertTrouble {
 AdvertTrouble MakeAdvertTrouble(GamePlayBuild& b, const std::string& prefix) {
     const UiArt& ui = b.art.common.ui;
     auto noNet = MakeDialog(b.world, *b.ui, prefix + "NoNetPanel", ui,
-                            {.title = "No Internet", .message = "Connect to the internet\nto watch an advert.",
-                             .icon = ui.noInternet, .size = {860, 760}});
+                            {.title = "No Internet",
+                             .message = "Connect to the internet\nto watch an advert.",
+                             .icon = ui.noInternet,
+                             .size = {860, 760}});
     auto noReward = MakeDialog(b.world, *b.ui, prefix + "NoRewardPanel", ui,
-                               {.title = "No Advert", .message = "No advert is ready right now.\nPlease try again later.",
-                                .icon = ui.adBadge, .size = {860, 760}});
+                               {.title = "No Advert",
+                                .message = "No advert is ready right now.\nPlease try again later.",
+                                .icon = ui.adBadge,
+                                .size = {860, 760}});
     return {noNet.panel, &OneButton(b, *noNet.box, "NoInternetBtn", "OK"), noReward.panel,
             &OneButton(b, *noReward.box, "NoAddAvailabeBtn", "OK")};
 }
@@ -98,8 +102,8 @@ AdvertTrouble MakeAdvertTrouble(GamePlayBuild& b, const std::string& prefix) {
 void MakeCoinLocks(GamePlayBuild& b) {
     const UiArt& ui = b.art.common.ui;
     auto& shop = b.world.Create("CoinsLockHandler").AddComponent<CoinsLockHandler>();
-    const std::vector<std::pair<const char*, int>> items{{"Solid", 6}, {"Solid", 7}, {"Art", 4}, {"Art", 5},
-                                                         {"Pattern", 5}};
+    const std::vector<std::pair<const char*, int>> items{
+        {"Solid", 6}, {"Solid", 7}, {"Art", 4}, {"Art", 5}, {"Pattern", 5}};
     for (auto [kind, index] : items) {
         Button* item = ItemButton(b, kind, index);
         if (!item) continue;
@@ -112,14 +116,16 @@ void MakeCoinLocks(GamePlayBuild& b) {
         shop.lockButton.emplace_back(overlay);
     }
 
-    auto purchase = MakeDialog(b.world, *b.ui, "PurchasePanel", ui,
-                               {.title = "Unlock Item", .message = "Unlock this item\nfor 500 coins?", .icon = ui.lock});
+    auto purchase = MakeDialog(
+        b.world, *b.ui, "PurchasePanel", ui,
+        {.title = "Unlock Item", .message = "Unlock this item\nfor 500 coins?", .icon = ui.lock});
     auto [no, yes] = TwoButtons(b, *purchase.box, {"NoBtn", "NO", ui.buttonPink}, {"YesBtn", "YES", ui.buttonGreen});
     auto poor = MakeDialog(b.world, *b.ui, "NotEnoughCoins", ui,
                            {.title = "Not Enough Coins",
                             .message = "You need 500 coins.\nWatch an advert\nfor 200 coins?",
                             .icon = ui.coin});
-    auto [ok, watch] = TwoButtons(b, *poor.box, {"OkBtn", "OK", ui.buttonPink}, {"WatchAdBtn", "WATCH", ui.buttonOrange});
+    auto [ok, watch] = TwoButtons(b, *poor.box, {"OkBtn", "OK", ui.buttonPink},
+                                  {"WatchAdBtn", "WATCH", ui.buttonOrange});
     const AdvertTrouble trouble = MakeAdvertTrouble(b, "Coins");
     shop.PurchasePanel = *purchase.panel;
     shop.NotEnoughCoins = *poor.panel;
@@ -143,8 +149,7 @@ void MakeAdvertLocks(GamePlayBuild& b) {
         if (!item) continue;
         const int place = static_cast<int>(handler.lockButton.size());
         handler.lockButton.emplace_back(LockOverlay(b, *item, std::string(kind) + "AdLock" + std::to_string(index),
-                                                    ui.adOverlay,
-                                                    [h = Ref<ApplovinRewardHandler>(handler), place] {
+                                                    ui.adOverlay, [h = Ref<ApplovinRewardHandler>(handler), place] {
                                                         if (h) h->VideoBtnPressed(place);
                                                     }));
     }
@@ -159,8 +164,9 @@ void MakeAdvertLocks(GamePlayBuild& b) {
         Log::Error("The completion panel has no place for the double-coins button");
     }
 
-    auto watch = MakeDialog(b.world, *b.ui, "WatchAdPanel", ui,
-                            {.title = "Free Item", .message = "Watch an advert\nto unlock this item?", .icon = ui.adBadge});
+    auto watch = MakeDialog(
+        b.world, *b.ui, "WatchAdPanel", ui,
+        {.title = "Free Item", .message = "Watch an advert\nto unlock this item?", .icon = ui.adBadge});
     auto [no, yes] = TwoButtons(b, *watch.box, {"NoBtn", "NO", ui.buttonPink}, {"YesBtn", "WATCH", ui.buttonOrange});
     const AdvertTrouble trouble = MakeAdvertTrouble(b, "Advert");
     handler.WatchAdPanel = *watch.panel;
@@ -186,8 +192,7 @@ void BuildEconomy(GamePlayBuild& b) {
     MakeCoinLocks(b);
     MakeAdvertLocks(b);
     MakeSimpleAdvertLocks(b);
-    PlaceSettingsPopup(b.world, *b.ui, b.art.common.ui,
-                       {.at = {250, -95}, .size = {130, 130}, .anchor = {0, 1}});
+    PlaceSettingsPopup(b.world, *b.ui, b.art.common.ui, {.at = {250, -95}, .size = {130, 130}, .anchor = {0, 1}});
     // The button belongs to the top bar, under the later panels' shades.
     if (GameObject* back = b.driver.backBtn.get())
         if (GameObject* settings = b.world.FindByPath("Canvas/SettingBtn", true))

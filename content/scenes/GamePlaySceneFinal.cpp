@@ -3,8 +3,8 @@
 // left side; confetti bursts from both bottom corners; a pulsing done button
 // opens the completion panel, which names the coins and credits them when
 // declined. The panel keeps a place for the double-coins button.
-#include "content/scenes/GamePlayCompanion.h"
 #include "content/scenes/GamePlayCoinFlight.h"
+#include "content/scenes/GamePlayCompanion.h"
 #include "content/scenes/GamePlayLayout.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
@@ -25,9 +25,15 @@ constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 constexpr Color kShadowInk{0.55f, 0.2f, 0.38f, 0.55f};
 
 ParticleSystemProps Confetti(const SpriteRef& piece) {
-    return {.main = {.duration = 2.5f, .loop = false, .playOnAwake = false, .startLifetime = {2.2f, 3.4f},
-                     .startSpeed = {9, 15}, .startSize = {0.25f, 0.55f}, .startRotation = {0, 360},
-                     .gravityModifier = 0.55f, .worldSpace = true},
+    return {.main = {.duration = 2.5f,
+                     .loop = false,
+                     .playOnAwake = false,
+                     .startLifetime = {2.2f, 3.4f},
+                     .startSpeed = {9, 15},
+                     .startSize = {0.25f, 0.55f},
+                     .startRotation = {0, 360},
+                     .gravityModifier = 0.55f,
+                     .worldSpace = true},
             .emission = {.rateOverTime = 0, .bursts = {{.time = 0, .count = 45}, {.time = 0.35f, .count = 30}}},
             .shape = {.angle = 18, .radius = 0.3f},
             .overLifetime = {.endAlpha = 0.2f, .rotationSpeed = 240},
@@ -110,8 +116,8 @@ void MakeCompletionPanel(GamePlayBuild& b) {
                                      "You Have Earned 0 Coins", {.size = 60, .color = kInk}, kShadowInk);
 
     GameObject& balanceRow = UiObject(b.world, "BalanceRow", box.transform(), {.at = {0, -85}, .size = {600, 70}});
-    UiLabel(b.world, "BalanceLabel", balanceRow.transform(), {.at = {-80, 0}, .size = {330, 60}}, "Your coins:",
-            {.size = 40, .color = kInk, .alignment = TextAnchor::MiddleRight});
+    UiLabel(b.world, "BalanceLabel", balanceRow.transform(), {.at = {-80, 0}, .size = {330, 60}},
+            "Your coins:", {.size = 40, .color = kInk, .alignment = TextAnchor::MiddleRight});
     UiPicture(b.world, "Coin", balanceRow.transform(), {.at = {130, 0}, .size = {60, 60}}, ui.coin);
     Text& balance = UiLabel(b.world, "BalanceTxt", balanceRow.transform(), {.at = {250, 0}, .size = {180, 60}}, "0",
                             {.size = 44, .color = kInk, .alignment = TextAnchor::MiddleLeft});

@@ -29,7 +29,9 @@ void BuildHints(GamePlayBuild& b) {
     hint.raisedSize = {380, 72};
     hint.raisedFontSize = 23;
     using R = GamePlayHint::Rule;
-    const auto scroller = [&d](size_t k) { return k < d.PaintScroller.size() ? d.PaintScroller[k] : Ref<GameObject>(); };
+    const auto scroller = [&d](size_t k) {
+        return k < d.PaintScroller.size() ? d.PaintScroller[k] : Ref<GameObject>();
+    };
     GameObject* textureShown = nullptr;
     if (const CaseSelection* chosen = d.select >= 0 && size_t(d.select) < d._caseSelection.size()
                                           ? &d._caseSelection[size_t(d.select)]

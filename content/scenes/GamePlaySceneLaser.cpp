@@ -25,11 +25,11 @@ namespace content::gameplay {
 namespace {
 
 // Local to the rig, which sits at the case's centre.
-constexpr Vector3 kBodyAbove{0, 10.8f, 0};   // peeking in at the top before the hold
-constexpr Vector3 kBodyAtWork{0, 6.2f, 0};   // over the case
-constexpr float kSweep = 1.7f;               // the head's reach either side
+constexpr Vector3 kBodyAbove{0, 10.8f, 0};  // peeking in at the top before the hold
+constexpr Vector3 kBodyAtWork{0, 6.2f, 0};  // over the case
+constexpr float kSweep = 1.7f;              // the head's reach either side
 constexpr float kDescend = kLaserDescend, kBurn = kLaserBurn;
-constexpr Vector3 kAway{9, 7, 0};            // where the rig's exit sends the machine
+constexpr Vector3 kAway{9, 7, 0};  // where the rig's exit sends the machine
 constexpr float kExit = 0.9f;
 
 // The machine's states: it comes down over the case, then sweeps its beam
@@ -49,8 +49,9 @@ AssetRef<AnimatorController> MachineStates(Vector3 headUnderBody) {
     }
     burn->Position("Body/Head", sweep, CurveInterpolation::Smooth);
     burn->Active("Body/Head/Beam", {{0, true}, {kBurn - 0.1f, false}});
-    burn->Scale("Body/Head/Beam", {{0, {1, 1, 1}}, {0.1f, {1.25f, 1, 1}}, {0.2f, {0.85f, 1, 1}}, {0.3f, {1.2f, 1, 1}},
-                                   {0.4f, {1, 1, 1}}});
+    burn->Scale(
+        "Body/Head/Beam",
+        {{0, {1, 1, 1}}, {0.1f, {1.25f, 1, 1}}, {0.2f, {0.85f, 1, 1}}, {0.3f, {1.2f, 1, 1}}, {0.4f, {1, 1, 1}}});
     // Both at the end of the burn: the player may let go the moment it is done.
     burn->AddEvent(kBurn, "SmokeOn");
     burn->AddEvent(kBurn, "PatterComplete");
@@ -77,9 +78,15 @@ AssetRef<AnimatorController> RigStates() {
 }
 
 ParticleSystemProps Smoke(const SpriteRef& puff) {
-    return {.main = {.duration = 1.2f, .loop = false, .playOnAwake = false, .startLifetime = {0.8f, 1.5f},
-                     .startSpeed = {0.4f, 1.4f}, .startSize = {0.6f, 1.3f}, .startRotation = {0, 360},
-                     .startColor = {0.92f, 0.9f, 0.95f, 0.8f}, .gravityModifier = -0.05f},
+    return {.main = {.duration = 1.2f,
+                     .loop = false,
+                     .playOnAwake = false,
+                     .startLifetime = {0.8f, 1.5f},
+                     .startSpeed = {0.4f, 1.4f},
+                     .startSize = {0.6f, 1.3f},
+                     .startRotation = {0, 360},
+                     .startColor = {0.92f, 0.9f, 0.95f, 0.8f},
+                     .gravityModifier = -0.05f},
             .emission = {.rateOverTime = 0, .bursts = {{.time = 0, .count = 26}}},
             .shape = {.shapeType = ParticleShapeType::Circle, .radius = 1.4f},
             .overLifetime = {.endAlpha = 0, .endSize = 2.2f, .rotationSpeed = 40},
@@ -88,8 +95,11 @@ ParticleSystemProps Smoke(const SpriteRef& puff) {
 }
 
 ParticleSystemProps Sparks(const SpriteRef& sparkle) {
-    return {.main = {.startLifetime = {0.2f, 0.45f}, .startSpeed = {1.5f, 3.5f}, .startSize = {0.15f, 0.35f},
-                     .startColor = {1, 0.85f, 0.45f, 1}, .gravityModifier = 0.4f},
+    return {.main = {.startLifetime = {0.2f, 0.45f},
+                     .startSpeed = {1.5f, 3.5f},
+                     .startSize = {0.15f, 0.35f},
+                     .startColor = {1, 0.85f, 0.45f, 1},
+                     .gravityModifier = 0.4f},
             .emission = {.rateOverTime = 45},
             .shape = {.angle = 70, .radius = 0.1f},
             .overLifetime = {.endAlpha = 0},

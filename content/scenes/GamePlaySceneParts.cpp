@@ -33,8 +33,12 @@ Image& UiPicture(World& world, const std::string& name, Transform& parent, const
 Text& UiLabel(World& world, const std::string& name, Transform& parent, const Place& place, const std::string& text,
               const LabelStyle& style) {
     return UiObject(world, name, parent, place)
-        .Add<Text>({.text = text, .fontSize = style.size, .color = style.color, .alignment = style.alignment,
-                    .bold = style.bold, .raycastTarget = false});
+        .Add<Text>({.text = text,
+                    .fontSize = style.size,
+                    .color = style.color,
+                    .alignment = style.alignment,
+                    .bold = style.bold,
+                    .raycastTarget = false});
 }
 
 Text& UiShadowedLabel(World& world, const std::string& name, Transform& parent, const Place& place,
@@ -70,8 +74,8 @@ Button& UiItemButton(World& world, Transform& row, const std::string& name, cons
 Button& UiPictureItem(World& world, Transform& row, const std::string& name, const SpriteRef& frame,
                       const SpriteRef& picture, float size, float inset, std::function<void()> click) {
     Image& card = UiPicture(world, name + "Card", row, {.size = {size, size}}, frame);
-    Button& button =
-        UiButton(world, name, card.transform(), {.size = {size - 2 * inset, size - 2 * inset}}, picture, std::move(click));
+    Button& button = UiButton(world, name, card.transform(), {.size = {size - 2 * inset, size - 2 * inset}}, picture,
+                              std::move(click));
     button.GetComponent<Image>()->preserveAspect = true;
     return button;
 }

@@ -35,8 +35,8 @@ struct Place {
 engine::GameObject& UiObject(engine::World& world, const std::string& name, engine::Transform& parent,
                              const Place& place, bool shown = true);
 // A picture that the pointer passes through (unless hit is set).
-engine::Image& UiPicture(engine::World& world, const std::string& name, engine::Transform& parent,
-                         const Place& place, SpriteRef sprite, bool hit = false);
+engine::Image& UiPicture(engine::World& world, const std::string& name, engine::Transform& parent, const Place& place,
+                         SpriteRef sprite, bool hit = false);
 
 struct LabelStyle {
     float size = 48;
@@ -44,8 +44,8 @@ struct LabelStyle {
     bool bold = true;
     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
 };
-engine::Text& UiLabel(engine::World& world, const std::string& name, engine::Transform& parent,
-                      const Place& place, const std::string& text, const LabelStyle& style);
+engine::Text& UiLabel(engine::World& world, const std::string& name, engine::Transform& parent, const Place& place,
+                      const std::string& text, const LabelStyle& style);
 // A label over a darker copy of itself: the returned text is the shadow and
 // its first child the front text (the completion panel's reward text carries
 // its second text that way).
@@ -54,8 +54,8 @@ engine::Text& UiShadowedLabel(engine::World& world, const std::string& name, eng
                               engine::Color shadow);
 
 // A button whose own image is `sprite`; the press darkens it a little.
-engine::Button& UiButton(engine::World& world, const std::string& name, engine::Transform& parent,
-                         const Place& place, SpriteRef sprite, std::function<void()> click);
+engine::Button& UiButton(engine::World& world, const std::string& name, engine::Transform& parent, const Place& place,
+                         SpriteRef sprite, std::function<void()> click);
 
 // An item of a scroller whose button is its frame, the item's thumbnail
 // drawn on it (the button's place among its siblings is the item's).

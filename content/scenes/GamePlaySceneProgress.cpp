@@ -127,8 +127,8 @@ void BuildProgress(GamePlayBuild& b) {
     };
     const Mark marks[] = {
         {"Wash", CleaningShare(d.WaterSprayObj, [water] { return std::round(Alpha(water) / kContactStep); })},
-        {"Wipe", CleaningShare(d.WaterDryrerObj,
-                               [water] { return kContacts - 1 - std::round(Alpha(water) / kContactStep); })},
+        {"Wipe",
+         CleaningShare(d.WaterDryrerObj, [water] { return kContacts - 1 - std::round(Alpha(water) / kContactStep); })},
         {"Glue", GlueShare(d)},
         {"Dry", CleaningShare(d.HairDryrerObj, [dust] { return std::round((1 - Alpha(dust)) / kContactStep); })},
     };
@@ -142,14 +142,19 @@ void BuildProgress(GamePlayBuild& b) {
                 {.size = 30, .color = {0.36f, 0.23f, 0.43f, 1}});
         Image& tick = UiPicture(b.world, "Tick", pill.transform(), {.at = {70, 0}, .size = {52, 52}}, ui.tick);
         tick.gameObject().SetActive(false);
-        prep.steps.push_back({.name = marks[i].name, .share = marks[i].share, .mark = pill.gameObject(),
-                              .tick = tick.gameObject()});
+        prep.steps.push_back(
+            {.name = marks[i].name, .share = marks[i].share, .mark = pill.gameObject(), .tick = tick.gameObject()});
     }
     // Sparkles over the case when a step is done.
     GameObject& sparkles = b.world.Create("StepSparkle", b.caseBody);
     prep.burst = sparkles.Add<ParticleSystem>(
-        {.main = {.duration = 1, .loop = false, .playOnAwake = false, .startLifetime = {0.5f, 1.0f},
-                  .startSpeed = {1.5f, 3.5f}, .startSize = {0.3f, 0.7f}, .startColor = {1, 0.95f, 0.7f, 1}},
+        {.main = {.duration = 1,
+                  .loop = false,
+                  .playOnAwake = false,
+                  .startLifetime = {0.5f, 1.0f},
+                  .startSpeed = {1.5f, 3.5f},
+                  .startSize = {0.3f, 0.7f},
+                  .startColor = {1, 0.95f, 0.7f, 1}},
          .emission = {.rateOverTime = 0},
          .shape = {.shapeType = ParticleShapeType::Box, .boxSize = kCaseSize * 0.8f},
          .overLifetime = {.endAlpha = 0, .endSize = 0.2f, .rotationSpeed = 120},

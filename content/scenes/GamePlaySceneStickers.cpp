@@ -9,9 +9,9 @@
 // own Next fixes the charm and starts the show again. So every branch of the
 // Next button is met on the way.
 #include "content/scenes/GamePlayLayout.h"
-#include "content/scenes/GamePlayUprightHandles.h"
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
+#include "content/scenes/GamePlayUprightHandles.h"
 #include "decorate/StickerHandler.h"
 #include "decorate/keyChainDrag.h"
 #include "decorate/rotate.h"
@@ -82,7 +82,8 @@ void MakeSizeSlider(GamePlayBuild& b, Transform& parent, float above) {
     // A small and a big heart at the ends say what the slider does.
     UiPicture(b.world, "Small", root.transform(), {.at = {-318, 0}, .size = {44, 44}}, b.art.common.ui.heart);
     UiPicture(b.world, "Large", root.transform(), {.at = {334, 0}, .size = {76, 76}}, b.art.common.ui.heart);
-    Image& track = UiPicture(b.world, "Background", root.transform(), {.size = {560, 30}}, b.art.common.ui.sliderTrack, true);
+    Image& track = UiPicture(b.world, "Background", root.transform(), {.size = {560, 30}}, b.art.common.ui.sliderTrack,
+                             true);
     track.type = ImageType::Sliced;
     GameObject& fillArea = UiObject(b.world, "Fill Area", root.transform(), {.size = {540, 22}});
     GameObject& fill = UiObject(b.world, "Fill", fillArea.transform(), {.size = {0, 0}});
@@ -101,15 +102,14 @@ void MakeSizeSlider(GamePlayBuild& b, Transform& parent, float above) {
 // with their Next under it.
 void MakeCharmScroller(GamePlayBuild& b) {
     PhoneCaseManagerScript& d = b.driver;
-    Scroller column = UiScroller(b.world, "HangingScroller", *b.ui,
-                                 {.at = {-14, 90}, .size = {kItemSize + 28, 940}, .anchor = {1, 0.5f},
-                                  .pivot = {1, 0.5f}},
-                                 {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = 14,
-                                  .vertical = true});
+    Scroller column = UiScroller(
+        b.world, "HangingScroller", *b.ui,
+        {.at = {-14, 90}, .size = {kItemSize + 28, 940}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
+        {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = 14, .vertical = true});
     const ItemArt& items = b.art.common.items;
     for (size_t i = 0; i < items.charms.size(); ++i)
-        UiPictureItem(b.world, *column.content, "Charm" + std::to_string(i), items.slot, items.charms[i], kItemSize,
-                      18, b.Call(&PhoneCaseManagerScript::HangingButtonPressed));
+        UiPictureItem(b.world, *column.content, "Charm" + std::to_string(i), items.slot, items.charms[i], kItemSize, 18,
+                      b.Call(&PhoneCaseManagerScript::HangingButtonPressed));
     MakeNextButton(b, column.root->transform(), "CharmNext",
                    {.at = {4, -85}, .size = {230, 110}, .anchor = {1, 0}, .pivot = {1, 0.5f}},
                    b.Call(&PhoneCaseManagerScript::NextScrollerBtn));

@@ -56,13 +56,15 @@ GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
     tool.Add<SpriteRenderer>({.sortingOrder = order::kTools});
     const Rect picture = t.body ? t.body->localBounds() : Rect{-1, -1, 2, 2};
     const Vector2 grip = t.gripAtHit ? kToolGrip : Vector2{picture.width, picture.height};
-    const Vector2 gripAt = t.gripAtHit ? t.hitAt : Vector2{picture.x + picture.width / 2, picture.y + picture.height / 2};
+    const Vector2 gripAt = t.gripAtHit ? t.hitAt
+                                       : Vector2{picture.x + picture.width / 2, picture.y + picture.height / 2};
     tool.Add<BoxCollider2D>({.size = grip, .offset = {rest.x + gripAt.x, rest.y + gripAt.y}});
     // A player also reaches for the body of a sprayer or a dryer: the whole
     // picture takes the press too, after the grip box (the tool's first collider).
     if (t.gripAtHit)
-        tool.Add<BoxCollider2D>({.size = {picture.width, picture.height},
-                                 .offset = {rest.x + picture.x + picture.width / 2, rest.y + picture.y + picture.height / 2}});
+        tool.Add<BoxCollider2D>(
+            {.size = {picture.width, picture.height},
+             .offset = {rest.x + picture.x + picture.width / 2, rest.y + picture.y + picture.height / 2}});
     tool.Add<DragObjects>().isChild = t.hitOnlyWhileHeld;
     if (!t.shown) tool.SetActive(false);
     return tool;
@@ -70,8 +72,11 @@ GameObject& MakeCleaningTool(GamePlayBuild& b, const CleaningTool& t) {
 
 ParticleSystemProps Mist(Color colour, int sortingOrder) {
     // World space: the mist trails behind a moving bottle.
-    return {.main = {.startLifetime = {0.35f, 0.7f}, .startSpeed = {0.2f, 0.9f}, .startSize = {0.25f, 0.6f},
-                     .startColor = colour, .worldSpace = true},
+    return {.main = {.startLifetime = {0.35f, 0.7f},
+                     .startSpeed = {0.2f, 0.9f},
+                     .startSize = {0.25f, 0.6f},
+                     .startColor = colour,
+                     .worldSpace = true},
             .emission = {.rateOverTime = 60},
             .shape = {.shapeType = ParticleShapeType::Circle, .radius = 0.35f},
             .overLifetime = {.endAlpha = 0, .endSize = 1.6f},
@@ -90,8 +95,10 @@ void MakeSprayBottle(GamePlayBuild& b) {
     nozzle.transform().SetLocalPosition({art.bottleNozzle.x, art.bottleNozzle.y, 0});
     GameObject& spray = b.world.Create("SprayParticle", &nozzle.transform());
     d.sprayParticle = spray.Add<ParticleSystem>(Mist({1, 1, 1, 0.8f}, order::kToolEffect));
-    b.world.Create("MixLayer1", &spray.transform()).Add<ParticleSystem>(Mist({1, 0.45f, 0.75f, 0.7f}, order::kToolEffect));
-    b.world.Create("MixLayer2", &spray.transform()).Add<ParticleSystem>(Mist({0.4f, 0.8f, 1, 0.7f}, order::kToolEffect));
+    b.world.Create("MixLayer1", &spray.transform())
+        .Add<ParticleSystem>(Mist({1, 0.45f, 0.75f, 0.7f}, order::kToolEffect));
+    b.world.Create("MixLayer2", &spray.transform())
+        .Add<ParticleSystem>(Mist({0.4f, 0.8f, 1, 0.7f}, order::kToolEffect));
     bottle.Add<BottleDrag>().isChild = true;
     bottle.SetActive(false);
     d.SprayObj = bottle;
@@ -115,14 +122,16 @@ void MakeGlitterBrush(GamePlayBuild& b) {
 // Stars over the clean case, for the three seconds the shine plays.
 void MakeCleaningSparkle(GamePlayBuild& b) {
     GameObject& stars = b.world.Create("StarParticle", b.caseBody);
-    const ParticleSystemProps p{
-        .main = {.startLifetime = {0.6f, 1.2f}, .startSpeed = {0.1f, 0.6f}, .startSize = {0.35f, 0.8f},
-                 .startRotation = {0, 90}, .startColor = {1, 0.97f, 0.75f, 1}},
-        .emission = {.rateOverTime = 28},
-        .shape = {.shapeType = ParticleShapeType::Box, .boxSize = kCaseSize * 0.9f},
-        .overLifetime = {.endAlpha = 0, .endSize = 0.3f, .rotationSpeed = 90},
-        .sprite = b.art.common.effects.star,
-        .sortingOrder = order::kStars};
+    const ParticleSystemProps p{.main = {.startLifetime = {0.6f, 1.2f},
+                                         .startSpeed = {0.1f, 0.6f},
+                                         .startSize = {0.35f, 0.8f},
+                                         .startRotation = {0, 90},
+                                         .startColor = {1, 0.97f, 0.75f, 1}},
+                                .emission = {.rateOverTime = 28},
+                                .shape = {.shapeType = ParticleShapeType::Box, .boxSize = kCaseSize * 0.9f},
+                                .overLifetime = {.endAlpha = 0, .endSize = 0.3f, .rotationSpeed = 90},
+                                .sprite = b.art.common.effects.star,
+                                .sortingOrder = order::kStars};
     b.driver.starParticle = stars.Add<ParticleSystem>(p);
     stars.SetActive(false);
 }
@@ -132,17 +141,33 @@ void MakeCleaningSparkle(GamePlayBuild& b) {
 void BuildTools(GamePlayBuild& b) {
     PhoneCaseManagerScript& d = b.driver;
     const ToolArt& art = b.art.common.tools;
-    d.WaterSprayObj = MakeCleaningTool(b, {.name = "SprayObj", .hitName = "Sprayhit", .body = art.waterSpray,
-                                           .hitAt = art.waterSprayHit, .effect = art.waterMist,
-                                           .effectAt = art.waterMistOffset, .hitOnlyWhileHeld = true, .shown = true,
+    d.WaterSprayObj = MakeCleaningTool(b, {.name = "SprayObj",
+                                           .hitName = "Sprayhit",
+                                           .body = art.waterSpray,
+                                           .hitAt = art.waterSprayHit,
+                                           .effect = art.waterMist,
+                                           .effectAt = art.waterMistOffset,
+                                           .hitOnlyWhileHeld = true,
+                                           .shown = true,
                                            .gripAtHit = true});
-    d.WaterDryrerObj = MakeCleaningTool(b, {.name = "Towel", .hitName = "TowelHit", .body = art.towel,
-                                            .hitAt = art.towelHit, .effect = nullptr, .effectAt = {},
-                                            .hitOnlyWhileHeld = true, .shown = false, .gripAtHit = false});
-    d.HairDryrerObj = MakeCleaningTool(b, {.name = "HairDryer", .hitName = "DryerHit", .body = art.hairDryer,
-                                           .hitAt = art.hairDryerHit, .effect = art.hairDryerAir,
-                                           .effectAt = art.hairDryerAirOffset, .hitOnlyWhileHeld = true,
-                                           .shown = false, .gripAtHit = true});
+    d.WaterDryrerObj = MakeCleaningTool(b, {.name = "Towel",
+                                            .hitName = "TowelHit",
+                                            .body = art.towel,
+                                            .hitAt = art.towelHit,
+                                            .effect = nullptr,
+                                            .effectAt = {},
+                                            .hitOnlyWhileHeld = true,
+                                            .shown = false,
+                                            .gripAtHit = false});
+    d.HairDryrerObj = MakeCleaningTool(b, {.name = "HairDryer",
+                                           .hitName = "DryerHit",
+                                           .body = art.hairDryer,
+                                           .hitAt = art.hairDryerHit,
+                                           .effect = art.hairDryerAir,
+                                           .effectAt = art.hairDryerAirOffset,
+                                           .hitOnlyWhileHeld = true,
+                                           .shown = false,
+                                           .gripAtHit = true});
     MakeSprayBottle(b);
     MakeGlitterBrush(b);
     MakeCleaningSparkle(b);

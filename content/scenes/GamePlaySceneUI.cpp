@@ -10,9 +10,9 @@
 #include "content/scenes/GamePlaySceneBuild.h"
 #include "content/scenes/GamePlaySceneParts.h"
 #include "content/scenes/MenuSceneParts.h"
+#include "economy/CoinsHandler.h"
 #include "flow/BackKeyButton.h"
 #include "flow/SceneManagerHandler.h"
-#include "economy/CoinsHandler.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -62,14 +62,15 @@ void MakeTopBar(GamePlayBuild& b) {
 void MakeScroller(GamePlayBuild& b, const Kind& kind, int index) {
     PhoneCaseManagerScript& d = b.driver;
     const ItemArt& items = b.art.common.items;
-    Scroller strip = UiScroller(b.world, std::string(kind.name) + "Scroller", *b.ui,
-                                {.at = {0, kMainBarHeight - 10}, .size = {1080, kScrollerHeight}, .anchor = {0.5f, 0},
-                                 .pivot = {0.5f, 0}},
-                                {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = kItemSpacing});
+    Scroller strip = UiScroller(
+        b.world, std::string(kind.name) + "Scroller", *b.ui,
+        {.at = {0, kMainBarHeight - 10}, .size = {1080, kScrollerHeight}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
+        {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = kItemSpacing});
     // The texture buttons go by their place in the row (the first takes the
     // overlay off), the others by the index they pass.
     for (size_t i = 0; i < kind.thumbs->size(); ++i) {
-        auto click = kind.pick ? b.Call(kind.pick, static_cast<int>(i)) : b.Call(&PhoneCaseManagerScript::TextureApplyingFun);
+        auto click = kind.pick ? b.Call(kind.pick, static_cast<int>(i))
+                               : b.Call(&PhoneCaseManagerScript::TextureApplyingFun);
         Button& item = UiItemButton(b.world, *strip.content, std::string(kind.name) + std::to_string(i), items.slot,
                                     (*kind.thumbs)[i], kItemSize, std::move(click));
         // The chosen item of the row shows its highlighted frame.
@@ -165,11 +166,11 @@ void BuildInterface(GamePlayBuild& b) {
         if (d->scrollerCount == 2)
             if (GameObject* charms = d->hangingScroller.get()) charms->SetActive(true);
     };
-    b.driver.nextBtn = MakeNextButton(b, *b.ui, "NextBtn",
-                                      {.at = {400, kMainBarHeight + kScrollerHeight + 80}, .size = {230, 110},
-                                       .anchor = {0.5f, 0}},
-                                      next)
-                           .gameObject();
+    b.driver.nextBtn =
+        MakeNextButton(b, *b.ui, "NextBtn",
+                       {.at = {400, kMainBarHeight + kScrollerHeight + 80}, .size = {230, 110}, .anchor = {0.5f, 0}},
+                       next)
+            .gameObject();
     b.driver.nextBtn->SetActive(false);
 }
 

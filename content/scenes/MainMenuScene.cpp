@@ -30,14 +30,17 @@ void BuildMainMenuScene(World& world) {
 
     gameplay::UiPicture(world, "Logo", canvas, {.at = {0, 420}, .size = {900, 560}}, ui.logo);
     gameplay::UiButton(world, "PlayBtn", canvas, {.at = {0, -260}, .size = {560, 200}}, ui.playButton, [] {
-        if (SceneManagerHandler* s = SceneManagerHandler::instance.get()) s->SceneCallingWithoutads(scenes::CaseSelection);
+        if (SceneManagerHandler* s = SceneManagerHandler::instance.get())
+            s->SceneCallingWithoutads(scenes::CaseSelection);
     });
     Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-260, -560}, .size = {170, 170}}, ui.rate, {});
-    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {0, -560}, .size = {170, 170}}, ui.privacy, {});
-    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {260, -560}, .size = {170, 170}}, ui.moreGames, {});
+    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {0, -560}, .size = {170, 170}}, ui.privacy,
+                                         {});
+    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {260, -560}, .size = {170, 170}},
+                                      ui.moreGames, {});
 
-    menus::Notice notice =
-        menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton, /*shown=*/false);
+    menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
+                                             /*shown=*/false);
     // The menu holds the notice and its buttons; opening and closing it is
     // the scene's wiring.
     privacy.onClick.AddListener([panel = Ref<GameObject>(*notice.layer)] {

@@ -27,9 +27,10 @@ Screen MakeScreen(World& world, const SpriteRef& backdrop) {
     if (backdrop && backdrop->texture) {
         // The same picture, sized to the camera's height.
         const float ppu = static_cast<float>(backdrop->texture->height()) / kCameraHeight;
-        world.Create("Backdrop").Add<SpriteRenderer>(
-            {.sprite = Sprite::Create(backdrop->texture, {}, {0.5f, 0.5f}, ppu, backdrop->name + "-world"),
-             .sortingOrder = -20});
+        world.Create("Backdrop")
+            .Add<SpriteRenderer>(
+                {.sprite = Sprite::Create(backdrop->texture, {}, {0.5f, 0.5f}, ppu, backdrop->name + "-world"),
+                 .sortingOrder = -20});
     }
     world.Create("EventSystem").Add<UIEventDispatcher>();
     GameObject& canvas = CreateUIObject(world, "Canvas");

@@ -16,7 +16,7 @@ void Normalize(Track& track, float peak);
 void FadeOut(Track& track, double seconds);
 
 struct EchoSettings {
-    double delay = 0.25;   // seconds
+    double delay = 0.25;  // seconds
     float feedback = 0.35f;
     float mix = 0.3f;
     float damping = 3000;  // Hz; each repeat is darker

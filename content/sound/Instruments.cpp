@@ -14,8 +14,8 @@ namespace {
 enum class Pass { Low, Band, High };
 
 // A noise hit: filtered noise under a fast attack and an exponential fall.
-void NoiseHit(Track& track, double start, double seconds, double tau, float velocity, float pan, Svf filter,
-              Pass pass, uint32_t seed) {
+void NoiseHit(Track& track, double start, double seconds, double tau, float velocity, float pan, Svf filter, Pass pass,
+              uint32_t seed) {
     Noise noise(seed);
     Decay fall(tau);
     Note n{start, seconds, 0, velocity, pan};
@@ -42,8 +42,7 @@ void Bell(Track& track, const Note& note) {
     Phase p1, p2, p3;
     Decay d2(0.18), d3(0.06);
     Render(track, note, {.attack = 0.001f, .decay = 0.35f, .sustain = 0.0f, .release = 0.1f}, [&](size_t) {
-        return p1.SineStep(hz) + 0.3f * p2.SineStep(hz * 2.76) * d2.Next() +
-               0.12f * p3.SineStep(hz * 5.40) * d3.Next();
+        return p1.SineStep(hz) + 0.3f * p2.SineStep(hz * 2.76) * d2.Next() + 0.12f * p3.SineStep(hz * 5.40) * d3.Next();
     });
 }
 
@@ -120,9 +119,8 @@ void Kick(Track& track, double start, float velocity) {
     Decay pitch(0.03);
     Decay body(0.12);
     Note n{start, 0.3, 0, velocity, 0};
-    Render(track, n, {.attack = 0.001f, .decay = 10, .sustain = 1, .release = 0.05f}, [&](size_t) {
-        return p.SineStep(48 + 90 * pitch.Next()) * body.Next();
-    });
+    Render(track, n, {.attack = 0.001f, .decay = 10, .sustain = 1, .release = 0.05f},
+           [&](size_t) { return p.SineStep(48 + 90 * pitch.Next()) * body.Next(); });
 }
 
 void Shaker(Track& track, double start, float velocity, float pan, uint32_t seed) {

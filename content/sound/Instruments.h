@@ -13,7 +13,7 @@ struct Note {
     double length = 0.2;  // seconds held, before the release
     double midi = 60;     // pitch; fractions bend it
     float velocity = 1;
-    float pan = 0;        // -1 left .. 1 right
+    float pan = 0;  // -1 left .. 1 right
 };
 
 // Plays voice(frame) under the note's envelope, velocity and pan.
@@ -29,14 +29,14 @@ void Render(Track& track, const Note& note, const Adsr& shape, Voice&& voice) {
 }
 
 // Pitched.
-void Marimba(Track& track, const Note& note);        // woody, quickly fading overtone
-void Bell(Track& track, const Note& note);           // glassy, inharmonic partials
+void Marimba(Track& track, const Note& note);  // woody, quickly fading overtone
+void Bell(Track& track, const Note& note);     // glassy, inharmonic partials
 // A soft FM tine, struck as a chord (the notes share the envelope); note.midi is unused.
 void ElectricPiano(Track& track, const Note& note, std::span<const double> chord);
 // A held chord of two detuned saws a note, dark, spread wide; note.midi is unused.
 void Pad(Track& track, const Note& note, std::span<const double> chord);
-void Bass(Track& track, const Note& note);           // round, with enough overtones for small speakers
-void Brass(Track& track, const Note& note);          // three saws through an opening filter
+void Bass(Track& track, const Note& note);   // round, with enough overtones for small speakers
+void Brass(Track& track, const Note& note);  // three saws through an opening filter
 
 // Percussion: soft, for under the music and the fanfare.
 void Kick(Track& track, double start, float velocity);

@@ -10,8 +10,8 @@ namespace {
 constexpr double kBeat = 0.5;  // 120 beats a minute
 constexpr double kBar = 4 * kBeat;
 constexpr double kEighth = kBeat / 2;
-constexpr int kBars = 8;          // the melody's length
-constexpr int kChordBars = 4;     // the accompaniment repeats under it
+constexpr int kBars = 8;       // the melody's length
+constexpr int kChordBars = 4;  // the accompaniment repeats under it
 
 // C, G, Am, F: voicings that move as little as possible from chord to chord.
 struct Chord {
@@ -34,13 +34,11 @@ struct MelodyNote {
 // Two phrases over the same four chords; the second climbs higher and
 // leads back into the first.
 constexpr MelodyNote kMelody[] = {
-    {0, 0, 76, 2}, {0, 2, 79, 2}, {0, 4, 81, 1}, {0, 5, 79, 1}, {0, 6, 76, 2},
-    {1, 0, 74, 3}, {1, 3, 76, 1}, {1, 4, 74, 2}, {1, 6, 71, 2},
-    {2, 0, 72, 2}, {2, 2, 76, 2}, {2, 4, 81, 2}, {2, 6, 79, 1}, {2, 7, 76, 1},
-    {3, 0, 77, 3}, {3, 3, 76, 1}, {3, 4, 74, 2}, {3, 6, 72, 2},
-    {4, 0, 76, 1}, {4, 1, 79, 1}, {4, 2, 84, 2}, {4, 4, 79, 2}, {4, 6, 76, 1}, {4, 7, 79, 1},
-    {5, 0, 86, 2}, {5, 2, 83, 1}, {5, 3, 79, 1}, {5, 4, 74, 2}, {5, 6, 79, 2},
-    {6, 0, 81, 2}, {6, 2, 84, 1}, {6, 3, 81, 1}, {6, 4, 76, 2}, {6, 6, 79, 1}, {6, 7, 81, 1},
+    {0, 0, 76, 2}, {0, 2, 79, 2}, {0, 4, 81, 1}, {0, 5, 79, 1}, {0, 6, 76, 2}, {1, 0, 74, 3}, {1, 3, 76, 1},
+    {1, 4, 74, 2}, {1, 6, 71, 2}, {2, 0, 72, 2}, {2, 2, 76, 2}, {2, 4, 81, 2}, {2, 6, 79, 1}, {2, 7, 76, 1},
+    {3, 0, 77, 3}, {3, 3, 76, 1}, {3, 4, 74, 2}, {3, 6, 72, 2}, {4, 0, 76, 1}, {4, 1, 79, 1}, {4, 2, 84, 2},
+    {4, 4, 79, 2}, {4, 6, 76, 1}, {4, 7, 79, 1}, {5, 0, 86, 2}, {5, 2, 83, 1}, {5, 3, 79, 1}, {5, 4, 74, 2},
+    {5, 6, 79, 2}, {6, 0, 81, 2}, {6, 2, 84, 1}, {6, 3, 81, 1}, {6, 4, 76, 2}, {6, 6, 79, 1}, {6, 7, 81, 1},
     {7, 0, 77, 2}, {7, 2, 81, 2}, {7, 4, 79, 3}, {7, 7, 74, 1},
 };
 
@@ -55,9 +53,10 @@ Track Accompaniment() {
         // Keys on the one, the and-of-two and the four: a light push.
         const double stabs[][2] = {{0, 0.8}, {1.5, 0.35}, {3, 0.4}};
         for (auto& stab : stabs)
-            ElectricPiano(t, {.start = At(bar, stab[0]), .length = stab[1], .velocity = stab[0] == 0 ? 0.9f : 0.66f,
-                              .pan = -0.15f},
-                          c.keys);
+            ElectricPiano(
+                t,
+                {.start = At(bar, stab[0]), .length = stab[1], .velocity = stab[0] == 0 ? 0.9f : 0.66f, .pan = -0.15f},
+                c.keys);
         const double bassline[][3] = {{0, 0.7, 0}, {1.5, 0.2, 0}, {2, 0.45, 0}, {3.5, 0.2, 12}};
         for (auto& b : bassline)
             Bass(t, {.start = At(bar, b[0]), .length = b[1], .midi = c.bass + b[2], .velocity = 0.5f});
@@ -76,8 +75,11 @@ Track MusicLoop() {
     Track music(Frames(kBars * kBar), 2, true);
     music.Mix(Accompaniment());
     for (const MelodyNote& n : kMelody) {
-        Note note{.start = At(n.bar, 0) + n.eighth * kEighth, .length = n.eighths * kEighth * 0.8, .midi = n.midi,
-                  .velocity = n.eighth == 0 ? 0.42f : 0.34f, .pan = 0.2f};
+        Note note{.start = At(n.bar, 0) + n.eighth * kEighth,
+                  .length = n.eighths * kEighth * 0.8,
+                  .midi = n.midi,
+                  .velocity = n.eighth == 0 ? 0.42f : 0.34f,
+                  .pan = 0.2f};
         Marimba(music, note);
         // The second phrase gets a bell an octave up, for lift.
         if (n.bar >= 4) {

@@ -27,7 +27,8 @@ inline float Sine(double cycles) {
 class Phase {
 public:
     explicit Phase(double startCycles = 0)
-        : phase_(static_cast<uint32_t>(static_cast<int64_t>((startCycles - static_cast<int64_t>(startCycles)) * kOneCycle))) {}
+        : phase_(static_cast<uint32_t>(
+              static_cast<int64_t>((startCycles - static_cast<int64_t>(startCycles)) * kOneCycle))) {}
     // The phase before this sample, in [0, 1); then advances by hz.
     double Step(double hz) {
         double now = phase_ * (1.0 / kOneCycle);

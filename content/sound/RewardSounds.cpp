@@ -60,7 +60,10 @@ Track Fanfare() {
     Cymbal(t, 0.40, 0.25f, 1.5, 31);
     const double sparkle[] = {84, 88, 91, 96, 100};
     for (int i = 0; i < 5; ++i)
-        Bell(t, {.start = 0.55 + 0.07 * i, .length = 0.05, .midi = sparkle[i], .velocity = 0.35f,
+        Bell(t, {.start = 0.55 + 0.07 * i,
+                 .length = 0.05,
+                 .midi = sparkle[i],
+                 .velocity = 0.35f,
                  .pan = i % 2 ? 0.5f : -0.5f});
     Reverb(t, {.size = 0.85f, .damping = 5000, .mix = 0.22f});
     Saturate(t, 1.3f);

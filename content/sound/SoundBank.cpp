@@ -31,8 +31,8 @@ SoundBank BuildSoundBank() {
 }
 
 std::vector<SoundBank::Clip> SoundBank::oneShots() const {
-    return {buttonClick, mainScrollerClick, scrolerItemClick, selectionClick, machineSingleSound,
-            wipeSound,   rewardCollectSound, rewardFailSound, finalSound};
+    return {buttonClick, mainScrollerClick,  scrolerItemClick, selectionClick, machineSingleSound,
+            wipeSound,   rewardCollectSound, rewardFailSound,  finalSound};
 }
 
 std::vector<SoundBank::Clip> SoundBank::loops() const {

@@ -20,11 +20,11 @@ struct SoundBank {
     Clip rewardFailSound;     // a rewarded advert failed
     Clip finalSound;          // the fanfare of the final show
     // Loops.
-    Clip machineloopSound;    // the laser machine at work
-    Clip bottleSpraySound;    // the glue spray bottle
-    Clip waterSpraySound;     // the water spray
-    Clip hairDryerSound;      // the hair dryer
-    Clip backgroundMusic;     // for the "BGSound" object
+    Clip machineloopSound;  // the laser machine at work
+    Clip bottleSpraySound;  // the glue spray bottle
+    Clip waterSpraySound;   // the water spray
+    Clip hairDryerSound;    // the hair dryer
+    Clip backgroundMusic;   // for the "BGSound" object
 
     std::vector<Clip> oneShots() const;
     std::vector<Clip> loops() const;

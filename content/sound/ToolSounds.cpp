@@ -98,9 +98,10 @@ Track HairDryerLoop() {
                                float buzz = motor.Process(Saw(ToneAt(150, i), 150.0 / kRate)).low;
                                float hum = 0.1f * Wave(150, s) + 0.05f * Wave(300, s);
                                // The fan's whine drifts a little, once per loop.
-                               double whine = 1350 * s + 1350 * 0.003 * (1 - std::cos(kTwoPi * 0.5 * s)) / (kTwoPi * 0.5);
-                               return swell * (0.6f * air.Process(w).low + 0.3f * roar.Process(w).band) +
-                                      0.18f * buzz + hum + 0.03f * Sine(whine);
+                               double whine = 1350 * s +
+                                              1350 * 0.003 * (1 - std::cos(kTwoPi * 0.5 * s)) / (kTwoPi * 0.5);
+                               return swell * (0.6f * air.Process(w).low + 0.3f * roar.Process(w).band) + 0.18f * buzz +
+                                      hum + 0.03f * Sine(whine);
                            }),
                  0.55f);
 }
@@ -122,7 +123,8 @@ Track MachineLoop() {
                                double u = std::fmod(shifted, 0.125);
                                int k = static_cast<int>(shifted / 0.125) % 8;
                                float crackle = sizzle[k] * static_cast<float>(std::exp(-u / 0.012));
-                               return 0.25f * buzz * pulse + 0.04f * Sine(whine) + 0.5f * crackle * burn.Process(w).band;
+                               return 0.25f * buzz * pulse + 0.04f * Sine(whine) +
+                                      0.5f * crackle * burn.Process(w).band;
                            }),
                  0.5f);
 }

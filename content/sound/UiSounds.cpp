@@ -43,23 +43,42 @@ Track Click(double seconds, const Strike& s, uint32_t seed, float peak) {
 
 Track ButtonClick() {
     return Click(0.09,
-                 {.strikeHz = 1400, .restHz = 900, .glide = 0.005, .bodyTau = 0.018, .overtoneTau = 0.007,
-                  .overtone = 0.3f, .contact = 0.6f, .contactHz = 3200},
+                 {.strikeHz = 1400,
+                  .restHz = 900,
+                  .glide = 0.005,
+                  .bodyTau = 0.018,
+                  .overtoneTau = 0.007,
+                  .overtone = 0.3f,
+                  .contact = 0.6f,
+                  .contactHz = 3200},
                  11, 0.7f);
 }
 
 Track ScrollerClick() {
     return Click(0.07,
-                 {.strikeHz = 2000, .restHz = 1700, .glide = 0.003, .bodyTau = 0.010, .overtoneTau = 0.004,
-                  .overtone = 0.2f, .contact = 1.2f, .contactHz = 2300},
+                 {.strikeHz = 2000,
+                  .restHz = 1700,
+                  .glide = 0.003,
+                  .bodyTau = 0.010,
+                  .overtoneTau = 0.004,
+                  .overtone = 0.2f,
+                  .contact = 1.2f,
+                  .contactHz = 2300},
                  12, 0.5f);
 }
 
 Track SelectionClick() {
     Track t(Frames(0.6), 1, false);
     // A bubble pop: the pitch rises as it bursts.
-    AddStrike(t, {.strikeHz = 480, .restHz = 1000, .glide = 0.012, .bodyTau = 0.022, .overtoneTau = 0.01,
-                  .overtone = 0.15f, .contact = 0.2f, .contactHz = 2500},
+    AddStrike(t,
+              {.strikeHz = 480,
+               .restHz = 1000,
+               .glide = 0.012,
+               .bodyTau = 0.022,
+               .overtoneTau = 0.01,
+               .overtone = 0.15f,
+               .contact = 0.2f,
+               .contactHz = 2500},
               0, 0.8f, 13);
     Bell(t, {.start = 0.045, .length = 0.05, .midi = 88, .velocity = 0.45f});
     Bell(t, {.start = 0.11, .length = 0.08, .midi = 95, .velocity = 0.35f});

@@ -25,7 +25,8 @@ AssetRef<AudioClip> AudioClip::Make(std::string name, int channels, std::vector<
     auto clip = std::make_shared<AudioClip>(std::move(name), channels, format);
     clip->frames_ = samples.size() / channels;
     if constexpr (std::is_same_v<S, float>) clip->floats_ = std::move(samples);
-    else clip->shorts_ = std::move(samples);
+    else
+        clip->shorts_ = std::move(samples);
     return clip;
 }
 

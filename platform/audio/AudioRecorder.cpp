@@ -18,7 +18,8 @@ AudioRecorder::AudioRecorder(World& world) {
         if (echoToLog) Log::Info("Audio: " + Describe(e));
     });
     mixer.SetOutputSink([this](const float* frames, int count) {
-        if (capturing_) captured_.insert(captured_.end(), frames, frames + static_cast<size_t>(count) * Mixer::kChannels);
+        if (capturing_)
+            captured_.insert(captured_.end(), frames, frames + static_cast<size_t>(count) * Mixer::kChannels);
     });
 }
 

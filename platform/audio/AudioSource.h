@@ -54,8 +54,8 @@ private:
     void Release();
     float gain() const;
 
-    uint32_t id_ = 0;          // the mixer's name for this source
-    uint64_t clipVoice_ = 0;   // the voice of Play(), 0 when none
+    uint32_t id_ = 0;         // the mixer's name for this source
+    uint64_t clipVoice_ = 0;  // the voice of Play(), 0 when none
     bool registered_ = false;
     float sentVolume_ = 1;
     bool sentMute_ = false;

@@ -99,7 +99,8 @@ void Mixer::Apply(Command& c) {
 void Mixer::MixVoice(Voice& v, float* out, int frames) {
     if (v.done) return;
     if (const float* f = v.clip->floatData()) MixFrames(v, f, out, frames);
-    else MixFrames(v, v.clip->int16Data(), out, frames);
+    else
+        MixFrames(v, v.clip->int16Data(), out, frames);
 }
 
 template <class S>
@@ -112,7 +113,8 @@ void Mixer::MixFrames(Voice& v, const S* data, float* out, int frames) {
             v.position = 0;  // seamless: the next frame is the clip's first
         }
         if (v.gain != v.target) {
-            v.gain = v.gain < v.target ? std::min(v.gain + kRampStep, v.target) : std::max(v.gain - kRampStep, v.target);
+            v.gain = v.gain < v.target ? std::min(v.gain + kRampStep, v.target)
+                                       : std::max(v.gain - kRampStep, v.target);
         }
         if (v.stopping && v.gain <= 0) break;
         size_t at = v.position * (stereo ? 2 : 1);
@@ -156,8 +158,7 @@ void Mixer::Collect() {
         std::lock_guard<std::mutex> lock(mutex_);
         std::swap(retired_, collected_);
     }
-    for (const Voice& v : collected_)
-        std::erase_if(live_, [&](const LiveVoice& l) { return l.id == v.id; });
+    for (const Voice& v : collected_) std::erase_if(live_, [&](const LiveVoice& l) { return l.id == v.id; });
     collected_.clear();  // the clips are let go here, on the game thread
 }
 
@@ -176,8 +177,13 @@ uint64_t Mixer::StartVoice(uint32_t source, AssetRef<AudioClip> clip, float sour
     }
     uint64_t id = ++lastVoiceId_;
     live_.push_back({id, source, oneShot});
-    Queue({.kind = Command::Kind::Start, .voice = id, .source = source, .clip = std::move(clip),
-           .gain = sourceGain, .scale = scale, .loop = loop});
+    Queue({.kind = Command::Kind::Start,
+           .voice = id,
+           .source = source,
+           .clip = std::move(clip),
+           .gain = sourceGain,
+           .scale = scale,
+           .loop = loop});
     return id;
 }
 

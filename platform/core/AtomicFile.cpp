@@ -100,8 +100,8 @@ void AtomicFile::RemoveStaleTemps(const std::filesystem::path& file) {
     }
 }
 
-AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& file, std::string& contents,
-                                       std::string& error, size_t maxBytes) {
+AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& file, std::string& contents, std::string& error,
+                                        size_t maxBytes) {
     // Non-blocking, so that opening a FIFO returns at once; it is refused
     // below before anything is read from it.
     int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -10,9 +10,7 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled(this) {
-    enabled.on_ = other.enabled.on_;
-}
+Component::Component(const Component& other) : Object(other), enabled(this) { enabled.on_ = other.enabled.on_; }
 
 Component::EnabledFlag& Component::EnabledFlag::operator=(bool on) {
     if (on_ == on) return *this;
@@ -24,15 +22,14 @@ Component::EnabledFlag& Component::EnabledFlag::operator=(bool on) {
 void Component::EnabledChanged() {
     if (!gameObject_ || destroyed_) return;
     if (enabled) world().EnableComponent(*this);
-    else world().DisableComponent(*this);
+    else
+        world().DisableComponent(*this);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled && gameObject_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled && gameObject_ && gameObject_->activeInHierarchy(); }
 
 bool Component::CallMessage(const std::string& name, std::optional<int> arg) {
     MessageTable table;
@@ -40,7 +37,9 @@ bool Component::CallMessage(const std::string& name, std::optional<int> arg) {
     return table.Call(name, arg);
 }
 
-void Component::Invoke(const std::string& name, float seconds) { world().scheduler().AddInvoke(*this, name, seconds, -1); }
+void Component::Invoke(const std::string& name, float seconds) {
+    world().scheduler().AddInvoke(*this, name, seconds, -1);
+}
 void Component::InvokeRepeating(const std::string& name, float seconds, float repeatRate) {
     if (repeatRate <= 0) {
         Log::Error("InvokeRepeating " + name + " needs a repeat rate above 0", this);
@@ -52,7 +51,9 @@ void Component::CancelInvoke() { world().scheduler().CancelInvokes(*this, nullpt
 void Component::CancelInvoke(const std::string& name) { world().scheduler().CancelInvokes(*this, &name); }
 bool Component::IsInvoking(const std::string& name) const { return world().scheduler().HasInvoke(*this, name); }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return world().scheduler().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return world().scheduler().StartRoutine(*this, std::move(routine));
+}
 void Component::StopCoroutine(RoutineHandle handle) { world().scheduler().StopRoutine(handle); }
 void Component::StopAllCoroutines() { world().scheduler().StopRoutinesOf(*this); }
 

@@ -49,9 +49,12 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     // Hooks. Awake once when the object is first active, then OnEnable;
     // Start before the first Update.
@@ -117,7 +120,9 @@ template <class T>
 bool ClaimFirst(Ref<T>& slot, T& self);
 // The last instance to wake wins.
 template <class T>
-void ClaimLast(Ref<T>& slot, T& self) { slot = Ref<T>(self); }
+void ClaimLast(Ref<T>& slot, T& self) {
+    slot = Ref<T>(self);
+}
 
 }  // namespace engine
 
@@ -126,13 +131,17 @@ void ClaimLast(Ref<T>& slot, T& self) { slot = Ref<T>(self); }
 namespace engine {
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 template <class T>
 bool ClaimFirst(Ref<T>& slot, T& self) {

@@ -4,8 +4,8 @@
 // emscripten) get an equivalent on strtod; the game never changes the C
 // locale, so the decimal point is always '.'.
 #pragma once
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>

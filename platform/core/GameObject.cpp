@@ -33,7 +33,8 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     if (!parentActive || destroyRequested_) return;
     if (active) world_->Activate(*this);
-    else world_->Deactivate(*this);
+    else
+        world_->Deactivate(*this);
 }
 
 void GameObject::DontDestroyOnLoad() { transform_->root().gameObject().keep_ = true; }
@@ -54,8 +55,7 @@ void GameObject::SendMessage(const std::string& name, int value) { Send(name, va
 void GameObject::Send(const std::string& name, std::optional<int> value) {
     bool received = false;
     // By index: a receiver may add components.
-    for (size_t i = 0; i < components_.size(); ++i)
-        received |= components_[i]->CallMessage(name, value);
+    for (size_t i = 0; i < components_.size(); ++i) received |= components_[i]->CallMessage(name, value);
     if (!received) Log::Error("SendMessage " + name + " has no receiver!", this);
 }
 

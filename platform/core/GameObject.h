@@ -50,13 +50,20 @@ public:
     template <class T>
     T& Add(const typename T::Props& props);
     template <class T>
-    T& Add() { return AddComponent<T>(); }
+    T& Add() {
+        return AddComponent<T>();
+    }
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Messages by name to every component of this object that lists the name.
@@ -95,7 +102,8 @@ namespace detail {
 template <class T>
 Component* CloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) return new T(static_cast<const T&>(c));
-    else return nullptr;
+    else
+        return nullptr;
 }
 }  // namespace detail
 

@@ -31,8 +31,7 @@ namespace Log {
 void Write(LogLevel level, const std::string& text, const Object* context) {
     LogLine line{level, text, context ? context->DebugName() : std::string()};
     if (sinks().stderrOn) {
-        if (line.context.empty())
-            std::fprintf(stderr, "[%s] %s\n", ToString(level), text.c_str());
+        if (line.context.empty()) std::fprintf(stderr, "[%s] %s\n", ToString(level), text.c_str());
         else
             std::fprintf(stderr, "[%s] %s (%s)\n", ToString(level), text.c_str(), line.context.c_str());
     }

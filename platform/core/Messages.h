@@ -11,9 +11,7 @@ namespace engine {
 
 class MessageTable {
 public:
-    void On(std::string name, std::function<void()> fn) {
-        entries_.push_back({std::move(name), std::move(fn), {}});
-    }
+    void On(std::string name, std::function<void()> fn) { entries_.push_back({std::move(name), std::move(fn), {}}); }
     void OnInt(std::string name, std::function<void(int)> fn) {
         entries_.push_back({std::move(name), {}, std::move(fn)});
     }
@@ -23,7 +21,8 @@ public:
         for (auto& e : entries_) {
             if (e.name != name) continue;
             if (e.withInt) e.withInt(arg.value_or(0));
-            else e.plain();
+            else
+                e.plain();
             return true;
         }
         return false;

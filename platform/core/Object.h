@@ -35,7 +35,10 @@ class RefBase {
 public:
     RefBase() = default;
     explicit RefBase(const Object* o) {
-        if (o) { slot_ = o->slot(); generation_ = o->generation(); }
+        if (o) {
+            slot_ = o->slot();
+            generation_ = o->generation();
+        }
     }
     Object* object() const { return generation_ ? Object::Resolve(slot_, generation_) : nullptr; }
     void Reset(const Object* o) { *this = RefBase(o); }

@@ -49,7 +49,9 @@ public:
         v = static_cast<E>(i);
     }
     template <class T, class = std::enable_if_t<std::is_base_of_v<Asset, T>>>
-    void Field(const char* name, std::shared_ptr<T>& v) { VisitAsset(name, v.get()); }
+    void Field(const char* name, std::shared_ptr<T>& v) {
+        VisitAsset(name, v.get());
+    }
     template <class T>
     void Field(const char* name, std::vector<T>& list) {
         BeginList(name, list.size());

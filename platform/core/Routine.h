@@ -12,10 +12,10 @@
 // to its first wait. A wait of 0 seconds resumes on the next frame. Waits are
 // checked in the routine step of each frame.
 #pragma once
-#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "platform/core/Coroutine.h"
 
 namespace engine {
 
@@ -46,18 +46,29 @@ public:
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); handle_ = o.handle_; o.handle_ = {}; }
+        if (this != &o) {
+            Reset();
+            handle_ = o.handle_;
+            o.handle_ = {};
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Reset(); }
 
-    Handle Release() { Handle h = handle_; handle_ = {}; return h; }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
 private:
-    void Reset() { if (handle_) handle_.destroy(); handle_ = {}; }
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
     Handle handle_;
 };
 
@@ -70,8 +81,7 @@ struct RoutineHandle {
 
 namespace detail {
 // Fills the routine's wait from the world's clocks.
-void SetWait(Routine::promise_type& p, RoutineWait::Kind kind, double seconds,
-             std::function<bool()> predicate);
+void SetWait(Routine::promise_type& p, RoutineWait::Kind kind, double seconds, std::function<bool()> predicate);
 bool RoutineRunning(World& world, RoutineHandle h);
 
 struct WaitAwaiter {
@@ -90,8 +100,7 @@ struct RoutineAwaiter {
     bool await_ready() const noexcept { return !child; }
     void await_suspend(Routine::Handle h) {
         World* w = h.promise().world;
-        SetWait(h.promise(), RoutineWait::Kind::Until, 0,
-                [w, c = child] { return !RoutineRunning(*w, c); });
+        SetWait(h.promise(), RoutineWait::Kind::Until, 0, [w, c = child] { return !RoutineRunning(*w, c); });
     }
     void await_resume() const noexcept {}
 };
@@ -102,9 +111,7 @@ inline detail::RoutineAwaiter operator co_await(RoutineHandle h) { return {h}; }
 inline detail::WaitAwaiter Seconds(double s) { return {RoutineWait::Kind::GameTime, s, {}}; }
 inline detail::WaitAwaiter RealSeconds(double s) { return {RoutineWait::Kind::RealTime, s, {}}; }
 inline detail::WaitAwaiter NextFrame() { return {RoutineWait::Kind::NextFrame, 0, {}}; }
-inline detail::WaitAwaiter Until(std::function<bool()> pred) {
-    return {RoutineWait::Kind::Until, 0, std::move(pred)};
-}
+inline detail::WaitAwaiter Until(std::function<bool()> pred) { return {RoutineWait::Kind::Until, 0, std::move(pred)}; }
 
 // Something that finishes later: SDK requests, scene loads. Awaiting it waits
 // until isDone.

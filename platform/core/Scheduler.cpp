@@ -23,8 +23,9 @@ RoutineHandle Scheduler::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     if (!owner.gameObject().activeInHierarchy() || owner.destroyed_) {
-        Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject().name() +
-                       "' is inactive!", &owner);
+        Log::Error(
+            "Coroutine couldn't be started because the game object '" + owner.gameObject().name() + "' is inactive!",
+            &owner);
         h.destroy();
         return {};
     }
@@ -129,7 +130,8 @@ void Scheduler::RunDelayedCalls() {
         if (!invokes_[i].owner || now + kTimeEpsilon < invokes_[i].due) continue;
         InvokeEntry e = invokes_[i];  // the call may add invokes
         if (e.repeat > 0) invokes_[i].due += e.repeat;
-        else invokes_[i].owner = nullptr;
+        else
+            invokes_[i].owner = nullptr;
         Component& c = *e.owner;
         if (!c.CallMessage(e.name))
             Log::Error("Trying to Invoke method: " + c.TypeName() + "." + e.name + " couldn't be called.", &c);

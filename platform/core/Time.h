@@ -6,10 +6,10 @@
 namespace engine {
 
 struct Time {
-    double time = 0;           // scaled seconds since start
+    double time = 0;  // scaled seconds since start
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;       // scaled, capped by maximumDeltaTime
+    float deltaTime = 0;  // scaled, capped by maximumDeltaTime
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;

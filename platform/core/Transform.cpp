@@ -15,9 +15,7 @@ Affine2 Transform::LocalMatrix() const {
     return Affine2::TRS({p.x, p.y}, localEuler_.z, {localScale_.x, localScale_.y});
 }
 
-Affine2 Transform::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
-}
+Affine2 Transform::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
 Vector3 Transform::position() const {
     Affine2 m = WorldMatrix();
@@ -94,14 +92,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool nowActive = go.activeInHierarchy();
     if (wasActive != nowActive && !go.destroyRequested()) {
         if (nowActive) go.world().Activate(go);
-        else go.world().Deactivate(go);
+        else
+            go.world().Deactivate(go);
     }
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Log::Error("Transform child out of bounds: index " + std::to_string(index) + " of " +
-                       std::to_string(childCount()), this);
+        Log::Error(
+            "Transform child out of bounds: index " + std::to_string(index) + " of " + std::to_string(childCount()),
+            this);
         return nullptr;
     }
     return children_[index];
@@ -130,7 +130,10 @@ Transform* Transform::Find(const std::string& path) const {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : at->children_)
-            if (c->gameObject().name() == part) { next = c; break; }
+            if (c->gameObject().name() == part) {
+                next = c;
+                break;
+            }
         at = next;
         if (slash == std::string::npos) break;
         start = slash + 1;

@@ -308,20 +308,23 @@ void World::RunUpdates(bool late) {
         Component* c = components_[i];
         if (!c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
         if (late) c->LateUpdate();
-        else c->Update();
+        else
+            c->Update();
     }
 }
 
 void World::SendApplicationFocus(bool focused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (!components_[i]->destroyed_ && components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationFocus(focused);
+        if (!components_[i]->destroyed_ && components_[i]->isActiveAndEnabled())
+            components_[i]->OnApplicationFocus(focused);
 }
 
 void World::SendApplicationPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (!components_[i]->destroyed_ && components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+        if (!components_[i]->destroyed_ && components_[i]->isActiveAndEnabled())
+            components_[i]->OnApplicationPause(paused);
 }
 
 // ---------------------------------------------------------------- destroy

@@ -41,13 +41,12 @@ public:
     GameObject& Create(const std::string& name, Transform* parent = nullptr);
     GameObject& Create(const std::string& name, Vector3 position, Transform* parent = nullptr);
     // With a transform type of one's own (the UI's rect transform).
-    GameObject& CreateWith(const std::string& name, std::unique_ptr<Transform> transform,
-                           Transform* parent = nullptr);
+    GameObject& CreateWith(const std::string& name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
     // Keeps the subclass when the object is copied (Instantiate would
     // otherwise copy only the Transform part).
     template <class T>
-        requires(std::is_base_of_v<Transform, T> && !std::is_same_v<T, Transform>)
-    GameObject& CreateWith(const std::string& name, std::unique_ptr<T> transform, Transform* parent = nullptr) {
+    requires(std::is_base_of_v<Transform, T> && !std::is_same_v<T, Transform>)
+        GameObject& CreateWith(const std::string& name, std::unique_ptr<T> transform, Transform* parent = nullptr) {
         transform->cloner_ = &detail::CloneAs<T>;
         return CreateWith(name, std::unique_ptr<Transform>(std::move(transform)), parent);
     }
@@ -65,8 +64,10 @@ public:
     GameObject* FindByPath(const std::string& path, bool includeInactive) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     const std::vector<Transform*>& roots() const { return roots_; }
     // Every object in hierarchy order (roots in creation order, then children
     // depth first in sibling order).
@@ -102,11 +103,14 @@ public:
     std::string SceneName(int buildIndex) const;
 
     // --- Systems
-    template <class T> T& Service();
-    template <class T> T* FindService() const;
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
 
     // --- Components for systems: iterate live, enabled, active ones of a type.
-    template <class T> void ForEach(const std::function<void(T&)>& fn) const;
+    template <class T>
+    void ForEach(const std::function<void(T&)>& fn) const;
 
     // --- Application events from the front end
     void SendApplicationFocus(bool focused);

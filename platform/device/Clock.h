@@ -15,7 +15,7 @@ class Clock : public System {
 public:
     explicit Clock(World& world);
 
-    DateTime Now() const;     // local, with the zone's offset
+    DateTime Now() const;  // local, with the zone's offset
     DateTime UtcNow() const;
 
     void SetOffset(TimeSpan offset) { offset_ = offset; }

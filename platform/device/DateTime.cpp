@@ -46,9 +46,8 @@ int DaysInMonth(int y, int m) {
 }
 
 bool FieldsValid(int year, int month, int day, int hour, int minute, int second) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-           second >= 0 && second <= 59;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 int64_t TicksOf(int year, int month, int day, int hour, int minute, int second) {
@@ -77,12 +76,11 @@ bool Expect(const std::string& text, size_t& pos, char c) {
 
 }  // namespace
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind,
-                   int offsetMinutes)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind, int offsetMinutes)
     : kind_(kind), offsetMinutes_(kind == DateTimeKind::Local ? offsetMinutes : 0) {
     if (!FieldsValid(year, month, day, hour, minute, second)) {
-        Log::Error("DateTime: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
-                   " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
+        Log::Error("DateTime: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) + " " +
+                   std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
                    " is not a valid date and time");
         return;
     }
@@ -171,8 +169,8 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
 std::string DateTime::RoundTrip() const {
     char buf[48];
     long long fraction = ticks_ % TimeSpan::kTicksPerSecond;
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", Year(), Month(), Day(), Hour(),
-                  Minute(), Second(), fraction);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", Year(), Month(), Day(), Hour(), Minute(),
+                  Second(), fraction);
     std::string out = buf;
     if (kind_ == DateTimeKind::Utc) {
         out += 'Z';

@@ -24,8 +24,7 @@ public:
     // Out-of-range fields give MinValue and an error line.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0);
-    static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified,
-                              int offsetMinutes = 0);
+    static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0);
     static DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue();
 

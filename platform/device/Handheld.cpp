@@ -11,7 +11,8 @@ void Handheld::Vibrate() {
     ++count_;
     lastAt_ = world_.time().realtimeSinceStartup;
     if (vibrator_) vibrator_();
-    else Log::Info("Handheld.Vibrate");
+    else
+        Log::Info("Handheld.Vibrate");
 }
 
 bool Handheld::recentVibration() const {

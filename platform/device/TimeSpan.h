@@ -40,8 +40,14 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
-    TimeSpan& operator+=(TimeSpan o) { ticks_ += o.ticks_; return *this; }
-    TimeSpan& operator-=(TimeSpan o) { ticks_ -= o.ticks_; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        ticks_ += o.ticks_;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan o) {
+        ticks_ -= o.ticks_;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

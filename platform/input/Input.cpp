@@ -151,8 +151,8 @@ bool Input::Apply(const Event& e) {
 
 bool Input::ApplyEdge(Edge& edge, bool down) {
     if (down) {
-        if (edge.held) return true;   // key repeat, or a lost release
-        if (edge.up) return false;    // released this frame: press again next frame
+        if (edge.held) return true;  // key repeat, or a lost release
+        if (edge.up) return false;   // released this frame: press again next frame
         edge.held = edge.down = true;
     } else {
         if (!edge.held) return true;  // a release without a press
@@ -182,7 +182,7 @@ bool Input::ApplyTouch(const Event& e) {
             return true;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
-            if (!t) return true;                          // nothing to lift
+            if (!t) return true;                              // nothing to lift
             if (t->phase == TouchPhase::Began) return false;  // began this frame: lift next frame
             t->deltaPosition += e.position - t->position;
             t->position = e.position;
@@ -243,12 +243,8 @@ bool Input::PrimaryPointerDown() const {
 bool Input::PrimaryPointerHeld() const {
     return touches_.empty() ? mouse_[0].held : !IsFinished(touches_.front().phase);
 }
-bool Input::PrimaryPointerUp() const {
-    return touches_.empty() ? mouse_[0].up : IsFinished(touches_.front().phase);
-}
-Vector2 Input::PrimaryPointerPosition() const {
-    return touches_.empty() ? mousePosition_ : touches_.front().position;
-}
+bool Input::PrimaryPointerUp() const { return touches_.empty() ? mouse_[0].up : IsFinished(touches_.front().phase); }
+Vector2 Input::PrimaryPointerPosition() const { return touches_.empty() ? mousePosition_ : touches_.front().position; }
 int Input::PrimaryPointerId() const { return touches_.empty() ? kMousePointerId : touches_.front().fingerId; }
 
 }  // namespace engine

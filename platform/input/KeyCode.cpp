@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> kNames = {
-    "None", "Escape", "Return", "Space", "Backspace", "Tab", "LeftArrow", "RightArrow",
-    "UpArrow", "DownArrow", "F1", "F2", "F3", "F4",
+    "None",       "Escape",  "Return",    "Space", "Backspace", "Tab", "LeftArrow",
+    "RightArrow", "UpArrow", "DownArrow", "F1",    "F2",        "F3",  "F4",
 };
 }  // namespace
 

@@ -25,8 +25,10 @@ float SignedArea2(const Collider2D::Corners& c) {
 Rect BoundsOf(const Collider2D::Corners& c) {
     float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
     for (Vector2 p : c) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -42,8 +44,16 @@ bool SeparatedAlongEdgesOf(const Collider2D::Corners& a, const Collider2D::Corne
         Vector2 axis{-edge.y, edge.x};
         if (axis.x == 0 && axis.y == 0) continue;
         float minA = Vector2::Dot(axis, a[0]), maxA = minA, minB = Vector2::Dot(axis, b[0]), maxB = minB;
-        for (Vector2 p : a) { float d = Vector2::Dot(axis, p); minA = std::min(minA, d); maxA = std::max(maxA, d); }
-        for (Vector2 p : b) { float d = Vector2::Dot(axis, p); minB = std::min(minB, d); maxB = std::max(maxB, d); }
+        for (Vector2 p : a) {
+            float d = Vector2::Dot(axis, p);
+            minA = std::min(minA, d);
+            maxA = std::max(maxA, d);
+        }
+        for (Vector2 p : b) {
+            float d = Vector2::Dot(axis, p);
+            minB = std::min(minB, d);
+            maxB = std::max(maxB, d);
+        }
         if (maxA < minB || maxB < minA) return true;
     }
     return false;

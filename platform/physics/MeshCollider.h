@@ -20,8 +20,7 @@ public:
 
     // The mesh ray casts use.
     AssetRef<Mesh> mesh() const;
-    bool Raycast(const Ray& ray, RaycastHit& hit,
-                 float maxDistance = std::numeric_limits<float>::infinity()) const;
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity()) const;
     void Reflect(FieldVisitor& v) override;
 };
 

@@ -74,9 +74,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t laye
     RenderStacking stacking(world_);
     // Later colliders win ties (equal order on one object): walk from the back.
     std::reverse(hits.begin(), hits.end());
-    std::stable_sort(hits.begin(), hits.end(), [&](Collider2D* x, Collider2D* y) {
-        return stacking.Above(x->gameObject(), y->gameObject());
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [&](Collider2D* x, Collider2D* y) { return stacking.Above(x->gameObject(), y->gameObject()); });
     return hits;
 }
 

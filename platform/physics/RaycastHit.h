@@ -10,9 +10,9 @@ class Transform;
 
 struct RaycastHit {
     MeshCollider* collider = nullptr;
-    Vector3 point;          // world
-    float distance = 0;     // from the ray's origin
-    Vector2 textureCoord;   // (u, v) of the mesh at the hit, v = 0 at the bottom
+    Vector3 point;         // world
+    float distance = 0;    // from the ray's origin
+    Vector2 textureCoord;  // (u, v) of the mesh at the hit, v = 0 at the bottom
 
     GameObject* gameObject() const;
     Transform* transform() const;

@@ -20,7 +20,8 @@ std::filesystem::path HomeDirectory() {
 
 std::filesystem::path DataDirectory::Default() {
     // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "phonecase";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "phonecase";
     std::filesystem::path home = HomeDirectory();
     if (!home.empty()) return home / ".local" / "share" / "phonecase";
     Log::Warning("No home directory is known; preferences are kept in ./phonecase-data");

@@ -29,9 +29,8 @@ enum class AnimatedProperty { Position, Rotation, Scale, Active, Sprite, Color }
 enum class CurveInterpolation { Linear, Smooth, Step };
 
 struct AnimationCurve {
-    using Keys = std::variant<std::vector<Keyframe<Vector3>>, std::vector<Keyframe<float>>,
-                              std::vector<Keyframe<bool>>, std::vector<Keyframe<AssetRef<Sprite>>>,
-                              std::vector<Keyframe<Color>>>;
+    using Keys = std::variant<std::vector<Keyframe<Vector3>>, std::vector<Keyframe<float>>, std::vector<Keyframe<bool>>,
+                              std::vector<Keyframe<AssetRef<Sprite>>>, std::vector<Keyframe<Color>>>;
     std::string path;  // "" is the animated object itself
     AnimatedProperty property = AnimatedProperty::Position;
     CurveInterpolation interpolation = CurveInterpolation::Linear;

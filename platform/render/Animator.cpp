@@ -23,7 +23,8 @@ Color Mix(Color a, Color b, float t) {
 // for flags and sprites, interpolation for the rest.
 template <class T>
 T Sample(const std::vector<Keyframe<T>>& keys, float t, CurveInterpolation interp) {
-    auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe<T>& k) { return x < k.time; });
+    auto after = std::upper_bound(keys.begin(), keys.end(), t,
+                                  [](float x, const Keyframe<T>& k) { return x < k.time; });
     if (after == keys.begin()) return keys.front().value;
     if (after == keys.end()) return keys.back().value;
     const Keyframe<T>& a = *(after - 1);
@@ -159,7 +160,8 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
             bool inside = (includeStart ? at >= from : at > from) && at <= to;
             if (!inside) continue;
             if (e.intParameter) gameObject().SendMessage(e.functionName, *e.intParameter);
-            else gameObject().SendMessage(e.functionName);
+            else
+                gameObject().SendMessage(e.functionName);
             if (!self || !isActiveAndEnabled() || changes_ != before) return false;
         }
         if (!clip.loop || len <= 0 || base + len > to) break;
@@ -183,7 +185,8 @@ void Animator::ApplyPose(const AnimationClip& clip, float stateTime) {
                 using V = decltype(v);
                 if constexpr (std::is_same_v<V, Vector3>) {
                     if (c.property == AnimatedProperty::Position) target->SetLocalPosition(v);
-                    else if (c.property == AnimatedProperty::Scale) target->SetLocalScale(v);
+                    else if (c.property == AnimatedProperty::Scale)
+                        target->SetLocalScale(v);
                 } else if constexpr (std::is_same_v<V, float>) {
                     if (c.property == AnimatedProperty::Rotation) target->SetLocalRotation(v);
                 } else if constexpr (std::is_same_v<V, bool>) {

@@ -54,9 +54,9 @@ public:
 private:
     struct LayerState {
         int state = -1;
-        float time = 0;      // seconds in the state
-        bool fresh = true;   // the next step includes the events at `time`
-        float carry = 0;     // time already past the previous state's exit, played next step
+        float time = 0;     // seconds in the state
+        bool fresh = true;  // the next step includes the events at `time`
+        float carry = 0;    // time already past the previous state's exit, played next step
     };
     const AnimatorState* StateOf(size_t layer) const;
     void EnsureLayers();

@@ -36,9 +36,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
     return {w.x, w.y, transform().position().z + s.z};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 s) const {
-    return {ScreenToWorldPoint({s.x, s.y, 0}), {0, 0, 1}};
-}
+Ray Camera::ScreenPointToRay(Vector3 s) const { return {ScreenToWorldPoint({s.x, s.y, 0}), {0, 0, 1}}; }
 
 void Camera::Reflect(FieldVisitor& v) {
     v.Field("orthographicSize", orthographicSize);

@@ -62,7 +62,9 @@ class Hasher {
 public:
     Hasher& Add(const void* data, size_t n);
     template <class T>
-    Hasher& Add(const T& v) { return Add(&v, sizeof(T)); }
+    Hasher& Add(const T& v) {
+        return Add(&v, sizeof(T));
+    }
     Hasher& Add(const Affine2& m);
     Hasher& Add(const Color& c);
     Hasher& Add(const Vector2& v);

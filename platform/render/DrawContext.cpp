@@ -64,8 +64,8 @@ std::optional<TextureSample> Sample(Texture& texture, const Rect& sourceRect, co
     pix::Region region = pix::TexelRegion(texture, sourceRect);
     if (region.width <= 0 || region.height <= 0) return std::nullopt;
     texture.MarkRecorded();
-    return TextureSample{pix::Image(pixman_image_ref(texture.image())), texture.version(), region, filter, repeat,
-                         unitToFrame};
+    return TextureSample{
+        pix::Image(pixman_image_ref(texture.image())), texture.version(), region, filter, repeat, unitToFrame};
 }
 
 void HashSample(Hasher& h, const TextureSample& s) {
@@ -137,7 +137,8 @@ std::unique_ptr<DisplayList> DrawContext::EndRecording() {
 void DrawContext::Submit(DrawCommand&& c) {
     if (c.bounds.empty()) return;
     if (recording_) recording_->commands.push_back(std::move(c));
-    else Execute(c, {0, 0, width(), height()});
+    else
+        Execute(c, {0, 0, width(), height()});
 }
 
 void DrawContext::Replay(const DisplayList& list, const std::vector<pix::Box>& areas) {
@@ -188,7 +189,8 @@ void DrawContext::DrawImage(const ImageDraw& d) {
                         PIXMAN_REPEAT_PAD);
         if (!c.mask) return;  // nothing of the mask shows, so nothing of the image
         if (AxisAligned(maskUnitToFrame)) box = box.Intersect(RoundedBox(maskUnitToFrame));
-        else c.polygons.push_back(Corners(maskUnitToFrame));
+        else
+            c.polygons.push_back(Corners(maskUnitToFrame));
     }
     if (d.coverage) c.coverage.reset(pixman_image_ref(d.coverage->image()));
     c.bounds = box;
@@ -276,26 +278,24 @@ void DrawContext::Execute(const DrawCommand& c, const pix::Box& area) {
     pix::Box box = c.bounds.Intersect(area);
     if (box.empty()) return;
     switch (c.kind) {
-    case DrawCommand::Kind::Draw:
-        ExecuteDraw(c, box);
-        return;
-    case DrawCommand::Kind::MaskRect: {
-        pixman_color_t full{0, 0, 0, 0xFFFF};
-        pixman_rectangle16_t rect{int16_t(box.x0), int16_t(box.y0), uint16_t(box.width()), uint16_t(box.height())};
-        pixman_image_fill_rectangles(PIXMAN_OP_SRC, c.target.get(), &full, 1, &rect);
-        return;
-    }
-    case DrawCommand::Kind::MaskTexture: {
-        const TextureSample& s = *c.source;
-        pix::Image src = Placed(c.threshold ? cache_->Thresholded(s.image.get(), s.version, s.region, c.cutoff)
-                                            : pix::View(s.image.get(), s.region),
-                                s);
-        if (!src) return;
-        pix::Image shape = c.polygons.empty() ? nullptr : pix::PolygonCoverage(c.polygons[0], box);
-        pixman_image_composite32(PIXMAN_OP_OVER, src.get(), shape.get(), c.target.get(), box.x0, box.y0, 0, 0,
-                                 box.x0, box.y0, box.width(), box.height());
-        return;
-    }
+        case DrawCommand::Kind::Draw: ExecuteDraw(c, box); return;
+        case DrawCommand::Kind::MaskRect: {
+            pixman_color_t full{0, 0, 0, 0xFFFF};
+            pixman_rectangle16_t rect{int16_t(box.x0), int16_t(box.y0), uint16_t(box.width()), uint16_t(box.height())};
+            pixman_image_fill_rectangles(PIXMAN_OP_SRC, c.target.get(), &full, 1, &rect);
+            return;
+        }
+        case DrawCommand::Kind::MaskTexture: {
+            const TextureSample& s = *c.source;
+            pix::Image src = Placed(c.threshold ? cache_->Thresholded(s.image.get(), s.version, s.region, c.cutoff)
+                                                : pix::View(s.image.get(), s.region),
+                                    s);
+            if (!src) return;
+            pix::Image shape = c.polygons.empty() ? nullptr : pix::PolygonCoverage(c.polygons[0], box);
+            pixman_image_composite32(PIXMAN_OP_OVER, src.get(), shape.get(), c.target.get(), box.x0, box.y0, 0, 0,
+                                     box.x0, box.y0, box.width(), box.height());
+            return;
+        }
     }
 }
 
@@ -345,8 +345,8 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
         // Every limit multiplied into one 8-bit mask over the box.
         mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width(), box.height(), nullptr, 0));
         if (c.coverage) {
-            pixman_image_composite32(PIXMAN_OP_SRC, c.coverage.get(), nullptr, mask.get(), box.x0, box.y0, 0, 0, 0,
-                                     0, box.width(), box.height());
+            pixman_image_composite32(PIXMAN_OP_SRC, c.coverage.get(), nullptr, mask.get(), box.x0, box.y0, 0, 0, 0, 0,
+                                     box.width(), box.height());
         } else {
             pixman_color_t full{0, 0, 0, 0xFFFF};
             pixman_rectangle16_t all{0, 0, uint16_t(box.width()), uint16_t(box.height())};
@@ -370,18 +370,18 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
     pixman_image_t* dest = into_ ? into_ : target_.image();
     if (copy && mask) {
         // dest = src * m + dest * (1 - m): clear the covered share, then add.
-        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0,
-                                 box.y0, box.width(), box.height());
-        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX, srcY, maskX, maskY, box.x0,
-                                 box.y0, box.width(), box.height());
+        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0, box.y0,
+                                 box.width(), box.height());
+        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX, srcY, maskX, maskY, box.x0, box.y0,
+                                 box.width(), box.height());
         return;
     }
-    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX, srcY,
-                             maskX, maskY, box.x0, box.y0, box.width(), box.height());
+    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX, srcY, maskX,
+                             maskY, box.x0, box.y0, box.width(), box.height());
 }
 
 std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawCommand& c, pixman_image_t* placed,
-                                                                   Color32 tint) {
+                                                                     Color32 tint) {
     const TextureSample& s = *c.source;
     if (s.repeat != PIXMAN_REPEAT_PAD) return std::nullopt;
     const Affine2 sourceToFrame = s.unitToFrame * pix::RegionToUnit(s.region);

@@ -71,9 +71,9 @@ struct LinearGradient {
 
 // One image (or a flat or gradient fill) drawn with an affine placement.
 struct ImageDraw {
-    Texture* texture = nullptr;  // null: fill with `gradient`, or else with color
+    Texture* texture = nullptr;                // null: fill with `gradient`, or else with color
     const LinearGradient* gradient = nullptr;  // fills only; multiplied by color's alpha
-    Rect sourceRect{};                 // texels, origin bottom-left; empty: whole texture
+    Rect sourceRect{};                         // texels, origin bottom-left; empty: whole texture
     // Maps the unit square of the source rect (0..1 in x and y, y up) to screen
     // pixels. RectTransformToScreen gives the axis-aligned case.
     Affine2 transform;
@@ -87,9 +87,9 @@ struct ImageDraw {
     // Limits, all optional and combinable:
     std::optional<Rect> clip;          // screen rectangle
     std::vector<Vector2> clipPolygon;  // screen polygon (fill amounts); empty: none
-    Texture* maskTexture = nullptr;  // its alpha limits the draw...
-    Rect maskSourceRect{};                 // ...this part of it (empty: whole)...
-    Affine2 maskTransform;                 // ...placed like `transform` places the image
+    Texture* maskTexture = nullptr;    // its alpha limits the draw...
+    Rect maskSourceRect{};             // ...this part of it (empty: whole)...
+    Affine2 maskTransform;             // ...placed like `transform` places the image
     const CoverageMask* coverage = nullptr;
 };
 
@@ -116,8 +116,8 @@ public:
     // Adds the alpha of a texture region (placed as in ImageDraw) to a mask;
     // texels with alpha at or below alphaCutoff add nothing, others add fully.
     // A negative cutoff adds the alpha as it is.
-    void AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRect,
-                   const Affine2& transform, float alphaCutoff = -1);
+    void AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRect, const Affine2& transform,
+                   float alphaCutoff = -1);
     void AddRectToMask(CoverageMask& mask, Rect screenRect);
 
     Framebuffer& target() { return target_; }

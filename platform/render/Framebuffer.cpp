@@ -57,7 +57,10 @@ std::vector<uint8_t> Framebuffer::ReadRGBA() const {
     std::vector<uint8_t> out(pixels_.size() * 4);
     for (size_t i = 0; i < pixels_.size(); ++i) {
         Color32 c = pixel::Unpremultiply(pixels_[i]);
-        out[i * 4] = c.r; out[i * 4 + 1] = c.g; out[i * 4 + 2] = c.b; out[i * 4 + 3] = c.a;
+        out[i * 4] = c.r;
+        out[i * 4 + 1] = c.g;
+        out[i * 4 + 2] = c.b;
+        out[i * 4 + 3] = c.a;
     }
     return out;
 }
@@ -74,7 +77,10 @@ void Framebuffer::ReadPixels(Rect r, Texture& dest, int destX, int destY) const 
             if (sx < 0 || sx >= width_ || dx < 0 || dx >= dest.width()) continue;
             Color32 c = ReadPixel(sx, sy);
             uint8_t* p = &bytes[(size_t(dy) * dest.width() + dx) * 4];
-            p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
         }
     }
 }
@@ -89,8 +95,8 @@ cairo_surface_t* Framebuffer::cairoSurface() {
 
 bool Framebuffer::SavePng(const std::string& path) const {
     cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32, width_,
-        height_, width_ * 4);
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32, width_, height_,
+        width_ * 4);
     // Encoded in memory first, then put in place whole: a crash never
     // leaves half a picture under the final name.
     std::string png;

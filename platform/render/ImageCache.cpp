@@ -36,8 +36,8 @@ pix::Image ImageCache::Keep(const Key& key, pix::Image image, size_t bytes) {
 }
 
 pix::Image ImageCache::Tinted(pixman_image_t* base, uint64_t version, const pix::Region& region, Color32 rgb) {
-    Key key{version, region.x, region.yTop, region.width, region.height,
-            kTint | (uint32_t(rgb.r) << 16) | (uint32_t(rgb.g) << 8) | rgb.b};
+    Key key{version,      region.x,      region.yTop,
+            region.width, region.height, kTint | (uint32_t(rgb.r) << 16) | (uint32_t(rgb.g) << 8) | rgb.b};
     if (auto hit = Find(key)) return hit;
     pix::Image view = pix::View(base, region);
     pix::ClearTransform(view.get());
@@ -51,10 +51,8 @@ pix::Image ImageCache::Tinted(pixman_image_t* base, uint64_t version, const pix:
     return Keep(key, std::move(out), size_t(region.width) * region.height * 4);
 }
 
-pix::Image ImageCache::Thresholded(pixman_image_t* base, uint64_t version, const pix::Region& region,
-                                   uint8_t cutoff) {
-    Key key{version, region.x, region.yTop, region.width, region.height,
-            kThreshold | cutoff};
+pix::Image ImageCache::Thresholded(pixman_image_t* base, uint64_t version, const pix::Region& region, uint8_t cutoff) {
+    Key key{version, region.x, region.yTop, region.width, region.height, kThreshold | cutoff};
     if (auto hit = Find(key)) return hit;
     pix::Image out(pixman_image_create_bits(PIXMAN_a8, region.width, region.height, nullptr, 0));
     auto* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(out.get()));
@@ -69,9 +67,13 @@ pix::Image ImageCache::Thresholded(pixman_image_t* base, uint64_t version, const
     return Keep(key, std::move(out), size_t(stride) * region.height);
 }
 
-pix::Image ImageCache::ScreenScaled(pixman_image_t* placed, uint64_t version, const pix::Region& region,
-                                    Color32 tint, FilterMode filter, const Affine2& sourceToBox, const pix::Box& box) {
-    Key key{version, region.x, region.yTop, region.width, region.height,
+pix::Image ImageCache::ScreenScaled(pixman_image_t* placed, uint64_t version, const pix::Region& region, Color32 tint,
+                                    FilterMode filter, const Affine2& sourceToBox, const pix::Box& box) {
+    Key key{version,
+            region.x,
+            region.yTop,
+            region.width,
+            region.height,
             kScaled | (filter == FilterMode::Point ? 0x80000000u : 0u) | (uint32_t(tint.r) << 16) |
                 (uint32_t(tint.g) << 8) | tint.b};
     key.placement = {sourceToBox.a, sourceToBox.b, sourceToBox.c, sourceToBox.d, sourceToBox.tx, sourceToBox.ty};

@@ -27,7 +27,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
 std::vector<Vector2> LineRenderer::WorldPoints() const {
     std::vector<Vector2> out;
     out.reserve(positions.size());
-    for (const Vector3& p : positions) out.push_back(useWorldSpace ? Vector2(p) : Vector2(transform().TransformPoint(p)));
+    for (const Vector3& p : positions)
+        out.push_back(useWorldSpace ? Vector2(p) : Vector2(transform().TransformPoint(p)));
     return out;
 }
 
@@ -59,8 +60,9 @@ void LineRenderer::Render(WorldPass& pass) {
         std::vector<Vector2> quad = {a + n * wa, b + n * wb, b - n * wb, a - n * wa};
         for (Vector2& q : quad) q = pass.worldToScreen.Apply(q);
         auto mix = [&](float t) {
-            return Color{Mathf::LerpUnclamped(startColor.r, endColor.r, t), Mathf::LerpUnclamped(startColor.g, endColor.g, t),
-                         Mathf::LerpUnclamped(startColor.b, endColor.b, t), Mathf::LerpUnclamped(startColor.a, endColor.a, t)};
+            return Color{
+                Mathf::LerpUnclamped(startColor.r, endColor.r, t), Mathf::LerpUnclamped(startColor.g, endColor.g, t),
+                Mathf::LerpUnclamped(startColor.b, endColor.b, t), Mathf::LerpUnclamped(startColor.a, endColor.a, t)};
         };
         Color ca = mix(ta), cb = mix(tb);
         if (ca == cb || len * pixelsPerUnit < 1) {

@@ -49,8 +49,7 @@ std::optional<Affine2> Mesh::UVToLocal() const {
             Vector2 f1 = Vector2(vertices[j]) - p0, f2 = Vector2(vertices[k]) - p0;
             // [f1 f2] * inverse([e1 e2])
             float ia = e2.y / det, ib = -e1.y / det, ic = -e2.x / det, id = e1.x / det;
-            Affine2 m{f1.x * ia + f2.x * ib, f1.y * ia + f2.y * ib, f1.x * ic + f2.x * id,
-                      f1.y * ic + f2.y * id, 0, 0};
+            Affine2 m{f1.x * ia + f2.x * ib, f1.y * ia + f2.y * ib, f1.x * ic + f2.x * id, f1.y * ic + f2.y * id, 0, 0};
             Vector2 at0 = m.ApplyVector(t0);
             m.tx = p0.x - at0.x;
             m.ty = p0.y - at0.y;

@@ -71,13 +71,22 @@ Painter& Painter::Polygon(const std::vector<Vector2>& pts) {
     return *this;
 }
 
-Painter& Painter::MoveTo(Vector2 p) { cairo_move_to(cr_, p.x, p.y); return *this; }
-Painter& Painter::LineTo(Vector2 p) { cairo_line_to(cr_, p.x, p.y); return *this; }
+Painter& Painter::MoveTo(Vector2 p) {
+    cairo_move_to(cr_, p.x, p.y);
+    return *this;
+}
+Painter& Painter::LineTo(Vector2 p) {
+    cairo_line_to(cr_, p.x, p.y);
+    return *this;
+}
 Painter& Painter::CurveTo(Vector2 a, Vector2 b, Vector2 e) {
     cairo_curve_to(cr_, a.x, a.y, b.x, b.y, e.x, e.y);
     return *this;
 }
-Painter& Painter::ClosePath() { cairo_close_path(cr_); return *this; }
+Painter& Painter::ClosePath() {
+    cairo_close_path(cr_);
+    return *this;
+}
 
 void Painter::SetSource(const Paint& paint) {
     if (paint.kind == Paint::Kind::Solid) {
@@ -141,7 +150,8 @@ void Painter::Text(const std::string& text, Vector2 pos, const TextStyle& style,
     float advance = MeasureText(text, style).x;  // also selects the font
     float x = pos.x;
     if (style.align == TextAlign::Center) x -= advance / 2;
-    else if (style.align == TextAlign::Right) x -= advance;
+    else if (style.align == TextAlign::Right)
+        x -= advance;
     cairo_move_to(cr_, x, pos.y);
     SetSource(paint);
     cairo_show_text(cr_, text.c_str());
@@ -158,8 +168,8 @@ void Painter::Clip() { cairo_clip(cr_); }
 bool Painter::CopyTo(Texture& texture) {
     if (texture.width() != width_ || texture.height() != height_) {
         Log::Error("Painter: " + std::to_string(width_) + " x " + std::to_string(height_) +
-                   " picture does not fit texture '" + texture.name + "' (" + std::to_string(texture.width()) +
-                   " x " + std::to_string(texture.height()) + ")");
+                   " picture does not fit texture '" + texture.name + "' (" + std::to_string(texture.width()) + " x " +
+                   std::to_string(texture.height()) + ")");
         return false;
     }
     cairo_surface_flush(surface_);
@@ -171,7 +181,10 @@ bool Painter::CopyTo(Texture& texture) {
         uint8_t* out = &bytes[size_t(height_ - 1 - y) * width_ * 4];  // bottom row first
         for (int x = 0; x < width_; ++x, out += 4) {
             Color32 c = pixel::Unpremultiply(row[x]);
-            out[0] = c.r; out[1] = c.g; out[2] = c.b; out[3] = c.a;
+            out[0] = c.r;
+            out[1] = c.g;
+            out[2] = c.b;
+            out[3] = c.a;
         }
     }
     texture.Apply();

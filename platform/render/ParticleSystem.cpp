@@ -66,23 +66,23 @@ void ParticleSystem::Emit(int count) {
         Vector2 local, dir{0, 1};
         if (shape.enabled) {
             switch (shape.shapeType) {
-            case ParticleShapeType::Cone: {
-                float s = rnd.Range(-1.0f, 1.0f);
-                float a = s * shape.angle * kDeg2Rad;
-                local = {s * shape.radius, 0};
-                dir = {std::sin(a), std::cos(a)};
-                break;
-            }
-            case ParticleShapeType::Circle: {
-                float a = rnd.Range(0.0f, 2 * kPi);
-                float r = shape.radius * std::sqrt(rnd.value());
-                dir = {std::cos(a), std::sin(a)};
-                local = dir * r;
-                break;
-            }
-            case ParticleShapeType::Box:
-                local = {rnd.Range(-0.5f, 0.5f) * shape.boxSize.x, rnd.Range(-0.5f, 0.5f) * shape.boxSize.y};
-                break;
+                case ParticleShapeType::Cone: {
+                    float s = rnd.Range(-1.0f, 1.0f);
+                    float a = s * shape.angle * kDeg2Rad;
+                    local = {s * shape.radius, 0};
+                    dir = {std::sin(a), std::cos(a)};
+                    break;
+                }
+                case ParticleShapeType::Circle: {
+                    float a = rnd.Range(0.0f, 2 * kPi);
+                    float r = shape.radius * std::sqrt(rnd.value());
+                    dir = {std::cos(a), std::sin(a)};
+                    local = dir * r;
+                    break;
+                }
+                case ParticleShapeType::Box:
+                    local = {rnd.Range(-0.5f, 0.5f) * shape.boxSize.x, rnd.Range(-0.5f, 0.5f) * shape.boxSize.y};
+                    break;
             }
         }
         float speed = main.startSpeed.Sample(rnd);

@@ -56,8 +56,8 @@ enum class ParticleShapeType { Cone, Circle, Box };
 struct ParticleShapeModule {
     bool enabled = true;
     ParticleShapeType shapeType = ParticleShapeType::Cone;
-    float angle = 25;   // cone half-angle, degrees around local +y
-    float radius = 1;   // cone base and circle radius
+    float angle = 25;  // cone half-angle, degrees around local +y
+    float radius = 1;  // cone base and circle radius
     Vector2 boxSize{1, 1};
 };
 

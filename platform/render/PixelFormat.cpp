@@ -39,8 +39,8 @@ inline __m128i PremultiplyTwoSse2(__m128i rgba16) {
     const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     alpha = _mm_or_si128(alpha, alphaLane);
-    const __m128i bgra16 =
-        _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    const __m128i bgra16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)),
+                                               _MM_SHUFFLE(3, 0, 1, 2));
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(bgra16, alpha), _mm_set1_epi16(128));
     return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
@@ -140,10 +140,10 @@ template <bool kChangesOnly>
 void Row(RowPath path, const RowJob& row) {
     switch (path) {
 #if RENDER_X86
-    case RowPath::Avx2: return RowAvx2<kChangesOnly>(row.rgba, row.out, row.count, row.copy);
-    case RowPath::Sse2: return RowSse2<kChangesOnly>(row.rgba, row.out, row.count, row.copy);
+        case RowPath::Avx2: return RowAvx2<kChangesOnly>(row.rgba, row.out, row.count, row.copy);
+        case RowPath::Sse2: return RowSse2<kChangesOnly>(row.rgba, row.out, row.count, row.copy);
 #endif
-    default: return RowScalar<kChangesOnly>(row.rgba, row.out, row.count, row.copy);
+        default: return RowScalar<kChangesOnly>(row.rgba, row.out, row.count, row.copy);
     }
 }
 
@@ -151,13 +151,13 @@ void Row(RowPath path, const RowJob& row) {
 
 bool RowPathAvailable(RowPath path) {
     switch (path) {
-    case RowPath::Scalar: return true;
+        case RowPath::Scalar: return true;
 #if RENDER_X86
-    case RowPath::Sse2: return true;  // part of x86-64
-    case RowPath::Avx2: return __builtin_cpu_supports("avx2");
+        case RowPath::Sse2: return true;  // part of x86-64
+        case RowPath::Avx2: return __builtin_cpu_supports("avx2");
 #else
-    case RowPath::Sse2:
-    case RowPath::Avx2: return false;
+        case RowPath::Sse2:
+        case RowPath::Avx2: return false;
 #endif
     }
     return false;
@@ -172,7 +172,8 @@ RowPath FastestRowPath() {
 void PremultiplyRow(RowPath path, const RowJob& row) {
     if (!RowPathAvailable(path)) path = RowPath::Scalar;
     if (row.changesOnly && row.copy) Row<true>(path, row);
-    else Row<false>(path, row);
+    else
+        Row<false>(path, row);
 }
 
 void PremultiplyRow(const RowJob& row) {

@@ -23,9 +23,15 @@ bool SetSourceToDest(pixman_image_t* image, const Affine2& m) {
     if (std::fabs(m.Determinant()) < 1e-12f) return false;
     Affine2 inv = m.Inverse();
     pixman_f_transform_t f;
-    f.m[0][0] = inv.a; f.m[0][1] = inv.c; f.m[0][2] = inv.tx;
-    f.m[1][0] = inv.b; f.m[1][1] = inv.d; f.m[1][2] = inv.ty;
-    f.m[2][0] = 0; f.m[2][1] = 0; f.m[2][2] = 1;
+    f.m[0][0] = inv.a;
+    f.m[0][1] = inv.c;
+    f.m[0][2] = inv.tx;
+    f.m[1][0] = inv.b;
+    f.m[1][1] = inv.d;
+    f.m[1][2] = inv.ty;
+    f.m[2][0] = 0;
+    f.m[2][1] = 0;
+    f.m[2][2] = 1;
     pixman_transform_t t;
     if (!pixman_transform_from_pixman_f_transform(&t, &f)) return false;
     return pixman_image_set_transform(image, &t);
@@ -57,17 +63,15 @@ Image View(pixman_image_t* image, const Region& region) {
     return Image(pixman_image_create_bits(pixman_image_get_format(image), region.width, region.height, bits, stride));
 }
 
-Affine2 RegionToUnit(const Region& region) {
-    return {1.0f / region.width, 0, 0, -1.0f / region.height, 0, 1};
-}
+Affine2 RegionToUnit(const Region& region) { return {1.0f / region.width, 0, 0, -1.0f / region.height, 0, 1}; }
 
 Image PolygonCoverage(const std::vector<Vector2>& pts, const Box& box) {
     Image mask(pixman_image_create_bits(PIXMAN_a8, box.width(), box.height(), nullptr, 0));
     if (pts.size() < 3 || !mask) return mask;
     int stride = pixman_image_get_stride(mask.get());
     cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixman_image_get_data(mask.get())), CAIRO_FORMAT_A8, box.width(),
-        box.height(), stride);
+        reinterpret_cast<unsigned char*>(pixman_image_get_data(mask.get())), CAIRO_FORMAT_A8, box.width(), box.height(),
+        stride);
     cairo_t* cr = cairo_create(s);
     cairo_move_to(cr, pts[0].x - box.x0, pts[0].y - box.y0);
     for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x - box.x0, pts[i].y - box.y0);

@@ -13,7 +13,9 @@
 namespace engine::pix {
 
 struct Unref {
-    void operator()(pixman_image_t* i) const { if (i) pixman_image_unref(i); }
+    void operator()(pixman_image_t* i) const {
+        if (i) pixman_image_unref(i);
+    }
 };
 using Image = std::unique_ptr<pixman_image_t, Unref>;
 

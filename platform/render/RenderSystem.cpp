@@ -54,7 +54,8 @@ size_t RenderSystem::PrepareBase(const DisplayList& list) {
     // Unchanged since the previous frame, from the first command on.
     size_t still = 0;
     while (still < list.commands.size() && still < previous_->commands.size() &&
-           list.commands[still].kind == DrawCommand::Kind::Draw && list.commands[still].hash == previous_->commands[still].hash)
+           list.commands[still].kind == DrawCommand::Kind::Draw &&
+           list.commands[still].hash == previous_->commands[still].hash)
         ++still;
     const bool sameFrame = base_ && baseWidth_ == list.width && baseHeight_ == list.height &&
                            baseBackground_ == list.background && baseHashes_.size() <= list.commands.size();

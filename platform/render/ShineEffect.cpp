@@ -41,7 +41,8 @@ void ShineEffect::Render(WorldPass& pass) {
     Vector2 centre{bandPosition(), 0.5f};
     float half = std::max(1e-3f, width) / 2;
     Color clear{color.r, color.g, color.b, 0};
-    LinearGradient g{toScreen.Apply(centre - dir * half), toScreen.Apply(centre + dir * half),
+    LinearGradient g{toScreen.Apply(centre - dir * half),
+                     toScreen.Apply(centre + dir * half),
                      {{0, clear}, {0.5f, color}, {1, clear}}};
     ImageDraw d;
     d.gradient = &g;

@@ -9,10 +9,10 @@ namespace engine {
 
 struct ShineEffectProps {
     Color color{1, 1, 1, 0.7f};
-    float width = 0.25f;   // band width as a share of the sprite's width
-    float angle = 25;      // slant of the band, degrees from vertical
-    float duration = 1;    // seconds per sweep
-    float delay = 0.6f;    // seconds between sweeps
+    float width = 0.25f;  // band width as a share of the sprite's width
+    float angle = 25;     // slant of the band, degrees from vertical
+    float duration = 1;   // seconds per sweep
+    float delay = 0.6f;   // seconds between sweeps
 };
 
 class ShineEffect : public Renderer, public ShineEffectProps {

@@ -23,8 +23,7 @@ AssetRef<Sprite> Sprite::Create(AssetRef<Texture> texture, Rect rect, Vector2 pi
             float x1 = std::clamp(rect.x + rect.width, x0, whole.width);
             float y1 = std::clamp(rect.y + rect.height, y0, whole.height);
             Rect clamped{x0, y0, x1 - x0, y1 - y0};
-            if (!(clamped == rect))
-                Log::Warning("Sprite '" + s->name + "': rect lies outside its texture, clamped");
+            if (!(clamped == rect)) Log::Warning("Sprite '" + s->name + "': rect lies outside its texture, clamped");
             rect = clamped;
         }
     }

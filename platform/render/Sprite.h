@@ -18,16 +18,15 @@ struct SpriteBorder {
 class Sprite : public Asset {
 public:
     AssetRef<Texture> texture;
-    Rect rect;                   // texels, origin bottom-left
-    Vector2 pivot{0.5f, 0.5f};   // normalised within rect
+    Rect rect;                  // texels, origin bottom-left
+    Vector2 pivot{0.5f, 0.5f};  // normalised within rect
     float pixelsPerUnit = 100;
     SpriteBorder border;
 
     // A rect outside the texture is logged and clamped to it; an empty rect
     // means the whole texture.
-    static AssetRef<Sprite> Create(AssetRef<Texture> texture, Rect rect = {},
-                                   Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
-                                   std::string name = {});
+    static AssetRef<Sprite> Create(AssetRef<Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
+                                   float pixelsPerUnit = 100, std::string name = {});
 
     // Size in world units.
     Vector2 size() const;

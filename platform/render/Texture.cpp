@@ -29,7 +29,11 @@ Texture::Texture(int width, int height)
       pixels_(size_t(width_) * size_t(height_) * 4, 0) {}
 
 Texture::Texture(const Texture& o)
-    : Asset(o), filterMode(o.filterMode), wrapMode(o.wrapMode), width_(o.width_), height_(o.height_),
+    : Asset(o),
+      filterMode(o.filterMode),
+      wrapMode(o.wrapMode),
+      width_(o.width_),
+      height_(o.height_),
       pixels_(o.pixels_) {}
 
 Texture::~Texture() {
@@ -76,8 +80,8 @@ std::vector<Color32> Texture::GetPixels32() const {
 
 void Texture::SetPixels32(const std::vector<Color32>& colors) {
     if (colors.size() != size_t(width_) * height_) {
-        Log::Error("SetPixels32: " + std::to_string(colors.size()) + " colours given, texture '" + name +
-                   "' has " + std::to_string(size_t(width_) * height_) + " pixels");
+        Log::Error("SetPixels32: " + std::to_string(colors.size()) + " colours given, texture '" + name + "' has " +
+                   std::to_string(size_t(width_) * height_) + " pixels");
         return;
     }
     std::memcpy(pixels_.data(), colors.data(), pixels_.size());
@@ -93,12 +97,15 @@ Color32 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        Log::Warning("SetPixel(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside texture '" +
-                     name + "' (" + std::to_string(width_) + " x " + std::to_string(height_) + ")");
+        Log::Warning("SetPixel(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside texture '" + name +
+                     "' (" + std::to_string(width_) + " x " + std::to_string(height_) + ")");
         return;
     }
     uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
-    p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
     drawn_ = false;
 }
 

@@ -46,9 +46,7 @@ public:
 
     // Whole-picture loads; a wrong length is logged and changes nothing.
     bool LoadRawTextureData(const uint8_t* data, size_t length);
-    bool LoadRawTextureData(const std::vector<uint8_t>& data) {
-        return LoadRawTextureData(data.data(), data.size());
-    }
+    bool LoadRawTextureData(const std::vector<uint8_t>& data) { return LoadRawTextureData(data.data(), data.size()); }
     std::vector<Color32> GetPixels32() const;
     void SetPixels32(const std::vector<Color32>& colors);
 

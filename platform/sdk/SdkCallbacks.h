@@ -29,8 +29,8 @@ private:
         double due = -1;  // real time; set on the main thread
     };
     mutable std::mutex mutex_;
-    std::vector<Entry> inbox_;   // posted, not yet seen by a frame
-    std::vector<Entry> queue_;   // main thread only
+    std::vector<Entry> inbox_;  // posted, not yet seen by a frame
+    std::vector<Entry> queue_;  // main thread only
 };
 
 }  // namespace engine

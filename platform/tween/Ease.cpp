@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float kBack = 1.70158f;        // overshoot of the Back curves (about 10%)
-constexpr float kFlashDecay = 0.5f;      // how far back the swing of a Flash goes
+constexpr float kBack = 1.70158f;    // overshoot of the Back curves (about 10%)
+constexpr float kFlashDecay = 0.5f;  // how far back the swing of a Flash goes
 constexpr int kFlashSwings = 1;
 
 float InQuad(float t) { return t * t; }
@@ -19,8 +19,14 @@ float InOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }

@@ -22,8 +22,7 @@ template <class T>
 Tween ValueTween(Component& target, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
     auto from = std::make_shared<T>();
     return Tween::Custom(
-        target, duration, [get, from] { *from = get(); },
-        [set, from, to](float p) { set(Interpolate(*from, to, p)); });
+        target, duration, [get, from] { *from = get(); }, [set, from, to](float p) { set(Interpolate(*from, to, p)); });
 }
 
 // A vector property of a transform.

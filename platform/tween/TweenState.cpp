@@ -48,7 +48,8 @@ void TweenState::Finish() {
 
 void TweenState::Kill(bool complete) {
     if (complete) Finish();
-    else alive_ = false;
+    else
+        alive_ = false;
 }
 
 bool TweenState::TargetIs(const Object& o) const {

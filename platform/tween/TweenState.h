@@ -24,8 +24,8 @@ public:
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     std::function<void()> onComplete;
-    std::function<void()> begin;         // takes the start value when the delay is over
-    std::function<void(float)> apply;    // sets the value for an eased progress
+    std::function<void()> begin;       // takes the start value when the delay is over
+    std::function<void(float)> apply;  // sets the value for an eased progress
 
     bool alive() const { return alive_; }
     bool started() const { return started_; }

@@ -13,8 +13,7 @@ namespace engine {
 
 float Canvas::ScaleFactorFor(const Screen& screen) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0)
-        return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
     float logW = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
     float logH = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
     float match = Mathf::Clamp01(matchWidthOrHeight);

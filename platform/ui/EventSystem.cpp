@@ -77,7 +77,8 @@ void EventSystem::ProcessMouse() {
     const int id = Input::kMousePointerId;
     Vector2 pos = in->mousePosition();
     if (in->GetMouseButtonDown(0)) Press(id, pos);
-    else if (in->GetMouseButton(0)) Move(id, pos);
+    else if (in->GetMouseButton(0))
+        Move(id, pos);
     if (in->GetMouseButtonUp(0)) Release(id, pos, false);
 }
 
@@ -158,8 +159,7 @@ void EventSystem::Move(int id, Vector2 position) {
 
     auto* dh = dynamic_cast<DragHandler*>(p.drag.get());
     if (!dh) return;
-    if (!p.data.dragging && dh->acceptsDrag() &&
-        Vector2::Distance(position, p.data.pressPosition) >= dragThreshold) {
+    if (!p.data.dragging && dh->acceptsDrag() && Vector2::Distance(position, p.data.pressPosition) >= dragThreshold) {
         p.data.dragging = true;
         dh->OnBeginDrag(p.data);
         // The drag takes the press over: the pressed control lets go, unclicked.

@@ -86,8 +86,8 @@ void ImmediateGUI::Label(Rect position, const std::string& text, const GUIStyle&
         raster.offset = bitmap.offset;
     }
     raster.lastPass = pass_;
-    Rect placed{position.x + raster.offset.x, position.y + raster.offset.y,
-                static_cast<float>(raster.texture->width()), static_cast<float>(raster.texture->height())};
+    Rect placed{position.x + raster.offset.x, position.y + raster.offset.y, static_cast<float>(raster.texture->width()),
+                static_cast<float>(raster.texture->height())};
     ImageDraw d;
     d.texture = raster.texture.get();
     d.transform = RectTransformToScreen(ToScreen(placed));

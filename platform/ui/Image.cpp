@@ -21,7 +21,11 @@ Rect SpriteRect(const Sprite& s) {
 // Keeps the part of a polygon inside the unit square (the square is convex,
 // so clipping edge by edge is exact).
 std::vector<Vector2> ClipToUnitSquare(std::vector<Vector2> poly) {
-    struct Edge { int axis; float bound; bool keepBelow; };
+    struct Edge {
+        int axis;
+        float bound;
+        bool keepBelow;
+    };
     const Edge edges[] = {{0, 0, false}, {0, 1, true}, {1, 0, false}, {1, 1, true}};
     for (const Edge& e : edges) {
         if (poly.empty()) break;
@@ -105,12 +109,11 @@ Rect Image::DrawnRect() const {
 void Image::Draw(DrawContext& ctx, const std::optional<Rect>& clip) {
     if (!rectTransform()) return;
     Rect local = DrawnRect();
-    if (type == ImageType::Sliced && sprite && !(sprite->border == SpriteBorder{}))
-        return DrawSliced(ctx, clip, local);
+    if (type == ImageType::Sliced && sprite && !(sprite->border == SpriteBorder{})) return DrawSliced(ctx, clip, local);
 
     bool textured = sprite && sprite->texture;
-    ImageDraw d = LocalDraw(textured ? sprite->texture.get() : nullptr, textured ? SpriteRect(*sprite) : Rect{},
-                            local, clip);
+    ImageDraw d = LocalDraw(textured ? sprite->texture.get() : nullptr, textured ? SpriteRect(*sprite) : Rect{}, local,
+                            clip);
     if (type == ImageType::Filled && fillAmount < 1) {
         std::vector<Vector2> outline = FillOutline(fillMethod, fillOrigin, fillAmount, fillClockwise);
         if (outline.empty()) return;
@@ -127,7 +130,10 @@ void Image::DrawSliced(DrawContext& ctx, const std::optional<Rect>& clip, Rect l
     float l = s.border.left * unit, r = s.border.right * unit, b = s.border.bottom * unit, t = s.border.top * unit;
     float fx = l + r > local.width && l + r > 0 ? local.width / (l + r) : 1;
     float fy = b + t > local.height && b + t > 0 ? local.height / (b + t) : 1;
-    l *= fx; r *= fx; b *= fy; t *= fy;
+    l *= fx;
+    r *= fx;
+    b *= fy;
+    t *= fy;
     const float dx[] = {local.x, local.x + l, local.x + local.width - r, local.x + local.width};
     const float dy[] = {local.y, local.y + b, local.y + local.height - t, local.y + local.height};
     const float sx[] = {sr.x, sr.x + s.border.left, sr.x + sr.width - s.border.right, sr.x + sr.width};

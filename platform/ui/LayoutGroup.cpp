@@ -39,10 +39,16 @@ void LayoutGroup::Rebuild() {
     float contentW = 0, contentH = 0;
     int columns = 1;
     if (kind == LayoutKind::Vertical) {
-        for (Vector2 s : sizes) { contentW = std::max(contentW, s.x); contentH += s.y; }
+        for (Vector2 s : sizes) {
+            contentW = std::max(contentW, s.x);
+            contentH += s.y;
+        }
         if (n > 1) contentH += sy * static_cast<float>(n - 1);
     } else if (kind == LayoutKind::Horizontal) {
-        for (Vector2 s : sizes) { contentW += s.x; contentH = std::max(contentH, s.y); }
+        for (Vector2 s : sizes) {
+            contentW += s.x;
+            contentH = std::max(contentH, s.y);
+        }
         if (n > 1) contentW += sx * static_cast<float>(n - 1);
     } else {
         columns = constraintCount > 0
@@ -57,7 +63,8 @@ void LayoutGroup::Rebuild() {
     if (fitContent) {
         Vector2 size = self->size();
         if (kind == LayoutKind::Horizontal) size.x = contentW + padding.left + padding.right;
-        else size.y = contentH + padding.top + padding.bottom;
+        else
+            size.y = contentH + padding.top + padding.bottom;
         self->SetSize(size);
         r = self->rect();
         availW = r.width - padding.left - padding.right;

@@ -21,9 +21,9 @@ struct RectOffset {
 struct LayoutGroupProps {
     LayoutKind kind = LayoutKind::Vertical;
     RectOffset padding{};
-    Vector2 spacing{};            // x between columns, y between rows
-    Vector2 cellSize{100, 100};   // Grid
-    int constraintCount = 0;      // Grid: columns; 0 fits as many as the width allows
+    Vector2 spacing{};           // x between columns, y between rows
+    Vector2 cellSize{100, 100};  // Grid
+    int constraintCount = 0;     // Grid: columns; 0 fits as many as the width allows
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     // Column: children take the available width; row: the available height.
     bool controlChildSize = false;

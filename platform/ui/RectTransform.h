@@ -28,7 +28,10 @@ public:
 
     // The element's rect in its own local space (the pivot is the origin).
     Rect rect() const;
-    Vector2 size() const { Rect r = rect(); return {r.width, r.height}; }
+    Vector2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
 
     // Edges relative to the anchors: offsetMin is the lower-left corner,
     // offsetMax the upper-right one.

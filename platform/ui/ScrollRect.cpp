@@ -77,7 +77,8 @@ void ScrollRect::Clamp() {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         if (Axis(c.size(), axis) <= Axis(v.size(), axis)) continue;
         if (Axis(c.min, axis) > Axis(v.min, axis)) Axis(delta, axis) = Axis(v.min, axis) - Axis(c.min, axis);
-        else if (Axis(c.max, axis) < Axis(v.max, axis)) Axis(delta, axis) = Axis(v.max, axis) - Axis(c.max, axis);
+        else if (Axis(c.max, axis) < Axis(v.max, axis))
+            Axis(delta, axis) = Axis(v.max, axis) - Axis(c.max, axis);
     }
     if (!(delta == Vector2{})) MoveContent(delta);
 }

@@ -42,7 +42,8 @@ void Slider::UpdateVisuals() {
         fill->anchorMin = {0, 0};
         fill->anchorMax = {1, 1};
         if (reversed()) at(fill->anchorMin) = 1 - t;
-        else at(fill->anchorMax) = t;
+        else
+            at(fill->anchorMax) = t;
     }
     if (RectTransform* handle = handleRect.get()) {
         handle->anchorMin = {0, 0};

@@ -89,7 +89,8 @@ public:
             size_t nl = text.find('\n', start);
             std::string paragraph = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (wrap_) BreakParagraph(paragraph, lines);
-            else lines.push_back(paragraph);
+            else
+                lines.push_back(paragraph);
             if (nl == std::string::npos) break;
             start = nl + 1;
         }
@@ -238,4 +239,3 @@ AssetRef<Texture> UploadText(const TextBitmap& bitmap, AssetRef<Texture> into) {
 }
 
 }  // namespace engine
-

@@ -20,9 +20,9 @@ struct TextLayoutStyle {
     float fontSize = 14;  // pixels
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;         // break lines at the box width
-    bool clipToBox = true;    // false: the raster grows to hold text that overflows
-    float lineSpacing = 1;    // multiple of the font's line height
+    bool wrap = true;       // break lines at the box width
+    bool clipToBox = true;  // false: the raster grows to hold text that overflows
+    float lineSpacing = 1;  // multiple of the font's line height
     bool operator==(const TextLayoutStyle&) const = default;
 };
 

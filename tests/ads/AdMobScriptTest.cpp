@@ -71,13 +71,15 @@ TEST_F(AdsFixture, TheScriptsCompletedRewardedShowingPaysAndReloadsAndASkippedOn
 TEST_F(AdsFixture, AFailedRewardedLoadIsLoggedOnceAndItsShowIsAFailure) {
     sim().SetAnswer(AdNetworkId::Secondary, AdFormat::Rewarded, AdAnswer::NoFill);
     Start();
-    EXPECT_TRUE(log.Contains("Error loading Ad Unit: Rewarded_Android - NO_FILL - No fill for placement Rewarded_Android"));
+    EXPECT_TRUE(
+        log.Contains("Error loading Ad Unit: Rewarded_Android - NO_FILL - No fill for placement Rewarded_Android"));
     EXPECT_TRUE(log.Contains("OrvexInterstial() OnOrvexAdsFailedToLoad event received"));
     auto& coins = Receiver(0);
     manager->ShowRewardedAds();
     world.StepSeconds(0.3);
     EXPECT_EQ(showing(), nullptr);
-    EXPECT_TRUE(log.Contains("Error showing Ad Unit Rewarded_Android: NOT_READY - Placement Rewarded_Android is not ready."));
+    EXPECT_TRUE(
+        log.Contains("Error showing Ad Unit Rewarded_Android: NOT_READY - Placement Rewarded_Android is not ready."));
     EXPECT_EQ(coins.paid, 0);
 }
 

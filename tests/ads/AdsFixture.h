@@ -27,10 +27,10 @@ namespace ads_test {
 inline std::shared_ptr<AdsIDS> MakeAdIds(bool testAds) {
     auto ids = std::make_shared<AdsIDS>();
     ids->TestAds = testAds;
-    ids->production = {"sim-pub-1~1111111111", "sim-pub-1/2222222222", "sim-pub-1/3333333333",
-                       "sim-pub-1/4444444444", "sim-pub-1/5555555555"};
-    ids->samples = {"sim-pub-0~0000000000", "sim-pub-0/0000000001", "sim-pub-0/0000000002",
-                    "sim-pub-0/0000000003", "sim-pub-0/0000000004"};
+    ids->production = {"sim-pub-1~1111111111", "sim-pub-1/2222222222", "sim-pub-1/3333333333", "sim-pub-1/4444444444",
+                       "sim-pub-1/5555555555"};
+    ids->samples = {"sim-pub-0~0000000000", "sim-pub-0/0000000001", "sim-pub-0/0000000002", "sim-pub-0/0000000003",
+                    "sim-pub-0/0000000004"};
     ids->orvexGameId = "1234567";
     return ids;
 }

@@ -70,7 +70,8 @@ TEST_F(AdsFixture, AFaultyTextLeavesAdvertsDisabledAndSaysWhere) {
     };
     const Case cases[] = {
         {kGood + "bannerSize = 320\n", "Ad ids: line 18: unknown key \"bannerSize\""},
-        {Replace(kGood, "rewardedUnit = acct-1/4444444444\n", ""), "Ad ids: missing key \"rewardedUnit\" (none of the 16 lines sets it)"},
+        {Replace(kGood, "rewardedUnit = acct-1/4444444444\n", ""),
+         "Ad ids: missing key \"rewardedUnit\" (none of the 16 lines sets it)"},
         {Replace(kGood, "TestAds=false", "TestAds=yes"), "Ad ids: line 3: \"TestAds\" must be true or false"},
         {Replace(kGood, "acct-1~1111111111", "acct-1/1111111111"), "Ad ids: line 7: \"appId\" must be"},
         {Replace(kGood, "acct-1/2222222222", "acct-1/222"), "Ad ids: line 8: \"bannerUnit\" must be"},

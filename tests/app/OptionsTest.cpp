@@ -17,9 +17,9 @@ TEST(Options, DefaultsAreTheWindowAtHalfReferenceSize) {
 }
 
 TEST(Options, HeadlessValuesInBothSpellings) {
-    auto r = ParseOptions({"--headless", "--frames", "30", "--screen=720x1280", "--dpi", "320",
-                           "--safe-area", "0,80,720,1120", "--screenshot", "out.png", "--ads=nofill",
-                           "--scene", "GamePlayScene", "--case", "3", "--offline"});
+    auto r = ParseOptions({"--headless", "--frames", "30", "--screen=720x1280", "--dpi", "320", "--safe-area",
+                           "0,80,720,1120", "--screenshot", "out.png", "--ads=nofill", "--scene", "GamePlayScene",
+                           "--case", "3", "--offline"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -61,8 +61,7 @@ TEST(Options, BadInputGivesAClearMessage) {
          "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill) (got 'fill,')"},
         {{"--autoplay"}, "--autoplay runs only with --headless"},
         {{"--wobble"}, "unknown option '--wobble'"},
-        {{"--headless", "--safe-area", "0,0,1081,1920"},
-         "--safe-area 0,0,1081,1920 does not fit the 1080x1920 screen"},
+        {{"--headless", "--safe-area", "0,0,1081,1920"}, "--safe-area 0,0,1081,1920 does not fit the 1080x1920 screen"},
         {{"--headless", "--safe-area", "0,80,1080,1760", "--screen", "720x1280"},
          "--safe-area 0,80,1080,1760 does not fit the 720x1280 screen"},
         {{"--safe-area", "0,0,540,961"}, "--safe-area 0,0,540,961 does not fit the 540x960 screen"},

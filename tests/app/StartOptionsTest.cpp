@@ -39,7 +39,8 @@ TEST(StartOptions, AnUnknownSceneOrCaseIsRefusedAndNothingIsStored) {
         EXPECT_EQ(app::RunHeadless(o), s.exitCode) << what;
         engine::PreferenceStore stored(dir.path());
         if (s.storedCase) EXPECT_EQ(stored.GetInt("CaseSelect", -1), *s.storedCase) << what;
-        else EXPECT_FALSE(stored.HasKey("CaseSelect")) << what;
+        else
+            EXPECT_FALSE(stored.HasKey("CaseSelect")) << what;
     }
 }
 

@@ -136,7 +136,8 @@ TEST(SettingPopHandler, WithoutTheMusicObjectItSaysSoAndCarriesOn) {
     testing_support::TempDir dir;
     LogCapture log;
     SettingsScene s(dir.path(), {}, /*withMusic=*/false);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "SettingPopHandler: no \"BGSound\" music source; its volume is left alone"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "SettingPopHandler: no \"BGSound\" music source; its volume is left alone"));
     s.musicBtn->Press();
     EXPECT_EQ(s.Stored("Music"), 0);
     EXPECT_TRUE(SettingsScene::OffShown(s.musicBtn));

@@ -21,8 +21,8 @@ struct TwoScenes {
         auto build = [this](World& w) {
             managers.push_back(MakeSoundManager(w).manager);
             auto& bg = w.Create("BGSound");
-            music.push_back(&bg.Add<AudioSource>({.clip = decorate_test::TestClip("theme", 5), .loop = true,
-                                                  .playOnAwake = true}));
+            music.push_back(
+                &bg.Add<AudioSource>({.clip = decorate_test::TestClip("theme", 5), .loop = true, .playOnAwake = true}));
             bg.AddComponent<BgSoundController>();
         };
         world.AddScene("MainMenu", build);

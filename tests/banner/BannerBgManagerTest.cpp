@@ -188,7 +188,8 @@ TEST_F(BannerBgTest, SafeAreaIsAppliedOnChangeOnlyAndLogsConformedExtents) {
     world.screen().safeArea = {63, 0, 1800, 1080};
     world.Step();
     EXPECT_EQ(bg->lastSafeArea(), (Rect{63, 0, 1800, 1080}));
-    EXPECT_TRUE(log.Contains("New safe area applied to Backdrop: x=0, y=0, w=1920, h=1080 on full extents w=1920, h=1080"));
+    EXPECT_TRUE(
+        log.Contains("New safe area applied to Backdrop: x=0, y=0, w=1920, h=1080 on full extents w=1920, h=1080"));
     world.Step();
     EXPECT_EQ(applied(), 1);
 }

@@ -15,7 +15,9 @@ BrushImage SolidBrush(int w, int h, uint8_t alpha, int texW, int texH) {
 }
 
 TEST(BrushImageStamp, PlacementOriginTable) {
-    struct Case { int bw, bh, px, py, startX, startY; };
+    struct Case {
+        int bw, bh, px, py, startX, startY;
+    };
     // 100 x 80 canvas. The vertical offset uses half the width; the top clamp
     // is row 1; "reaches the far edge" already counts at equality.
     const Case cases[] = {
@@ -37,21 +39,24 @@ TEST(BrushImageStamp, PlacementOriginTable) {
 }
 
 TEST(BrushImageStamp, BlendStepTable) {
-    struct Case { uint8_t current, target, brushAlpha; float strength; uint8_t expected; };
+    struct Case {
+        uint8_t current, target, brushAlpha;
+        float strength;
+        uint8_t expected;
+    };
     const Case cases[] = {
-        {0, 255, 255, 0.01f, 6},      // 0.0255 * 255 = 6.5 -> 6
-        {216, 255, 255, 0.01f, 216},  // settles: 39 * 0.0255 < 1
-        {215, 255, 255, 0.01f, 216},
-        {255, 0, 255, 0.01f, 248},    // downwards: 255 - 6.5 = 248.5 -> 248
-        {100, 100, 255, 0.01f, 100},
-        {0, 200, 128, 0.01f, 2},      // f = 0.0128, 2.56 -> 2
-        {0, 255, 255, 0.392157f, 255},  // f = 1: straight to the target
-        {0, 255, 255, 1.0f, 255},     // f = 2.55 overshoots and is held at 255
-        {200, 0, 255, 1.0f, 0},       // and undershoots to 0
+        {0, 255, 255, 0.01f, 6},                                   // 0.0255 * 255 = 6.5 -> 6
+        {216, 255, 255, 0.01f, 216},                               // settles: 39 * 0.0255 < 1
+        {215, 255, 255, 0.01f, 216},   {255, 0, 255, 0.01f, 248},  // downwards: 255 - 6.5 = 248.5 -> 248
+        {100, 100, 255, 0.01f, 100},   {0, 200, 128, 0.01f, 2},    // f = 0.0128, 2.56 -> 2
+        {0, 255, 255, 0.392157f, 255},                             // f = 1: straight to the target
+        {0, 255, 255, 1.0f, 255},                                  // f = 2.55 overshoots and is held at 255
+        {200, 0, 255, 1.0f, 0},                                    // and undershoots to 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(BlendBrushAlpha(c.current, c.target, c.brushAlpha, c.strength), c.expected)
-            << int(c.current) << " -> " << int(c.target) << " brush " << int(c.brushAlpha) << " strength " << c.strength;
+            << int(c.current) << " -> " << int(c.target) << " brush " << int(c.brushAlpha) << " strength "
+            << c.strength;
 }
 
 TEST(BrushImageStamp, RepeatedStampsFromZeroSettleAt216) {
@@ -88,7 +93,11 @@ TEST(BrushImageStamp, WritesOnlyAlphaUnderTheBrushAndRespectsItsAlpha) {
 }
 
 TEST(BrushImageStamp, TransparentBrushOrLockedAreaChangesNothing) {
-    struct Case { uint8_t brushAlpha; bool useLockArea; bool withMask; };
+    struct Case {
+        uint8_t brushAlpha;
+        bool useLockArea;
+        bool withMask;
+    };
     for (Case c : {Case{0, false, false}, Case{255, true, true}, Case{255, true, false}}) {
         TestPicture pic(30, 30);
         const auto before = pic.pixels;

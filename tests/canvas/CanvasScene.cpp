@@ -43,8 +43,7 @@ AssetRef<Texture> SolidImage(int width, int height, Color32 c) {
     return t;
 }
 
-CanvasScene::CanvasScene(bool camera, bool eventSystem)
-    : worldPtr(std::make_unique<World>()), world(*worldPtr) {
+CanvasScene::CanvasScene(bool camera, bool eventSystem) : worldPtr(std::make_unique<World>()), world(*worldPtr) {
     Log::SetStderr(false);  // the capture keeps every line; the expected warnings need no echo
     if (camera) {
         GameObject& cam = world.Create("Main Camera", Vector3{0, 0, -10});

@@ -62,9 +62,18 @@ public:
     engine::Vector2 OffCanvas() const { return {20, 20}; }
 
     engine::Input& input() { return world.Service<engine::Input>(); }
-    void MouseDown(engine::Vector2 p) { input().PushMouseButton(0, true, p); world.Step(); }
-    void MouseMove(engine::Vector2 p) { input().PushMouseMove(p); world.Step(); }
-    void MouseUp(engine::Vector2 p) { input().PushMouseButton(0, false, p); world.Step(); }
+    void MouseDown(engine::Vector2 p) {
+        input().PushMouseButton(0, true, p);
+        world.Step();
+    }
+    void MouseMove(engine::Vector2 p) {
+        input().PushMouseMove(p);
+        world.Step();
+    }
+    void MouseUp(engine::Vector2 p) {
+        input().PushMouseButton(0, false, p);
+        world.Step();
+    }
     void Touch(int finger, engine::TouchPhase phase, engine::Vector2 p) {
         input().PushTouch(finger, phase, p);
         world.Step();

@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kW = 176, kH = 336;          // layer and case pictures
-constexpr Rect kBody{8, 8, 160, 320};      // the case outline, rounded by 40
+constexpr int kW = 176, kH = 336;           // layer and case pictures
+constexpr Rect kBody{8, 8, 160, 320};       // the case outline, rounded by 40
 const Color kBase{0.80f, 0.86f, 0.95f, 1};  // the blank case
 const Color kBackground{0.15f, 0.15f, 0.18f, 1};
 
@@ -38,13 +38,13 @@ TEST(CanvasStrokeScreenshot, MouseStrokeRevealsTheLayerInsideTheCaseOnly) {
     Camera::main(scene.world)->backgroundColor = kBackground;
     auto& render = scene.world.Service<RenderSystem>();
 
-    auto layer = CasePicture(Paint::Linear({0, 0}, {0, float(kH)}, {{0, {0.95f, 0.2f, 0.6f, 1}}, {1, {1, 0.6f, 0.1f, 1}}}));
+    auto layer = CasePicture(
+        Paint::Linear({0, 0}, {0, float(kH)}, {{0, {0.95f, 0.2f, 0.6f, 1}}, {1, {1, 0.6f, 0.1f, 1}}}));
     const Vector3 size{kW / 50.0f, kH / 50.0f, 1};
     auto& plain = scene.world.Create("Case");
     plain.Add<SpriteRenderer>({.sprite = Sprite::Create(CasePicture(Paint::Solid(kBase)), {}, {0.5f, 0.5f}, 50)});
-    PelmoMasking& canvas = scene.AddCanvas(
-        {.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255}, .brushSize = 14}, layer,
-        {.scale = size, .sortingOrder = 1});
+    PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255}, .brushSize = 14},
+                                           layer, {.scale = size, .sortingOrder = 1});
 
     scene.world.Step();
     EXPECT_EQ(PaintedCount(canvas), 0) << "the layer starts invisible";
@@ -53,7 +53,8 @@ TEST(CanvasStrokeScreenshot, MouseStrokeRevealsTheLayerInsideTheCaseOnly) {
     const int steps = 24;
     scene.MouseDown(scene.ScreenAt(canvas, 12, 324));
     for (int k = 1; k <= steps; ++k)
-        scene.MouseMove(scene.ScreenAt(canvas, 12 + (164 - 12) * k / float(steps), 324 - (324 - 12) * k / float(steps)));
+        scene.MouseMove(
+            scene.ScreenAt(canvas, 12 + (164 - 12) * k / float(steps), 324 - (324 - 12) * k / float(steps)));
     scene.MouseUp(scene.ScreenAt(canvas, 164, 12));
     scene.MouseDown(scene.ScreenAt(canvas, 0, 168));
     for (int k = 1; k <= steps; ++k) scene.MouseMove(scene.ScreenAt(canvas, 175.0f * k / steps, 168));

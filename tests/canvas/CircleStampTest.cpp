@@ -26,9 +26,12 @@ std::set<Cell> ReferenceCells(const CircleBrush& b, int x, int y, int w, int h) 
 }
 
 TEST(CircleStamp, RunsCoverExactlyTheCellsOfTheFlatLoop) {
-    struct Case { int size; int x, y; };
+    struct Case {
+        int size;
+        int x, y;
+    };
     // Centres inside, on the corners, across every edge and far outside.
-    const Case cases[] = {{1, 5, 5},   {2, 0, 0},    {3, 39, 29}, {7, 20, 15}, {24, 0, 0},  {24, 39, 29},
+    const Case cases[] = {{1, 5, 5},    {2, 0, 0},    {3, 39, 29},    {7, 20, 15},   {24, 0, 0},   {24, 39, 29},
                           {24, -10, 5}, {24, 50, 40}, {24, 100, 100}, {13, 20, -13}, {40, 20, 15}, {0, 5, 5}};
     for (const Case& c : cases) {
         CircleBrush b = CircleBrush::FromSize(c.size);
@@ -53,10 +56,12 @@ TEST(CircleStamp, Radius24ReachesOnePixelFurtherTowardsSmallerCoordinates) {
     for (size_t i = 3; i < pic.pixels.size(); i += 4) pic.pixels[i] = 0;
     PaintSurface s = pic.Surface();
     StampCircleAlpha(s, CircleBrush::FromSize(24), 100, 100, 200);
-    struct Probe { int x, y; bool painted; };
-    const Probe probes[] = {{76, 100, true},  {124, 100, false}, {123, 100, true}, {100, 76, true},
-                            {100, 124, false}, {100, 123, true}, {75, 100, false}, {83, 83, false},
-                            {100, 100, true},  {84, 84, true}};
+    struct Probe {
+        int x, y;
+        bool painted;
+    };
+    const Probe probes[] = {{76, 100, true},  {124, 100, false}, {123, 100, true}, {100, 76, true},  {100, 124, false},
+                            {100, 123, true}, {75, 100, false},  {83, 83, false},  {100, 100, true}, {84, 84, true}};
     for (const Probe& p : probes) EXPECT_EQ(pic.Alpha(p.x, p.y) == 200, p.painted) << p.x << "," << p.y;
     // Nothing outside columns and rows 76..123.
     for (int y = 0; y < 200; ++y)
@@ -70,7 +75,10 @@ TEST(CircleStamp, Radius24ReachesOnePixelFurtherTowardsSmallerCoordinates) {
 TEST(CircleStamp, TargetAlphaAndUntouchedColourBytes) {
     // Paint alpha 200 is written as is; 255 copies the clearing image's alpha.
     // Without a clearing image 255 stands for the clear colour's alpha.
-    struct Case { uint8_t paintAlpha; bool withClear; };
+    struct Case {
+        uint8_t paintAlpha;
+        bool withClear;
+    };
     for (Case c : {Case{200, true}, Case{0, true}, Case{255, true}, Case{255, false}}) {
         TestPicture pic(60, 60);
         const std::vector<uint8_t> before = pic.pixels;
@@ -154,8 +162,8 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
         for (int size : sizes) {
             const CircleBrush brush = CircleBrush::FromSize(size);
             const CircleSpans spans = CircleSpans::For(brush, width);
-            const std::pair<int, int> centres[] = {{width / 2, 150}, {3, 150}, {width - 2, 7}, {width / 2, 295},
-                                                   {-size / 2, -size / 2}};
+            const std::pair<int, int> centres[] = {
+                {width / 2, 150}, {3, 150}, {width - 2, 7}, {width / 2, 295}, {-size / 2, -size / 2}};
             for (auto [x, y] : centres)
                 for (uint8_t paintAlpha : {uint8_t(0), uint8_t(200), uint8_t(255)}) {
                     TestPicture pic(width, height);
@@ -172,8 +180,8 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
                     const auto before = int64_t(ClearCount(pic.pixels));
                     PaintSurface s = pic.Surface();
                     const int64_t delta = StampCircleAlpha(s, spans, x, y, paintAlpha);
-                    ASSERT_EQ(pic.pixels, expected) << "size " << size << " width " << width << " at " << x << ","
-                                                    << y << " alpha " << int(paintAlpha);
+                    ASSERT_EQ(pic.pixels, expected) << "size " << size << " width " << width << " at " << x << "," << y
+                                                    << " alpha " << int(paintAlpha);
                     ASSERT_EQ(delta, int64_t(ClearCount(pic.pixels)) - before) << "size " << size << " at " << x;
                 }
         }

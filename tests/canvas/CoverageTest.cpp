@@ -16,10 +16,17 @@ std::vector<uint8_t> Picture(size_t n, size_t painted, uint8_t alpha = 1) {
 }
 
 TEST(Coverage, ValueTable) {
-    struct Case { size_t pixels, painted; float expected; };
+    struct Case {
+        size_t pixels, painted;
+        float expected;
+    };
     const Case cases[] = {
-        {10000, 0, 100.0f}, {10000, 5000, 0.0f}, {10000, 10000, -100.0f},
-        {10000, 9000, -80.0f}, {10000, 2500, 50.0f}, {3, 1, 100.0f / 3.0f},
+        {10000, 0, 100.0f},
+        {10000, 5000, 0.0f},
+        {10000, 10000, -100.0f},
+        {10000, 9000, -80.0f},
+        {10000, 2500, 50.0f},
+        {3, 1, 100.0f / 3.0f},
         {1000 + 7, 500, CoverageValue(7, 1007 * 4)},  // tail shorter than a block
     };
     for (const Case& c : cases) {

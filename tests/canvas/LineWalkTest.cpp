@@ -17,7 +17,10 @@ Points Stamps(int x0, int y0, int x1, int y1, int cadence) {
 }
 
 TEST(LineWalk, CadenceTable) {
-    struct Case { int x0, y0, x1, y1, cadence; Points expected; };
+    struct Case {
+        int x0, y0, x1, y1, cadence;
+        Points expected;
+    };
     const Case cases[] = {
         {0, 0, 10, 3, 6, {{5, 1}, {10, 3}}},
         {5, 5, 5, 5, 6, {}},
@@ -54,8 +57,16 @@ TEST(LineWalk, StampsFallOnEveryCadencePlusOnePoint) {
 }
 
 TEST(LineWalk, TruncationTowardZero) {
-    struct Case { float v; int expected; };
-    for (Case c : {Case{2.9f, 2}, {-2.9f, -2}, {0.0f, 0}, {-0.5f, 0}, {std::nanf(""), 0}, {1e20f, 2147483647},
+    struct Case {
+        float v;
+        int expected;
+    };
+    for (Case c : {Case{2.9f, 2},
+                   {-2.9f, -2},
+                   {0.0f, 0},
+                   {-0.5f, 0},
+                   {std::nanf(""), 0},
+                   {1e20f, 2147483647},
                    {-1e20f, -2147483647 - 1}})
         EXPECT_EQ(TruncateToInt(c.v), c.expected) << c.v;
 }

@@ -53,7 +53,10 @@ TEST(CanvasCoverage, MeasuresOnThe30thStampOnly) {
 }
 
 TEST(CanvasCoverage, ValueTable) {
-    struct Case { int painted; float total; };
+    struct Case {
+        int painted;
+        float total;
+    };
     for (Case c : {Case{0, 100}, {5000, 0}, {10000, -100}, {9000, -80}, {2500, 50}, {1, 99.98f}}) {
         CanvasScene scene;
         PelmoMasking& canvas = Transparent100(scene);
@@ -64,13 +67,17 @@ TEST(CanvasCoverage, ValueTable) {
 }
 
 TEST(CanvasCoverage, CompletionCallTable) {
-    struct Case { const char* what; int painted; float complete; bool completed; std::vector<int> callsAfterRound; };
+    struct Case {
+        const char* what;
+        int painted;
+        float complete;
+        bool completed;
+        std::vector<int> callsAfterRound;
+    };
     // Three measurement rounds of 30 stamps each; the painted share only grows.
     const Case cases[] = {
-        {"below half", 4999, 0, false, {0, 0, 0}},
-        {"half reaches 0", 5000, 0, false, {1, 2, 3}},
-        {"-80 needs 90 %", 8999, -80, false, {0, 0, 0}},
-        {"-80 reached", 9000, -80, false, {1, 2, 3}},
+        {"below half", 4999, 0, false, {0, 0, 0}},          {"half reaches 0", 5000, 0, false, {1, 2, 3}},
+        {"-80 needs 90 %", 8999, -80, false, {0, 0, 0}},    {"-80 reached", 9000, -80, false, {1, 2, 3}},
         {"completed elsewhere", 10000, 0, true, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -104,7 +111,8 @@ public:
     void MaskingCompleteFun() override {
         StandInDriver::MaskingCompleteFun();
         if (startOver) watched->InitializeEverything();
-        else watched->ClearImageWithImage();
+        else
+            watched->ClearImageWithImage();
     }
 };
 
@@ -113,9 +121,9 @@ TEST(CanvasCoverage, DriverReactionLandsInTheMiddleOfTheStroke) {
         CanvasScene scene;
         auto& driver = scene.world.Create("Driver").Add<ReactingDriver>();
         driver.startOver = startOver;
-        PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 1},
-                                                .brushSize = 1, .Complete = 100},
-                                               PatternImage(80, 60));
+        PelmoMasking& canvas = scene.AddCanvas(
+            {.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 1}, .brushSize = 1, .Complete = 100},
+            PatternImage(80, 60));
         driver.watched = &canvas;
         canvas.SetBrushSize(1);  // a stamp on every point of a line
         // The 30th stamp of this 40-point line calls the driver; the line
@@ -138,9 +146,13 @@ TEST(CanvasCoverage, KeptCountMatchesAFullScanAfterEveryOperation) {
     CanvasScene scene;
     StandInDriver& driver = scene.AddDriver();
     auto brushImage = PatternImage(9, 7);
-    PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255},
-                                            .brushSize = 6, .brushAlphaStrength = 3, .drawMode = DrawMode::CustomBrush,
-                                            .customBrushes = {brushImage}, .Complete = 0},
+    PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true,
+                                            .paintColor = {0, 0, 0, 255},
+                                            .brushSize = 6,
+                                            .brushAlphaStrength = 3,
+                                            .drawMode = DrawMode::CustomBrush,
+                                            .customBrushes = {brushImage},
+                                            .Complete = 0},
                                            PatternImage(80, 60));
     driver.watched = &canvas;
     std::mt19937 random(7);
@@ -151,45 +163,71 @@ TEST(CanvasCoverage, KeptCountMatchesAFullScanAfterEveryOperation) {
         const int w = canvas.state().texWidth, h = canvas.state().texHeight;
         const uint8_t alphas[] = {0, 1, 200, 255};
         switch (pick(0, 13)) {
-        case 0:
-        case 1:
-        case 2:
-            last = "DrawCircle";
-            canvas.DrawCircle(pick(-10, w + 10), pick(-10, h + 10));
-            if (canvas.state().checkAlphaValue == 30) {
-                ++measured;
-                const auto& px = canvas.state().pixels;
-                ASSERT_FLOAT_EQ(canvas.TotalPainted, CoverageValue(AlphaBalance(px.data(), px.size()), px.size()))
-                    << "step " << step;
+            case 0:
+            case 1:
+            case 2:
+                last = "DrawCircle";
+                canvas.DrawCircle(pick(-10, w + 10), pick(-10, h + 10));
+                if (canvas.state().checkAlphaValue == 30) {
+                    ++measured;
+                    const auto& px = canvas.state().pixels;
+                    ASSERT_FLOAT_EQ(canvas.TotalPainted, CoverageValue(AlphaBalance(px.data(), px.size()), px.size()))
+                        << "step " << step;
+                }
+                break;
+            case 3:
+                last = "DrawLine";
+                canvas.DrawLine(pick(-5, w), pick(-5, h), pick(0, w + 5), pick(0, h + 5));
+                break;
+            case 4:
+                last = "DrawPoint(x, y)";
+                canvas.DrawPoint(pick(0, w - 1), pick(0, h - 1));
+                break;
+            case 5:
+                last = "DrawPoint(byte)";
+                canvas.DrawPoint(pick(0, w * h - 1) * 4);
+                break;
+            case 6:
+                last = "EraseWithImage";
+                canvas.EraseWithImage(pick(-5, w + 5), pick(-5, h + 5));
+                break;
+            case 7:
+                last = "SetPaintColor";
+                canvas.SetPaintColor({1, 2, 3, alphas[pick(0, 3)]});
+                break;
+            case 8:
+                last = "SetBrushSize";
+                canvas.SetBrushSize(pick(1, 30));
+                break;
+            case 9:
+                last = "brushSize written";
+                canvas.brushSize = pick(1, 12);
+                break;
+            case 10:
+                last = "brush-image stroke";
+                scene.MouseDown(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
+                scene.MouseMove(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
+                scene.MouseUp(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
+                break;
+            case 11: {
+                const int clear = pick(0, 2);
+                last = clear == 0 ? "ClearImage" : clear == 1 ? "ClearImageWithImage" : "ClearImageWithAlphaZero";
+                if (clear == 0) canvas.ClearImage();
+                else if (clear == 1)
+                    canvas.ClearImageWithImage();
+                else
+                    canvas.ClearImageWithAlphaZero();
+                break;
             }
-            break;
-        case 3: last = "DrawLine"; canvas.DrawLine(pick(-5, w), pick(-5, h), pick(0, w + 5), pick(0, h + 5)); break;
-        case 4: last = "DrawPoint(x, y)"; canvas.DrawPoint(pick(0, w - 1), pick(0, h - 1)); break;
-        case 5: last = "DrawPoint(byte)"; canvas.DrawPoint(pick(0, w * h - 1) * 4); break;
-        case 6: last = "EraseWithImage"; canvas.EraseWithImage(pick(-5, w + 5), pick(-5, h + 5)); break;
-        case 7: last = "SetPaintColor"; canvas.SetPaintColor({1, 2, 3, alphas[pick(0, 3)]}); break;
-        case 8: last = "SetBrushSize"; canvas.SetBrushSize(pick(1, 30)); break;
-        case 9: last = "brushSize written"; canvas.brushSize = pick(1, 12); break;
-        case 10:
-            last = "brush-image stroke";
-            scene.MouseDown(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
-            scene.MouseMove(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
-            scene.MouseUp(scene.ScreenAt(canvas, float(pick(0, w - 1)), float(pick(0, h - 1))));
-            break;
-        case 11: {
-            const int clear = pick(0, 2);
-            last = clear == 0 ? "ClearImage" : clear == 1 ? "ClearImageWithImage" : "ClearImageWithAlphaZero";
-            if (clear == 0) canvas.ClearImage();
-            else if (clear == 1) canvas.ClearImageWithImage();
-            else canvas.ClearImageWithAlphaZero();
-            break;
-        }
-        case 12:
-            if (pick(0, 20) != 0) continue;
-            last = "SetCanvasImage";
-            canvas.SetCanvasImage(PatternImage(pick(40, 90), pick(30, 70)));
-            break;
-        default: scene.world.Step(); last = "a frame"; break;
+            case 12:
+                if (pick(0, 20) != 0) continue;
+                last = "SetCanvasImage";
+                canvas.SetCanvasImage(PatternImage(pick(40, 90), pick(30, 70)));
+                break;
+            default:
+                scene.world.Step();
+                last = "a frame";
+                break;
         }
         const auto& px = canvas.state().pixels;
         ASSERT_EQ(canvas.state().clearAlphaPixels, int64_t(CountClearPixels(px.data(), px.size() / 4)))

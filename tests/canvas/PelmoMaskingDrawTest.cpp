@@ -13,8 +13,7 @@ struct LayerCanvas {
     CanvasScene scene;
     engine::AssetRef<engine::Texture> image = PatternImage(80, 60);
     PelmoMasking& canvas;
-    explicit LayerCanvas(PelmoMaskingProps props = {})
-        : canvas(scene.AddCanvas(WithLayerDefaults(props), image)) {}
+    explicit LayerCanvas(PelmoMaskingProps props = {}) : canvas(scene.AddCanvas(WithLayerDefaults(props), image)) {}
     static PelmoMaskingProps WithLayerDefaults(PelmoMaskingProps p) {
         p.isInitialAlphaZero = true;
         return p;
@@ -59,10 +58,12 @@ TEST(CanvasDraw, EraserRestoresTheClearingImageWithoutCounting) {
 
 TEST(CanvasDraw, PlainCanvasPaints255AndErasesToTheClearColour) {
     CanvasScene scene;
-    PelmoMasking& canvas = scene.AddCanvas(
-        {.paintColor = {0, 0, 0, 255}, .brushSize = 3, .overrideResolution = true, .overrideWidth = 20,
-         .overrideHeight = 20},
-        nullptr);
+    PelmoMasking& canvas = scene.AddCanvas({.paintColor = {0, 0, 0, 255},
+                                            .brushSize = 3,
+                                            .overrideResolution = true,
+                                            .overrideWidth = 20,
+                                            .overrideHeight = 20},
+                                           nullptr);
     canvas.ClearImageWithAlphaZero();
     canvas.DrawCircle(10, 10);
     EXPECT_EQ(AlphaAt(canvas, 10, 10), 255);
@@ -82,7 +83,9 @@ TEST(CanvasDraw, DrawPointWritesAllFourChannelsInsideOnly) {
 
     // Outside the picture: an error line, nothing written.
     const std::vector<uint8_t> before = p;
-    struct Case { int x, y; };
+    struct Case {
+        int x, y;
+    };
     for (Case c : {Case{80, 0}, {0, 60}, {-1, 5}, {5, -1}}) layer.canvas.DrawPoint(c.x, c.y);
     for (int pixel : {-4, 80 * 60 * 4 - 3, 80 * 60 * 4}) layer.canvas.DrawPoint(pixel);
     EXPECT_EQ(p, before);
@@ -90,10 +93,18 @@ TEST(CanvasDraw, DrawPointWritesAllFourChannelsInsideOnly) {
 }
 
 TEST(CanvasDraw, DrawLineCadenceOnTheCanvas) {
-    struct Case { int size; bool setSize; int x0, y0, x1, y1; int stamps; };
+    struct Case {
+        int size;
+        bool setSize;
+        int x0, y0, x1, y1;
+        int stamps;
+    };
     // With the template's size the cadence stays 6; SetBrushSize(1) makes it 0.
-    const Case cases[] = {{1, false, 5, 5, 5, 5, 0}, {1, true, 5, 5, 5, 5, 1}, {1, true, 10, 10, 17, 13, 11},
-                          {1, false, 10, 10, 40, 10, 4}, {1, false, 0, 0, 10, 3, 2}};
+    const Case cases[] = {{1, false, 5, 5, 5, 5, 0},
+                          {1, true, 5, 5, 5, 5, 1},
+                          {1, true, 10, 10, 17, 13, 11},
+                          {1, false, 10, 10, 40, 10, 4},
+                          {1, false, 0, 0, 10, 3, 2}};
     for (const Case& c : cases) {
         LayerCanvas layer({.paintColor = {0, 0, 0, 1}, .brushSize = c.size});
         if (c.setSize) layer.canvas.SetBrushSize(c.size);
@@ -121,12 +132,16 @@ TEST(CanvasDraw, SetUpLoadsTheBrushImageInCustomBrushMode) {
 }
 
 TEST(CanvasDraw, BadBrushSelectionIsReportedAndPaintsNothing) {
-    struct Case { int selected; std::vector<engine::AssetRef<engine::Texture>> brushes; };
-    const Case cases[] = {{0, {}}, {2, {SolidImage(4, 4, {0, 0, 0, 255})}}, {-1, {SolidImage(4, 4, {0, 0, 0, 255})}},
-                          {0, {nullptr}}};
+    struct Case {
+        int selected;
+        std::vector<engine::AssetRef<engine::Texture>> brushes;
+    };
+    const Case cases[] = {
+        {0, {}}, {2, {SolidImage(4, 4, {0, 0, 0, 255})}}, {-1, {SolidImage(4, 4, {0, 0, 0, 255})}}, {0, {nullptr}}};
     for (const Case& c : cases) {
         LayerCanvas layer({.drawMode = DrawMode::CustomBrush, .customBrushes = c.brushes, .selectedBrush = c.selected});
-        EXPECT_EQ(CountLogged(layer.scene.log, LogLevel::Error, "ReadCurrentCustomBrush: no brush image at selectedBrush"), 1)
+        EXPECT_EQ(
+            CountLogged(layer.scene.log, LogLevel::Error, "ReadCurrentCustomBrush: no brush image at selectedBrush"), 1)
             << c.selected;
         EXPECT_FALSE(layer.canvas.state().customBrush.loaded());
     }

@@ -23,8 +23,7 @@ namespace {
 struct StrokeScene {
     CanvasScene scene;
     PelmoMasking& canvas;
-    explicit StrokeScene(PelmoMaskingProps props = Stroke())
-        : canvas(scene.AddCanvas(props, PatternImage(200, 100))) {}
+    explicit StrokeScene(PelmoMaskingProps props = Stroke()) : canvas(scene.AddCanvas(props, PatternImage(200, 100))) {}
     static PelmoMaskingProps Stroke() {
         PelmoMaskingProps p;
         p.isInitialAlphaZero = true;
@@ -107,9 +106,9 @@ TEST(CanvasPointer, EachFingerKeepsItsOwnStroke) {
     s.scene.input().PushTouch(0, TouchPhase::Moved, s.At(30, 10));
     s.scene.input().PushTouch(3, TouchPhase::Moved, s.At(100, 60));
     s.scene.world.Step();
-    EXPECT_EQ(AlphaMap(s.canvas), s.Expect(Join(Join({{10, 10}, {100, 80}, {30, 10}, {100, 60}},
-                                                     LineStamps(10, 10, 30, 10)),
-                                                LineStamps(100, 80, 100, 60))));
+    EXPECT_EQ(AlphaMap(s.canvas),
+              s.Expect(Join(Join({{10, 10}, {100, 80}, {30, 10}, {100, 60}}, LineStamps(10, 10, 30, 10)),
+                            LineStamps(100, 80, 100, 60))));
 }
 
 TEST(CanvasPointer, FingerIdsBeyondTheSlotsAreIgnored) {
@@ -129,7 +128,8 @@ TEST(CanvasPointer, PressOverTheInterfacePaintsNothing) {
         s.scene.AddButtonAtScreenCentre();
         const Vector2 overButton = s.At(100, 50);  // the canvas centre is the screen centre
         if (touch) s.scene.Touch(0, TouchPhase::Began, overButton);
-        else s.scene.MouseDown(overButton);
+        else
+            s.scene.MouseDown(overButton);
         EXPECT_EQ(PaintedCount(s.canvas), 0) << (touch ? "touch" : "mouse");
         // Away from the button the same canvas paints.
         if (touch) {
@@ -202,7 +202,10 @@ TEST(CanvasPointer, StoppedCanvasNeitherPaintsNorUploads) {
 }
 
 TEST(CanvasPointer, UploadCadence) {
-    struct Case { bool realTime; int minUploads, maxUploads; };
+    struct Case {
+        bool realTime;
+        int minUploads, maxUploads;
+    };
     // One second of dragging at 60 frames a second.
     for (Case c : {Case{true, 60, 60}, Case{false, 8, 10}}) {
         PelmoMaskingProps p = StrokeScene::Stroke();
@@ -314,7 +317,8 @@ TEST(CanvasPointer, LineModeTable) {
         EXPECT_EQ(st.previewLineCircleEnd->transform().position(), s.canvas.PixelToWorld(tx, ty)) << c.what;
 
         if (c.touch) s.scene.Touch(0, TouchPhase::Ended, s.At(c.to.x, c.to.y));
-        else s.scene.MouseUp(s.At(c.to.x, c.to.y));
+        else
+            s.scene.MouseUp(s.At(c.to.x, c.to.y));
         if (c.touch) s.scene.world.Step();  // the release is seen once no finger is left
         s.reference.DrawLine(c.x0, c.y0, c.x1, c.y1);
         EXPECT_GT(PaintedCount(s.reference), 0) << c.what;
@@ -354,11 +358,16 @@ TEST(CanvasPointer, LinePreviewFollowsBrushAndColour) {
 TEST(CanvasPointer, SnapToGridAndPixelToWorld) {
     LineScene s(false, true);
     ASSERT_EQ(s.canvas.state().gridSize, 10);
-    struct Snap { int in, out; };
+    struct Snap {
+        int in, out;
+    };
     for (Snap c : {Snap{-7, 0}, {27, 20}, {0, 0}, {30, 30}, {-13, -10}, {299, 290}})
         EXPECT_EQ(s.canvas.SnapToGrid(c.in), c.out) << c.in;
     // Relative to the world origin, whatever the canvas position (0, 30).
-    struct World { int x, y; engine::Vector3 out; };
+    struct World {
+        int x, y;
+        engine::Vector3 out;
+    };
     for (World c : {World{0, 0, {-4, -2, 0}}, {150, 100, {0, 0, 0}}, {300, 200, {4, 2, 0}}, {75, 150, {-2, 1, 0}}})
         EXPECT_EQ(s.reference.PixelToWorld(c.x, c.y), c.out) << c.x << "," << c.y;
 }

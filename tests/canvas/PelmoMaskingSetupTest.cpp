@@ -58,7 +58,7 @@ TEST(CanvasSetUp, CodeDefaultsAndEditorGroups) {
         fields += int(g.fields.size());
     }
     EXPECT_EQ(headers, (std::vector<std::string>{"Mouse or Touch", "Brush Settings", "Options", "Custom Brushes",
-                                                  "Line Drawing", "Overrides"}));
+                                                 "Line Drawing", "Overrides"}));
     EXPECT_EQ(fields, 27);
 }
 
@@ -74,14 +74,35 @@ TEST(CanvasSetUp, TextureSizeTable) {
     };
     const Case cases[] = {
         {"image decides", true, false, 1024, 768, 1, 512, 1024, {}},
-        {"image beats override", true, true, 1024, 768, 1, 512, 1024,
+        {"image beats override",
+         true,
+         true,
+         1024,
+         768,
+         1,
+         512,
+         1024,
          {"overrideResolution is not used, when canvas texture is assiged to material"}},
         {"override", false, true, 300, 200, 1, 300, 200, {}},
         {"width 9000 -> 1 -> 4", false, true, 9000, 200, 1, 4, 200, {"Invalid overrideWidth:9000"}},
-        {"width 5000 -> 4096", false, true, 5000, 200, 1, 4096, 200,
+        {"width 5000 -> 4096",
+         false,
+         true,
+         5000,
+         200,
+         1,
+         4096,
+         200,
          {"overrideWidth or overrideWidth is invalid - clamping to 4 or 4096"}},
         {"height -5 -> 1 -> 4", false, true, 300, -5, 1, 300, 4, {"Invalid overrideHeight:-5"}},
-        {"scaler reset by override", false, true, 300, 200, 2, 300, 200,
+        {"scaler reset by override",
+         false,
+         true,
+         300,
+         200,
+         2,
+         300,
+         200,
          {"Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)"}},
         {"screen", false, false, 1024, 768, 1, 1080, 1920, {}},
         {"screen twice", false, false, 1024, 768, 2, 2160, 3840, {}},
@@ -132,7 +153,8 @@ TEST(CanvasSetUp, WakeMessagesWithLevelAndContext) {
     const Case expected[] = {
         {"GameObject EventSystem is missing from scene, will have problems with the UI", LogLevel::Error, true},
         {"MainCamera not founded, you must have 1 camera active & tagged as MainCamera", LogLevel::Error, true},
-        {"getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, getAreaSize might not work",
+        {"getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, getAreaSize might not "
+         "work",
          LogLevel::Warning, true},
         {"paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is", LogLevel::Warning, true},
         {"Invalid overrideWidth:-1", LogLevel::Warning, true},
@@ -197,8 +219,10 @@ TEST(CanvasSetUp, ImageCanvasStartsTransparentOverItsImage) {
 TEST(CanvasSetUp, ClearImageRestoresTheImageOrFillsWhite) {
     for (bool withImage : {true, false}) {
         CanvasScene scene;
-        PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 77},
-                                                .overrideResolution = !withImage, .overrideWidth = 30,
+        PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true,
+                                                .paintColor = {0, 0, 0, 77},
+                                                .overrideResolution = !withImage,
+                                                .overrideWidth = 30,
                                                 .overrideHeight = 20},
                                                withImage ? PatternImage(30, 20) : nullptr);
         canvas.DrawCircle(10, 10);
@@ -242,15 +266,23 @@ TEST(CanvasSetUp, PlainCanvasClearsWithImageOrAlphaZeroWithoutFailing) {
         ASSERT_EQ(canvas.state().pixels[at], at % 4 == 3 ? 0 : 255);
     canvas.ClearImageWithImage();
     EXPECT_EQ(canvas.state().pixels, std::vector<uint8_t>(12 * 6 * 4, 255));
-    EXPECT_TRUE(scene.log.Contains(LogLevel::Warning,
-                                   "ClearImageWithImage: the canvas has no clearing image, clearing to the clear colour"));
+    EXPECT_TRUE(scene.log.Contains(
+        LogLevel::Warning, "ClearImageWithImage: the canvas has no clearing image, clearing to the clear colour"));
 }
 
 TEST(CanvasSetUp, BrushValuesTable) {
-    struct Case { int size; int brush, x1, xx, x4, div4; };
+    struct Case {
+        int size;
+        int brush, x1, xx, x4, div4;
+    };
     const Case cases[] = {
-        {0, 1, 2, 1, 4, 0}, {1, 1, 2, 1, 4, 0}, {7, 7, 14, 49, 196, 1}, {24, 24, 48, 576, 2304, 6},
-        {999, 999, 1998, 998001, 3992004, 249}, {5000, 999, 1998, 998001, 3992004, 249}, {-3, 1, 2, 1, 4, 0},
+        {0, 1, 2, 1, 4, 0},
+        {1, 1, 2, 1, 4, 0},
+        {7, 7, 14, 49, 196, 1},
+        {24, 24, 48, 576, 2304, 6},
+        {999, 999, 1998, 998001, 3992004, 249},
+        {5000, 999, 1998, 998001, 3992004, 249},
+        {-3, 1, 2, 1, 4, 0},
     };
     CanvasScene scene;
     PelmoMasking& canvas = scene.AddCanvas({}, PatternImage(8, 8));
@@ -298,7 +330,9 @@ TEST(CanvasSetUp, ScreenSizeWithoutPixelsIsClampedNotAllocated) {
 }
 
 TEST(CanvasSetUp, GridSizeFollowsTheTextureWidth) {
-    struct Case { int resolution, gridSize; };
+    struct Case {
+        int resolution, gridSize;
+    };
     for (Case c : {Case{128, 4}, {10, 51}, {1000, 0}, {0, 0}}) {
         CanvasScene scene;
         PelmoMasking& canvas = scene.AddCanvas({.gridResolution = c.resolution}, PatternImage(512, 16));
@@ -343,8 +377,8 @@ TEST(CanvasSetUp, SecondSetUpStartsOverFromTheSameImage) {
 
 TEST(CanvasSetUp, SecondSetUpOfAPlainCanvasStaysPlain) {
     CanvasScene scene;
-    PelmoMasking& canvas =
-        scene.AddCanvas({.overrideResolution = true, .overrideWidth = 20, .overrideHeight = 10}, nullptr);
+    PelmoMasking& canvas = scene.AddCanvas({.overrideResolution = true, .overrideWidth = 20, .overrideHeight = 10},
+                                           nullptr);
     canvas.InitializeEverything();
     EXPECT_FALSE(canvas.state().usingClearingImage);
     EXPECT_TRUE(canvas.state().clearPixels.empty());
@@ -389,7 +423,10 @@ TEST(CanvasSetUp, SetBrushAlphaStrengthChangesNoStamp) {
 TEST(CanvasSetUp, DrawModeSetters) {
     CanvasScene scene;
     PelmoMasking& canvas = scene.AddCanvas({}, PatternImage(8, 8));
-    struct Case { void (PelmoMasking::*set)(); DrawMode mode; };
+    struct Case {
+        void (PelmoMasking::*set)();
+        DrawMode mode;
+    };
     const Case cases[] = {{&PelmoMasking::SetDrawModeShapes, DrawMode::CustomBrush},
                           {&PelmoMasking::SetDrawModeFill, DrawMode::FloodFill},
                           {&PelmoMasking::SetDrawModePattern, DrawMode::Pattern},

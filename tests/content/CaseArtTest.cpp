@@ -43,7 +43,8 @@ Samples SamplesOf(const content::art::CaseShape& s) {
     Samples out;
     const float w = content::kCaseTextureWidth, h = content::kCaseTextureHeight;
     out.outside = {{1.5f, 1.5f}, {w - 1.5f, 1.5f}, {1.5f, h - 1.5f}, {w - 1.5f, h - 1.5f}};
-    for (const auto& hole : s.holes) out.outside.push_back({hole.rect.x + hole.rect.width / 2, hole.rect.y + hole.rect.height / 2});
+    for (const auto& hole : s.holes)
+        out.outside.push_back({hole.rect.x + hole.rect.width / 2, hole.rect.y + hole.rect.height / 2});
     const engine::Rect& b = s.body;
     out.inside = {{b.x + b.width / 2, b.y + b.height / 2},
                   {b.x + b.width / 2, b.y + b.height - 30},
@@ -81,15 +82,18 @@ TEST(ArtCaseArt, EveryPictureIsPresentAndCaseSized) {
 }
 
 TEST(ArtCaseArt, LayersAreClearOutsideTheOutlineAndOpaqueInside) {
-    const LayerKind fullCoats[] = {LayerKind::Solid, LayerKind::Glitter, LayerKind::MixColor, LayerKind::Art, LayerKind::Texture};
+    const LayerKind fullCoats[] = {LayerKind::Solid, LayerKind::Glitter, LayerKind::MixColor, LayerKind::Art,
+                                   LayerKind::Texture};
     for (const CaseArt& c : AllCases()) {
         Samples s = SamplesOf(content::art::CaseShapeAt(c.index));
         for (int k = 0; k < content::kLayerKindCount; ++k)
             for (const SpriteRef& layer : c.Layers(LayerKind(k)))
-                for (Vector2 p : s.outside) EXPECT_EQ(AlphaAt(layer, p), 0) << layer->name << " at " << p.x << "," << p.y;
+                for (Vector2 p : s.outside)
+                    EXPECT_EQ(AlphaAt(layer, p), 0) << layer->name << " at " << p.x << "," << p.y;
         for (LayerKind kind : fullCoats)
             for (const SpriteRef& layer : c.Layers(kind))
-                for (Vector2 p : s.inside) EXPECT_EQ(AlphaAt(layer, p), 255) << layer->name << " at " << p.x << "," << p.y;
+                for (Vector2 p : s.inside)
+                    EXPECT_EQ(AlphaAt(layer, p), 255) << layer->name << " at " << p.x << "," << p.y;
     }
 }
 

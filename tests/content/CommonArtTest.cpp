@@ -104,8 +104,9 @@ TEST(ArtCommon, SizesAndPivotsAreWhatTheFieldsSay) {
 
 TEST(ArtCommon, SlicedFramesHaveBordersThatFit) {
     const content::UiArt& u = Art().ui;
-    for (const SpriteRef& s : {u.panel, u.itemBar, u.scroller, u.buttonGreen, u.buttonPink, u.buttonBlue, u.buttonOrange,
-                               u.buttonPurple, u.progressFrame, u.sliderTrack, u.sliderFill, u.handleFrame}) {
+    for (const SpriteRef& s :
+         {u.panel, u.itemBar, u.scroller, u.buttonGreen, u.buttonPink, u.buttonBlue, u.buttonOrange, u.buttonPurple,
+          u.progressFrame, u.sliderTrack, u.sliderFill, u.handleFrame}) {
         EXPECT_GT(s->border.left, 0) << s->name;
         EXPECT_LE(s->border.left + s->border.right, s->rect.width) << s->name;
         EXPECT_LE(s->border.bottom + s->border.top, s->rect.height) << s->name;

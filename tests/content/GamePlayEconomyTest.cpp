@@ -50,32 +50,32 @@ const std::string kGlitterLock = "Canvas/GlitterScroller/Viewport/Content/Glitte
 
 TEST(GamePlayEconomy, AColourBoughtWithCoinsStaysBought) {
     testing_support::TempDir data;
-  {
-    GamePlayFixture game({.caseIndex = 0, .dataDir = data.path()});
-    game.Begin();
-    Store(game).SetInt("CoinsEarned", 600);
-    GameObject& lock = game.At(kSolidLock);
-    EXPECT_TRUE(lock.activeSelf());
-    EXPECT_FALSE(game.At("Canvas/SolidScroller/Viewport/Content/Solid6").GetComponent<Button>()->interactable);
-    PressLock(game, "Canvas/SolidScroller", kSolidLock);
-    ASSERT_TRUE(game.At("Canvas/PurchasePanel").activeSelf());
-    game.hand.Tap(game.At("Canvas/PurchasePanel/Box/YesBtn"), "yes");
-    game.hand.Seconds(0.6);
-    EXPECT_EQ(Store(game).GetInt("CoinsEarned"), 100);
-    EXPECT_EQ(Store(game).GetInt("SolidCoinLock6"), 1);
-    EXPECT_FALSE(lock.activeSelf());
-    EXPECT_FALSE(game.At("Canvas/PurchasePanel").activeSelf());
-    EXPECT_EQ(game.At("Canvas/CoinsTxt").GetComponent<Text>()->text, "100");
+    {
+        GamePlayFixture game({.caseIndex = 0, .dataDir = data.path()});
+        game.Begin();
+        Store(game).SetInt("CoinsEarned", 600);
+        GameObject& lock = game.At(kSolidLock);
+        EXPECT_TRUE(lock.activeSelf());
+        EXPECT_FALSE(game.At("Canvas/SolidScroller/Viewport/Content/Solid6").GetComponent<Button>()->interactable);
+        PressLock(game, "Canvas/SolidScroller", kSolidLock);
+        ASSERT_TRUE(game.At("Canvas/PurchasePanel").activeSelf());
+        game.hand.Tap(game.At("Canvas/PurchasePanel/Box/YesBtn"), "yes");
+        game.hand.Seconds(0.6);
+        EXPECT_EQ(Store(game).GetInt("CoinsEarned"), 100);
+        EXPECT_EQ(Store(game).GetInt("SolidCoinLock6"), 1);
+        EXPECT_FALSE(lock.activeSelf());
+        EXPECT_FALSE(game.At("Canvas/PurchasePanel").activeSelf());
+        EXPECT_EQ(game.At("Canvas/CoinsTxt").GetComponent<Text>()->text, "100");
 
-    // Too dear now: the not-enough panel over the purchase panel, the game paused.
-    PressLock(game, "Canvas/ArtScroller", "Canvas/ArtScroller/Viewport/Content/Art5/ArtCoinLock5");
-    game.hand.Tap(game.At("Canvas/PurchasePanel/Box/YesBtn"), "yes");
-    game.hand.Seconds(0.6);
-    EXPECT_TRUE(game.At("Canvas/NotEnoughCoins").activeSelf());
-    EXPECT_EQ(game.world.time().timeScale, 0);
-    game.hand.Tap(game.At("Canvas/NotEnoughCoins/Box/OkBtn"), "ok");
-    EXPECT_EQ(game.world.time().timeScale, 1);
-  }
+        // Too dear now: the not-enough panel over the purchase panel, the game paused.
+        PressLock(game, "Canvas/ArtScroller", "Canvas/ArtScroller/Viewport/Content/Art5/ArtCoinLock5");
+        game.hand.Tap(game.At("Canvas/PurchasePanel/Box/YesBtn"), "yes");
+        game.hand.Seconds(0.6);
+        EXPECT_TRUE(game.At("Canvas/NotEnoughCoins").activeSelf());
+        EXPECT_EQ(game.world.time().timeScale, 0);
+        game.hand.Tap(game.At("Canvas/NotEnoughCoins/Box/OkBtn"), "ok");
+        EXPECT_EQ(game.world.time().timeScale, 1);
+    }
     GamePlayFixture next({.dataDir = data.path()});
     next.Begin();
     EXPECT_FALSE(next.At(kSolidLock).activeSelf());
@@ -146,17 +146,17 @@ TEST(GamePlayEconomy, TheDoubledCoinsOfAFinishedCaseArrivePanelClosed) {
 
 TEST(GamePlayEconomy, MusicSwitchedOffStaysOffInTheNextLaunch) {
     testing_support::TempDir data;
-  {
-    GamePlayFixture game({.caseIndex = 0, .dataDir = data.path()});
-    game.Begin();
-    game.hand.Tap(game.At("Canvas/SettingBtn"), "settings");
-    ASSERT_TRUE(game.At("Canvas/SettingPop").activeSelf());
-    game.hand.Tap(game.At("Canvas/SettingPop/Box/MusicBtn"), "music");
-    EXPECT_EQ(game.At("BGSound").GetComponent<AudioSource>()->volume, 0);
-    EXPECT_TRUE(game.At("Canvas/SettingPop/Box/MusicBtn/Off").activeSelf());
-    game.hand.Tap(game.At("Canvas/SettingPop/Box/CloseBtn"), "close");
-    EXPECT_FALSE(game.At("Canvas/SettingPop").activeSelf());
-  }
+    {
+        GamePlayFixture game({.caseIndex = 0, .dataDir = data.path()});
+        game.Begin();
+        game.hand.Tap(game.At("Canvas/SettingBtn"), "settings");
+        ASSERT_TRUE(game.At("Canvas/SettingPop").activeSelf());
+        game.hand.Tap(game.At("Canvas/SettingPop/Box/MusicBtn"), "music");
+        EXPECT_EQ(game.At("BGSound").GetComponent<AudioSource>()->volume, 0);
+        EXPECT_TRUE(game.At("Canvas/SettingPop/Box/MusicBtn/Off").activeSelf());
+        game.hand.Tap(game.At("Canvas/SettingPop/Box/CloseBtn"), "close");
+        EXPECT_FALSE(game.At("Canvas/SettingPop").activeSelf());
+    }
     GamePlayFixture next({.dataDir = data.path()});
     next.Begin();
     EXPECT_EQ(next.At("BGSound").GetComponent<AudioSource>()->volume, 0);

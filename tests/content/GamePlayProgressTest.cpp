@@ -26,9 +26,10 @@ TEST(GamePlayProgress, FollowsTheStepAtHandAndMarksEachStepDoneOnce) {
     progress.label = world.Create("Label").AddComponent<Text>();
     GameObject& washTick = world.Create("WashTick");
     GameObject& glueTick = world.Create("GlueTick");
-    progress.steps = {{.name = "Wash", .share = [&] { return wash; }, .mark = world.Create("WashMark"), .tick = washTick},
-                      {.name = "Glue", .share = [&] { return glue; }, .mark = world.Create("GlueMark"), .tick = glueTick},
-                      {.name = "Burn", .share = [&] { return burn; }}};
+    progress.steps = {
+        {.name = "Wash", .share = [&] { return wash; }, .mark = world.Create("WashMark"), .tick = washTick},
+        {.name = "Glue", .share = [&] { return glue; }, .mark = world.Create("GlueMark"), .tick = glueTick},
+        {.name = "Burn", .share = [&] { return burn; }}};
     world.Step();
     EXPECT_TRUE(meter.activeSelf());
     EXPECT_EQ(progress.label->text, "Wash");

@@ -51,8 +51,8 @@ TEST(GamePlayScene, SetsEveryDriverFieldTheGameNeeds) {
     EmptyFields fields;
     game.driver().Reflect(fields);
     // Filled during play, or pictures of the cases not chosen.
-    const std::set<std::string> runtime{"rotateObj",       "hangingEmpty",  "_glueInstant", "_solidInstant",
-                                        "_glitterInstant", "_mixColorInstant", "_artInstant", "_stickerInstant"};
+    const std::set<std::string> runtime{"rotateObj",       "hangingEmpty",     "_glueInstant", "_solidInstant",
+                                        "_glitterInstant", "_mixColorInstant", "_artInstant",  "_stickerInstant"};
     for (const std::string& name : fields.empty) {
         if (runtime.contains(name) || name.starts_with("_caseSelection[")) continue;
         ADD_FAILURE() << name << " is not set";
@@ -66,8 +66,7 @@ TEST(GamePlayScene, SetsEveryDriverFieldTheGameNeeds) {
     EXPECT_EQ(chosen.fullpatternTexture.size(), chosen.patternTexture.size());
     EXPECT_EQ(game.driver().textureSprite.size(), size_t(content::kTextureCount));
     EXPECT_GE(game.driver().PaintScroller.size(), 5u);
-    for (const LogLine& line : game.log.lines())
-        EXPECT_NE(line.level, LogLevel::Error) << "at start: " << line.text;
+    for (const LogLine& line : game.log.lines()) EXPECT_NE(line.level, LogLevel::Error) << "at start: " << line.text;
 }
 
 TEST(GamePlayScene, ObjectsCarryTheNamesTheComponentsLookFor) {
@@ -75,8 +74,8 @@ TEST(GamePlayScene, ObjectsCarryTheNamesTheComponentsLookFor) {
     game.Begin();
     PhoneCaseManagerScript& d = game.driver();
     // Each cleaning tool's hit area is its own child, known by name.
-    for (auto [tool, hit] : {std::pair{d.WaterSprayObj, "Sprayhit"}, {d.WaterDryrerObj, "TowelHit"},
-                             {d.HairDryrerObj, "DryerHit"}}) {
+    for (auto [tool, hit] :
+         {std::pair{d.WaterSprayObj, "Sprayhit"}, {d.WaterDryrerObj, "TowelHit"}, {d.HairDryrerObj, "DryerHit"}}) {
         ASSERT_TRUE(tool);
         EXPECT_NE(tool->GetComponent<DragObjects>(), nullptr) << tool->name();
         EXPECT_NE(tool->transform().Find(hit), nullptr) << tool->name() << " has no " << hit;

@@ -6,8 +6,8 @@
 #include "content/scenes/GamePlayTextureOverlay.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/gameplay/GamePlayFixture.h"
@@ -37,8 +37,11 @@ TEST(GamePlayTextureOverlay, DrawsTheFilledShareOverItsArea) {
     // Covers the middle half of the view (2 x 2 of 4 x 4 units).
     GameObject& holder = CreateUIObject(world, "TextureCase");
     GameObject& shown = CreateUIObject(world, "TextureImage", &holder.transform());
-    auto& picture = shown.Add<Image>({.sprite = Red(), .type = ImageType::Filled, .fillMethod = FillMethod::Vertical,
-                                      .fillOrigin = int(OriginVertical::Top), .fillAmount = 0.5f});
+    auto& picture = shown.Add<Image>({.sprite = Red(),
+                                      .type = ImageType::Filled,
+                                      .fillMethod = FillMethod::Vertical,
+                                      .fillOrigin = int(OriginVertical::Top),
+                                      .fillAmount = 0.5f});
     holder.Add<content::GamePlayTextureOverlay>({.size = {2, 2}});
     auto& frame = world.Service<RenderSystem>().framebuffer();
     world.Step();

@@ -77,6 +77,7 @@ TEST(MenuEconomy, TheCalendarOpensInTheMenuPaysThereAndOutlivesTheGameplayScene)
     EXPECT_TRUE(m.WindowOpen());
     EXPECT_TRUE(m.At("DailyRewards/DailyRewardsCanvas/Box/CloseBtn").activeSelf());
     EXPECT_FALSE(m.At("DailyRewards/DailyRewardsCanvas/Box/ClaimBtn").activeSelf());
-    EXPECT_EQ(m.At("DailyRewards/DailyRewardsCanvas/Box/TimeDue").GetComponent<Text>()->text.rfind("Come back in 23:59:", 0),
-              0u);
+    EXPECT_EQ(
+        m.At("DailyRewards/DailyRewardsCanvas/Box/TimeDue").GetComponent<Text>()->text.rfind("Come back in 23:59:", 0),
+        0u);
 }

@@ -21,7 +21,8 @@ TEST(SceneBanner, AScenesBannerAndBackdropLastAsLongAsTheScene) {
     content::InstallAdIds(world);
     GameObject& ads = content::MakeAdsManagerObject(world, true);
     auto* backdrop = ads.GetComponent<BannerBgManager>();
-    world.AddScene("WithBanner", [](World& w) { w.Create("Banner").AddComponent<SceneBanner>().position = AdPosition::Top; });
+    world.AddScene("WithBanner",
+                   [](World& w) { w.Create("Banner").AddComponent<SceneBanner>().position = AdPosition::Top; });
     world.AddScene("Plain", [](World& w) { w.Create("Nothing"); });
     world.LoadSceneNow("WithBanner");
     world.StepSeconds(0.5);

@@ -104,7 +104,8 @@ TEST(SoundBank, EveryBuildMakesTheSameClips) {
     for (size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE(first[i]->name);
         ASSERT_EQ(first[i]->samples(), second[i]->samples());
-        EXPECT_TRUE(std::equal(first[i]->floatData(), first[i]->floatData() + first[i]->samples() * first[i]->channels(),
+        EXPECT_TRUE(std::equal(first[i]->floatData(),
+                               first[i]->floatData() + first[i]->samples() * first[i]->channels(),
                                second[i]->floatData()));
     }
 }

@@ -55,8 +55,8 @@ public:
     engine::GameObject* nextButton = nullptr;      // the driver's nextBtn, Next of decorating and stickers
     engine::GameObject* charmNext = nullptr;       // the Next of the charm stage
     engine::GameObject* noThanks = nullptr;
-    engine::Text* panelShadowText = nullptr;       // the reward text's first child
-    engine::Text* balance = nullptr;               // the wallet's first label
+    engine::Text* panelShadowText = nullptr;  // the reward text's first child
+    engine::Text* balance = nullptr;          // the wallet's first label
 
     // The pictures of a case as the art library draws them.
     std::shared_ptr<const content::CaseArt> CaseArt(int caseIndex) const;
@@ -90,7 +90,7 @@ public:
     void Call(const std::string& operation, int index) { driver->gameObject().SendMessage(operation, index); }
 
     float OverlayAlpha() const;
-    float DryingAlpha() const;                       // the overlay's first child
+    float DryingAlpha() const;                                // the overlay's first child
     engine::GameObject& Hit(engine::GameObject& tool) const;  // the tool's hit-area child
     // Coins stored now.
     int StoredCoins();

@@ -47,7 +47,8 @@ TEST_F(Layers, TheGlueLayerIsTheFirstCanvasAndFollowsTheNozzle) {
     EXPECT_EQ(glue.transform().parent(), d->_caseSelection[0].casePos.get());
     EXPECT_EQ(glue.transform().localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(glue.transform().localScale(), Vector3(1, 1, 1));
-    EXPECT_EQ(glue.GetComponent<PelmoMasking>()->objectToFollow.get(), &d->SprayObj->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(glue.GetComponent<PelmoMasking>()->objectToFollow.get(),
+              &d->SprayObj->transform().GetChild(0)->gameObject());
     EXPECT_EQ(s.sounds.OneShots("scrolerItemClick"), 1);
     EXPECT_FALSE(d->colorCheck);  // glue is not a colour
 }

@@ -100,8 +100,7 @@ TEST_F(NextButton, TheSecondPressFixesEveryStickerAndStartsTheShow) {
     for (GameObject* sticker : {&kept, &removed}) {
         EXPECT_FALSE(sticker->transform().GetChild(0)->gameObject().activeSelf());
         EXPECT_TRUE(sticker->GetComponent<keyChainDrag>()->check);
-        EXPECT_EQ(sticker->GetComponent<SpriteRenderer>()->maskInteraction,
-                  SpriteMaskInteraction::VisibleInsideMask);
+        EXPECT_EQ(sticker->GetComponent<SpriteRenderer>()->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
     }
     EXPECT_EQ(kept.tag(), "Sticker");  // tags stay as they are
     EXPECT_FALSE(removed.activeSelf());

@@ -14,8 +14,8 @@ struct Dressed {
 
 Dressed LooksOf(DecorateFixture& s) {
     auto& d = *s.driver;
-    return {SpriteName(*d.simpleCase), d.simpleCase->GetComponent<SpriteMask>()->sprite->name,
-            SpriteName(*d.waterCase), SpriteName(*d.dustCase)};
+    return {SpriteName(*d.simpleCase), d.simpleCase->GetComponent<SpriteMask>()->sprite->name, SpriteName(*d.waterCase),
+            SpriteName(*d.dustCase)};
 }
 
 }  // namespace
@@ -26,7 +26,8 @@ TEST(SceneStart, DressesTheStoredCaseAndPublishesTheDriver) {
         int shown;
         bool warned;
     };
-    for (Case c : {Case{std::nullopt, 0, false}, Case{1, 1, false}, Case{content::kCaseCount - 1, content::kCaseCount - 1, false},
+    for (Case c : {Case{std::nullopt, 0, false}, Case{1, 1, false},
+                   Case{content::kCaseCount - 1, content::kCaseCount - 1, false},
                    // A stored index the catalogue does not hold shows the first case.
                    Case{content::kCaseCount, 0, true}, Case{-1, 0, true}}) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "none");
@@ -39,8 +40,9 @@ TEST(SceneStart, DressesTheStoredCaseAndPublishesTheDriver) {
         EXPECT_EQ(looks.water, art->water->name);
         EXPECT_EQ(looks.dust, art->dusty->name);
         EXPECT_EQ(s.driver->select, c.shown);
-        const std::string warning = "CaseSelect " + std::to_string(c.stored.value_or(0)) + " is not in the catalogue of " +
-                                    std::to_string(content::kCaseCount) + " cases; the first case is shown";
+        const std::string warning = "CaseSelect " + std::to_string(c.stored.value_or(0)) +
+                                    " is not in the catalogue of " + std::to_string(content::kCaseCount) +
+                                    " cases; the first case is shown";
         EXPECT_EQ(s.log.Contains(LogLevel::Warning, warning), c.warned);
         EXPECT_EQ(PhoneCaseManagerScript::instance.get(), s.driver);
         EXPECT_EQ(MaskingCompletionDriver::instance.get(), s.driver);
@@ -73,8 +75,7 @@ TEST(MainItemBar, ShowsOnlyTheChosenScrollerAndTheNextButton) {
     // A button index the bar does not hold hides them all and says so.
     s.driver->MainitemButtonPressed(9);
     for (int i = 0; i < n; ++i) EXPECT_FALSE(scrollers[i]->activeSelf()) << i;
-    EXPECT_TRUE(s.log.Contains(LogLevel::Error,
-                               "PaintScroller has no entry 9 (it holds " + std::to_string(n) + ")"));
+    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "PaintScroller has no entry 9 (it holds " + std::to_string(n) + ")"));
 }
 
 TEST(SceneStart, AMissingSceneReferenceIsNamedAndSkipped) {

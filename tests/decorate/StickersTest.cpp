@@ -187,8 +187,8 @@ TEST(MyButton, SendsItsMessageWithTheIntegerUnlessItIsMinusOne) {
         int parameter;
         std::string received;
     };
-    for (const Case& c : {Case{"WithIndex", 0, "WithIndex 0"}, Case{"WithIndex", 3, "WithIndex 3"},
-                          Case{"Plain", -1, "Plain"}}) {
+    for (const Case& c :
+         {Case{"WithIndex", 0, "WithIndex 0"}, Case{"WithIndex", 3, "WithIndex 3"}, Case{"Plain", -1, "Plain"}}) {
         button.methodName = c.method;
         button.parameterInt = c.parameter;
         receiver.calls.clear();

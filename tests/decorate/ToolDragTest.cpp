@@ -35,7 +35,7 @@ TEST(SlideIn, ADraggableEntersFromTheRightAndTakesPressesOnlyOnceArrived) {
     ASSERT_NE(collider, nullptr);
     EXPECT_FALSE(collider->enabled);
     EXPECT_GT(s.waterSpray->transform().position().x, 19);  // one frame into the slide from x = 20
-    s.PointerDown(s.Grip(*s.waterSpray));  // not yet: the collider is off
+    s.PointerDown(s.Grip(*s.waterSpray));                   // not yet: the collider is off
     EXPECT_EQ(s.sounds.Looping(), "");
     s.PointerUp(s.Grip(*s.waterSpray));
 

@@ -166,27 +166,33 @@ TEST(DailyRewards, TheStreakAfterAClaimFollowsTheHoursPassed) {
         EXPECT_EQ(s.c.rewards->availableReward, c.due);
         EXPECT_TRUE(log.Contains(LogLevel::Info, c.line));
         EXPECT_EQ(s.WindowOpen(), c.due > 0);
-        if (c.due > 0) { EXPECT_EQ(s.State(c.due), DailyRewardState::UNCLAIMED_AVAILABLE); }
+        if (c.due > 0) {
+            EXPECT_EQ(s.State(c.due), DailyRewardState::UNCLAIMED_AVAILABLE);
+        }
         // After a reset or a finished cycle no earlier card shows as claimed.
-        if (c.due == 1) { EXPECT_EQ(s.State(2), DailyRewardState::UNCLAIMED_UNAVAILABLE); }
-        if (c.due == 4) { EXPECT_EQ(s.State(3), DailyRewardState::CLAIMED); }
+        if (c.due == 1) {
+            EXPECT_EQ(s.State(2), DailyRewardState::UNCLAIMED_UNAVAILABLE);
+        }
+        if (c.due == 4) {
+            EXPECT_EQ(s.State(3), DailyRewardState::CLAIMED);
+        }
     }
 }
 
 TEST(DailyRewards, AnHourAfterAClaimTheCountdownRunsEverySecond) {
-  {
-    CalendarScene closed({{3, 1}});
-    closed.Load();
-    std::string atStart;
-    closed.c.rewards->onInitialize.AddListener([&](bool, std::string) { atStart = closed.c.timeDue->text; });
-    closed.world.Step();
-    EXPECT_FALSE(closed.WindowOpen());  // nothing due
-    EXPECT_EQ(atStart, "Come back in 23:00:00 for your next reward");
-    closed.Seconds(1);
-    EXPECT_EQ(closed.c.timeDue->text, "Come back in 22:59:58 for your next reward");
-    closed.Seconds(1);
-    EXPECT_EQ(closed.c.timeDue->text, "Come back in 22:59:57 for your next reward");
-  }
+    {
+        CalendarScene closed({{3, 1}});
+        closed.Load();
+        std::string atStart;
+        closed.c.rewards->onInitialize.AddListener([&](bool, std::string) { atStart = closed.c.timeDue->text; });
+        closed.world.Step();
+        EXPECT_FALSE(closed.WindowOpen());  // nothing due
+        EXPECT_EQ(atStart, "Come back in 23:00:00 for your next reward");
+        closed.Seconds(1);
+        EXPECT_EQ(closed.c.timeDue->text, "Come back in 22:59:58 for your next reward");
+        closed.Seconds(1);
+        EXPECT_EQ(closed.c.timeDue->text, "Come back in 22:59:57 for your next reward");
+    }
 
     CalendarScene kept({{3, 1}}, /*keepOpen=*/true);
     kept.Start();

@@ -34,7 +34,9 @@ struct Menu {
         game.world.Service<Application>().identifier = "com.studio.game";
         GameObject& canvas = CreateUIObject(game.world, "Canvas");
         canvas.AddComponent<Canvas>();
-        auto button = [&](const char* name) { return &CreateUIObject(game.world, name, &canvas.transform()).Add<Button>({}); };
+        auto button = [&](const char* name) {
+            return &CreateUIObject(game.world, name, &canvas.transform()).Add<Button>({});
+        };
         menu = &game.world.Create("MainMenu").AddComponent<MainMenu>();
         menu->rateUSBtn = *button("Rate");
         menu->moreGamesBtn = *button("More");

@@ -60,8 +60,7 @@ TEST(RateUsManagerTest, FailuresEndSilently) {
                           Case{ReviewFailure::None, true, 0}, Case{ReviewFailure::Launch, false, 1}}) {
         SCOPED_TRACE(ToString(c.failure));
         Prompt p(c.failure);
-        if (c.offline)
-            p.game.world.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
+        if (c.offline) p.game.world.Service<Application>().SetInternetReachability(NetworkReachability::NotReachable);
         p.game.world.StepSeconds(1);
         EXPECT_EQ(p.review().launches(), c.launches);
         EXPECT_FALSE(p.review().cardShown());

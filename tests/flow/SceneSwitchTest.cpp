@@ -3,6 +3,7 @@
 // overlays by reachability, the direct switch and the ignored second press.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "flow/BackKeyButton.h"
 #include "flow/LoadingSceneHandler.h"
 #include "flow/SceneManagerHandler.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/flow/FlowWorld.h"
-#include <cmath>
 
 using namespace engine;
 

@@ -113,7 +113,9 @@ LayerTable ParseLayerTable(const std::string& cmakeText) {
     return table;
 }
 
-std::string Violation::ToString() const { return file + ":" + std::to_string(line) + ": includes " + included + ": " + why; }
+std::string Violation::ToString() const {
+    return file + ":" + std::to_string(line) + ": includes " + included + ": " + why;
+}
 
 std::vector<Violation> FindViolations(const fs::path& root) {
     LayerTable table = ParseLayerTable(ReadFile(root / "CMakeLists.txt"));
@@ -149,7 +151,8 @@ std::vector<Violation> FindViolations(const fs::path& root) {
             std::string why = FixedRule(fromLayer, toLayer);
             if (why.empty() && toLayer != Layer::App) {
                 const Module* to = table.ModuleOf(target);
-                bool keysForGame = to && to->folder == kKeysFolder && (fromLayer == Layer::Game || fromLayer == Layer::Content);
+                bool keysForGame = to && to->folder == kKeysFolder &&
+                                   (fromLayer == Layer::Game || fromLayer == Layer::Content);
                 if (to && to != &from && !keysForGame && !allowed.count(to->target))
                     why = from.folder + " (" + from.target + ") does not link " + to->folder + " (" + to->target + ")";
             }

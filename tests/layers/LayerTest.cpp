@@ -74,10 +74,12 @@ TEST(Layers, EachWrongIncludeIsNamedWithItsFileAndLine) {
           "#include \"Core.h\"\n#include \"platform/render/Render.h\"\n#include \"flow/keys/Keys.h\"\n");
     Write(root, "flow/keys/Keys.h", "#pragma once\n");
     Write(root, "audio/Sound.h", "#include \"flow/keys/Keys.h\"\n#include \"platform/render/Render.h\"\n");
-    Write(root, "flow/Flow.cpp", "#include \"audio/Sound.h\"\n#include \"canvas/Canvas.h\"\n#include \"missing/Gen.h\"\n");
+    Write(root, "flow/Flow.cpp",
+          "#include \"audio/Sound.h\"\n#include \"canvas/Canvas.h\"\n#include \"missing/Gen.h\"\n");
     Write(root, "canvas/Canvas.h", "#pragma once\n");
     Write(root, "economy/Coins.cpp", "// one line\n  #  include \"content/Scene.h\"\n");
-    Write(root, "content/Scene.h", "#include \"flow/keys/Keys.h\"\n#include \"canvas/Canvas.h\"\n#include \"app/Main.h\"\n");
+    Write(root, "content/Scene.h",
+          "#include \"flow/keys/Keys.h\"\n#include \"canvas/Canvas.h\"\n#include \"app/Main.h\"\n");
     Write(root, "app/Main.h", "#include \"content/Scene.h\"\n");
 
     std::vector<std::string> found;

@@ -20,9 +20,7 @@ struct TestSounds {
     SoundManager* manager = nullptr;
     engine::AudioRecorder* recorder = nullptr;
 
-    int OneShots(const std::string& clip) const {
-        return recorder->Count(engine::AudioEventKind::PlayOneShot, clip);
-    }
+    int OneShots(const std::string& clip) const { return recorder->Count(engine::AudioEventKind::PlayOneShot, clip); }
     int LoopStarts(const std::string& clip) const { return recorder->Count(engine::AudioEventKind::Play, clip); }
     // The clip now looping, or "" when the loop source is idle.
     std::string Looping() const {

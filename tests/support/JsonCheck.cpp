@@ -60,7 +60,10 @@ private:
             Space();
             if (!Value(depth + 1)) return false;
             Space();
-            if (Peek() == ',') { ++pos_; continue; }
+            if (Peek() == ',') {
+                ++pos_;
+                continue;
+            }
             if (Peek() == '}') return ++pos_, true;
             return Fail("expected ',' or '}'");
         }
@@ -73,7 +76,10 @@ private:
             Space();
             if (!Value(depth + 1)) return false;
             Space();
-            if (Peek() == ',') { ++pos_; continue; }
+            if (Peek() == ',') {
+                ++pos_;
+                continue;
+            }
             if (Peek() == ']') return ++pos_, true;
             return Fail("expected ',' or ']'");
         }
@@ -114,7 +120,8 @@ private:
     bool Number() {
         if (Peek() == '-') ++pos_;
         if (Peek() == '0') ++pos_;
-        else if (!Digits()) return Fail("expected a value");
+        else if (!Digits())
+            return Fail("expected a value");
         if (Peek() == '.') {
             ++pos_;
             if (!Digits()) return Fail("bad fraction");

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     for (const auto& [key, value] : decoded.values) {
         out += (first ? "" : ",") + engine::json::Quote(key) + ":";
         if (const int32_t* i = std::get_if<int32_t>(&value)) out += std::to_string(*i);
-        else out += engine::json::Quote(std::get<std::string>(value));
+        else
+            out += engine::json::Quote(std::get<std::string>(value));
         first = false;
     }
     std::printf("%s}}\n", out.c_str());

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/art/kit/CairoKit.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 
@@ -72,7 +72,8 @@ void Flowers(cairo_t* cr, Vector2 s) {
                 Vector2 c{x + place.Range(-18, 18), y + place.Range(-18, 18)};
                 float r = place.Range(24, 38);
                 if (pass == 0) {
-                    for (int k = 0; k < 2; ++k) Leaf(cr, c, r * 1.5f, rnd.Range(0, 6.28f), k ? Hex(0x7BC67E) : Hex(0x5AAE6B));
+                    for (int k = 0; k < 2; ++k)
+                        Leaf(cr, c, r * 1.5f, rnd.Range(0, 6.28f), k ? Hex(0x7BC67E) : Hex(0x5AAE6B));
                 } else {
                     Daisy(cr, c, r, petals[rnd.Index(5)], hearts[rnd.Index(3)], rnd.Range(0, 1));
                 }
@@ -93,8 +94,8 @@ void PalmTree(cairo_t* cr, Vector2 base, float h, bool leanLeft) {
     cairo_curve_to(cr, base.x + lean * h * 0.1f, base.y - h * 0.5f, base.x + lean * h * 0.25f, base.y - h * 0.8f,
                    base.x + lean * h * 0.3f, base.y - h);
     cairo_line_to(cr, base.x + lean * h * 0.3f + 6, base.y - h + 4);
-    cairo_curve_to(cr, base.x + lean * h * 0.27f + 4, base.y - h * 0.8f, base.x + lean * h * 0.12f + 6, base.y - h * 0.5f,
-                   base.x + 8, base.y);
+    cairo_curve_to(cr, base.x + lean * h * 0.27f + 4, base.y - h * 0.8f, base.x + lean * h * 0.12f + 6,
+                   base.y - h * 0.5f, base.x + 8, base.y);
     Fill(cr, ink);
     Vector2 top{base.x + lean * h * 0.3f + 3, base.y - h};
     for (int i = 0; i < 6; ++i) {
@@ -167,15 +168,18 @@ void Galaxy(cairo_t* cr, Vector2 s) {
     SetLinear(cr, {0, 0}, {s.x, s.y}, {{0, Hex(0x120B2E)}, {0.5f, Hex(0x1B1250)}, {1, Hex(0x0A0820)}});
     cairo_paint(cr);
     // Nebula clouds of noise in pink, violet and teal.
-    RasterFill(cr, [s](float x, float y) {
-        float n = Fbm(x / 120, y / 120, 81, 5);
-        float m = Fbm(x / 70 + 3, y / 70, 82, 4);
-        float band = std::exp(-std::pow((x / s.x - 0.5f - (y / s.y - 0.5f) * 0.6f) * 3.2f, 2.0f));
-        float glow = std::clamp((n - 0.35f) * 2.4f, 0.0f, 1.0f) * (0.35f + 0.65f * band);
-        Color tint = Mix(Hex(0xE0489C), Hex(0x6B4CFF), m);
-        tint = Mix(tint, Hex(0x2FD3E0), std::clamp((m - 0.6f) * 2.5f, 0.0f, 1.0f));
-        return Color{tint.r, tint.g, tint.b, 0.75f * glow};
-    }, 3);
+    RasterFill(
+        cr,
+        [s](float x, float y) {
+            float n = Fbm(x / 120, y / 120, 81, 5);
+            float m = Fbm(x / 70 + 3, y / 70, 82, 4);
+            float band = std::exp(-std::pow((x / s.x - 0.5f - (y / s.y - 0.5f) * 0.6f) * 3.2f, 2.0f));
+            float glow = std::clamp((n - 0.35f) * 2.4f, 0.0f, 1.0f) * (0.35f + 0.65f * band);
+            Color tint = Mix(Hex(0xE0489C), Hex(0x6B4CFF), m);
+            tint = Mix(tint, Hex(0x2FD3E0), std::clamp((m - 0.6f) * 2.5f, 0.0f, 1.0f));
+            return Color{tint.r, tint.g, tint.b, 0.75f * glow};
+        },
+        3);
     Scatter rnd(83);
     for (int i = 0; i < 320; ++i) {
         cairo_new_path(cr);
@@ -203,7 +207,8 @@ void Galaxy(cairo_t* cr, Vector2 s) {
         cairo_scale(cr, 1, 0.28);
         cairo_new_path(cr);
         if (front) cairo_arc(cr, 0, 0, pr * 1.75f, 0, engine::kPi);
-        else cairo_arc(cr, 0, 0, pr * 1.75f, engine::kPi, 2 * engine::kPi);
+        else
+            cairo_arc(cr, 0, 0, pr * 1.75f, engine::kPi, 2 * engine::kPi);
         cairo_restore(cr);
         SetColor(cr, Hex(0xFFD9A0, 0.9f));
         cairo_set_line_width(cr, pr * 0.18f);
@@ -212,7 +217,8 @@ void Galaxy(cairo_t* cr, Vector2 s) {
     ring(false);
     cairo_new_path(cr);
     CirclePath(cr, p, pr);
-    SetRadial(cr, {p.x - pr * 0.4f, p.y - pr * 0.4f}, pr * 0.1f, p, pr, {{0, Hex(0xFFB0D0)}, {0.6f, Hex(0xC05BA8)}, {1, Hex(0x5A2A7A)}});
+    SetRadial(cr, {p.x - pr * 0.4f, p.y - pr * 0.4f}, pr * 0.1f, p, pr,
+              {{0, Hex(0xFFB0D0)}, {0.6f, Hex(0xC05BA8)}, {1, Hex(0x5A2A7A)}});
     cairo_fill(cr);
     ring(true);
     Vector2 m{s.x * 0.25f, s.y * 0.72f};
@@ -226,16 +232,20 @@ void WaveBand(cairo_t* cr, Vector2 s, float y, float amp, float len, float phase
     cairo_new_path(cr);
     cairo_move_to(cr, -10, s.y + 10);
     for (float x = -10; x <= s.x + 10; x += 6)
-        cairo_line_to(cr, x, y + amp * std::sin((x / len + phase) * 2 * engine::kPi) + amp * 0.35f * std::sin((x / len * 2.3f + phase) * 2 * engine::kPi));
+        cairo_line_to(cr, x,
+                      y + amp * std::sin((x / len + phase) * 2 * engine::kPi) +
+                          amp * 0.35f * std::sin((x / len * 2.3f + phase) * 2 * engine::kPi));
     cairo_line_to(cr, s.x + 10, s.y + 10);
     cairo_close_path(cr);
     SetLinear(cr, {0, y - amp}, {0, y + 120}, {{0, top}, {1, bottom}});
     cairo_fill_preserve(cr);
     cairo_new_path(cr);
     for (float x = -10; x <= s.x + 10; x += 6) {
-        float yy = y + amp * std::sin((x / len + phase) * 2 * engine::kPi) + amp * 0.35f * std::sin((x / len * 2.3f + phase) * 2 * engine::kPi);
+        float yy = y + amp * std::sin((x / len + phase) * 2 * engine::kPi) +
+                   amp * 0.35f * std::sin((x / len * 2.3f + phase) * 2 * engine::kPi);
         if (x == -10) cairo_move_to(cr, x, yy);
-        else cairo_line_to(cr, x, yy);
+        else
+            cairo_line_to(cr, x, yy);
     }
     SetColor(cr, {1, 1, 1, 0.85f});
     cairo_set_line_width(cr, 4);
@@ -249,7 +259,8 @@ void Waves(cairo_t* cr, Vector2 s) {
     cairo_new_path(cr);
     CirclePath(cr, {s.x * 0.72f, s.y * 0.11f}, s.x * 0.1f);
     Fill(cr, Hex(0xFF8A6B));
-    const Color tops[] = {Hex(0xBDEBFF), Hex(0x8ED8F8), Hex(0x5BBCEB), Hex(0x3597D6), Hex(0x2376BF), Hex(0x1B5AA0), Hex(0x15427E)};
+    const Color tops[] = {Hex(0xBDEBFF), Hex(0x8ED8F8), Hex(0x5BBCEB), Hex(0x3597D6),
+                          Hex(0x2376BF), Hex(0x1B5AA0), Hex(0x15427E)};
     for (int i = 0; i < 7; ++i) {
         float y = s.y * 0.2f + i * s.y * 0.12f;
         WaveBand(cr, s, y, 12 + i * 2.5f, s.x * (0.55f + 0.05f * (i % 3)), i * 0.37f, tops[i], Darker(tops[i], 0.25f));
@@ -289,10 +300,13 @@ void Hearts(cairo_t* cr, Vector2 s) {
 }
 
 void Leopard(cairo_t* cr, Vector2 s) {
-    RasterFill(cr, [](float x, float y) {
-        float n = Fbm(x / 140, y / 140, 111, 3);
-        return Mix(Hex(0xE9B872), Hex(0xC98B45), n);
-    }, 4);
+    RasterFill(
+        cr,
+        [](float x, float y) {
+            float n = Fbm(x / 140, y / 140, 111, 3);
+            return Mix(Hex(0xE9B872), Hex(0xC98B45), n);
+        },
+        4);
     Scatter rnd(112);
     for (float y = -20; y < s.y + 40; y += 58)
         for (float x = (int(y / 58) % 2) * 30.0f - 20; x < s.x + 40; x += 62) {
@@ -311,7 +325,8 @@ void Leopard(cairo_t* cr, Vector2 s) {
             int blots = 4 + rnd.Index(2);
             float start = rnd.Range(0, 6.28f);
             for (int k = 0; k < blots; ++k) {
-                float a0 = start + k * 2 * engine::kPi / blots, a1 = a0 + 2 * engine::kPi / blots * rnd.Range(0.55f, 0.8f);
+                float a0 = start + k * 2 * engine::kPi / blots,
+                      a1 = a0 + 2 * engine::kPi / blots * rnd.Range(0.55f, 0.8f);
                 cairo_new_path(cr);
                 cairo_save(cr);
                 cairo_translate(cr, c.x, c.y);

@@ -2,9 +2,9 @@
 
 #include <cairo.h>
 
-#include "content/art/kit/CairoKit.h"
 #include "content/art/cases/CaseLooks.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/CairoKit.h"
 #include "content/art/kit/ParallelDraw.h"
 #include "content/art/kit/SpriteMaking.h"
 #include "decorate/CaseIndex.h"
@@ -40,11 +40,14 @@ SpriteRef LayerSprite(const CaseShape& s, int caseIndex, LayerKind kind, int ind
     std::string name = "case" + std::to_string(caseIndex) + "-" + LayerKindName(kind) + "-" + std::to_string(index);
     bool decal = kind == LayerKind::PatternDropped || kind == LayerKind::PatternBurnt;
     float ppu = kind == LayerKind::Texture ? kCaseCanvasPixelsPerUnit : kCasePixelsPerUnit;
-    return CaseSprite(name, [&](cairo_t* cr) {
-        ClipToCaseBody(cr, s);
-        DrawDesign(cr, kind, index, kFrame);
-        if (!decal) RimShading(cr, s);
-    }, ppu);
+    return CaseSprite(
+        name,
+        [&](cairo_t* cr) {
+            ClipToCaseBody(cr, s);
+            DrawDesign(cr, kind, index, kFrame);
+            if (!decal) RimShading(cr, s);
+        },
+        ppu);
 }
 
 }  // namespace
@@ -75,7 +78,8 @@ CaseArt DrawCaseArt(int caseIndex) {
     // Every picture is one job: the looks first, then each layer kind in order.
     ArtJobs jobs;
     auto look = [&](SpriteRef& out, const char* name, void (*draw)(cairo_t*, const CaseShape&)) {
-        jobs.push_back({&out, [&s, draw, name = prefix + name] { return CaseSprite(name, [&](cairo_t* cr) { draw(cr, s); }); }});
+        jobs.push_back(
+            {&out, [&s, draw, name = prefix + name] { return CaseSprite(name, [&](cairo_t* cr) { draw(cr, s); }); }});
     };
     look(a.plain, "plain", DrawPlainCase);
     look(a.camera, "camera", DrawCameraModule);
@@ -101,10 +105,13 @@ CaseArt DrawCaseArt(int caseIndex) {
 SpriteRef DrawCasePreview(int caseIndex) {
     caseIndex = CheckedCase(caseIndex);
     const CaseShape& s = CaseShapeAt(caseIndex);
-    return CaseSprite("case" + std::to_string(caseIndex) + "-preview", [&](cairo_t* cr) {
-        DrawCameraModule(cr, s);
-        DrawPlainCase(cr, s);
-    }, kCaseCanvasPixelsPerUnit);
+    return CaseSprite(
+        "case" + std::to_string(caseIndex) + "-preview",
+        [&](cairo_t* cr) {
+            DrawCameraModule(cr, s);
+            DrawPlainCase(cr, s);
+        },
+        kCaseCanvasPixelsPerUnit);
 }
 
 }  // namespace content

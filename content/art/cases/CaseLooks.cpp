@@ -30,7 +30,9 @@ void Drop(cairo_t* cr, Vector2 c, float r, float alpha) {
     cairo_fill(cr);
     EllipsePath(cr, b);
     SetRadial(cr, {c.x - r * 0.3f, c.y - r * 0.4f}, r * 0.1f, {c.x, c.y}, r * 1.2f,
-              {{0, {1, 1, 1, 0.55f * alpha}}, {0.55f, {0.78f, 0.9f, 1, 0.28f * alpha}}, {1, {0.45f, 0.68f, 0.9f, 0.5f * alpha}}});
+              {{0, {1, 1, 1, 0.55f * alpha}},
+               {0.55f, {0.78f, 0.9f, 1, 0.28f * alpha}},
+               {1, {0.45f, 0.68f, 0.9f, 0.5f * alpha}}});
     cairo_fill(cr);
     EllipsePath(cr, {c.x - r * 0.55f, c.y - r * 0.7f, r * 0.5f, r * 0.38f});
     SetColor(cr, {1, 1, 1, 0.9f * alpha});
@@ -57,8 +59,10 @@ void Streaks(cairo_t* cr, const CaseShape& s, uint32_t seed) {
         float w = rnd.Range(3, 7);
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + rnd.Range(-8, 8), y + len * 0.3f, x + rnd.Range(-10, 10), y + len * 0.7f, x + rnd.Range(-6, 6), y + len);
-        SetLinear(cr, {x, y}, {x, y + len}, {{0, {1, 1, 1, 0}}, {0.6f, {0.85f, 0.95f, 1, 0.45f}}, {1, {0.7f, 0.85f, 1, 0.7f}}});
+        cairo_curve_to(cr, x + rnd.Range(-8, 8), y + len * 0.3f, x + rnd.Range(-10, 10), y + len * 0.7f,
+                       x + rnd.Range(-6, 6), y + len);
+        SetLinear(cr, {x, y}, {x, y + len},
+                  {{0, {1, 1, 1, 0}}, {0.6f, {0.85f, 0.95f, 1, 0.45f}}, {1, {0.7f, 0.85f, 1, 0.7f}}});
         cairo_set_line_width(cr, w);
         cairo_stroke(cr);
         Drop(cr, {x, y + len}, w * 1.3f, 0.9f);
@@ -76,11 +80,14 @@ void Coat(cairo_t* cr, const CaseShape& s, Stops stops) {
 
 // Bands of light where a wet or sticky coat catches it: folded noise.
 void LightBands(cairo_t* cr, uint32_t seed, float scale, float frequency, float sharpness, float alpha) {
-    RasterFill(cr, [=](float x, float y) {
-        float n = Fbm(x / scale, y / scale, seed, 3);
-        float band = std::pow(std::max(0.0f, std::sin(n * frequency)), sharpness);
-        return Color{1, 1, 1, alpha * band};
-    }, 3);
+    RasterFill(
+        cr,
+        [=](float x, float y) {
+            float n = Fbm(x / scale, y / scale, seed, 3);
+            float band = std::pow(std::max(0.0f, std::sin(n * frequency)), sharpness);
+            return Color{1, 1, 1, alpha * band};
+        },
+        3);
 }
 
 }  // namespace
@@ -100,7 +107,8 @@ void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     for (Rect key : {Rect{b.x + b.width - 7, b.y + 150, 10, 70}, Rect{b.x + b.width - 7, b.y + 240, 10, 110}}) {
         cairo_new_path(cr);
         RoundedRectPath(cr, key, 5);
-        SetLinear(cr, {key.x, 0}, {key.x + key.width, 0}, {{0, WithAlpha(Darker(s.tint, 0.3f), 0.5f)}, {1, {1, 1, 1, 0.6f}}});
+        SetLinear(cr, {key.x, 0}, {key.x + key.width, 0},
+                  {{0, WithAlpha(Darker(s.tint, 0.3f), 0.5f)}, {1, {1, 1, 1, 0.6f}}});
         cairo_fill(cr);
     }
     // Bezels round the cut-outs.
@@ -140,7 +148,8 @@ void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
         SoftShadow(cr, [c, r](cairo_t* g) { CirclePath(g, c, r + 4); }, 6, {0, 3}, {0, 0, 0, 0.5f});
         cairo_new_path(cr);
         CirclePath(cr, c, r + 4);
-        SetLinear(cr, {c.x - r, c.y - r}, {c.x + r, c.y + r}, {{0, Hex(0xD9D6E0)}, {0.5f, Hex(0x7D7889)}, {1, Hex(0xC8C4D2)}});
+        SetLinear(cr, {c.x - r, c.y - r}, {c.x + r, c.y + r},
+                  {{0, Hex(0xD9D6E0)}, {0.5f, Hex(0x7D7889)}, {1, Hex(0xC8C4D2)}});
         cairo_fill(cr);
         cairo_new_path(cr);
         CirclePath(cr, c, r);
@@ -169,7 +178,8 @@ void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
 
 void DrawWaterFilm(cairo_t* cr, const CaseShape& s) {
     cairo_save(cr);
-    Coat(cr, s, {{0, {0.72f, 0.88f, 1, 0.42f}}, {0.5f, {0.55f, 0.78f, 0.98f, 0.32f}}, {1, {0.45f, 0.7f, 0.95f, 0.45f}}});
+    Coat(cr, s,
+         {{0, {0.72f, 0.88f, 1, 0.42f}}, {0.5f, {0.55f, 0.78f, 0.98f, 0.32f}}, {1, {0.45f, 0.7f, 0.95f, 0.45f}}});
     LightBands(cr, 77, 60, 18, 8, 0.22f);  // ripples across the film
     Streaks(cr, s, 11);
     Drops(cr, s, 12, 70, 3, 11, 1);
@@ -183,7 +193,8 @@ void DrawWaterDrops(cairo_t* cr, const CaseShape& s) {
     // Soap bubbles.
     Scatter rnd(22);
     for (int i = 0; i < 10; ++i) {
-        Vector2 c{rnd.Range(s.body.x + 20, s.body.x + s.body.width - 20), rnd.Range(s.body.y + 200, s.body.y + s.body.height - 20)};
+        Vector2 c{rnd.Range(s.body.x + 20, s.body.x + s.body.width - 20),
+                  rnd.Range(s.body.y + 200, s.body.y + s.body.height - 20)};
         SoapBubble(cr, c, rnd.Range(8, 22));
     }
     cairo_restore(cr);
@@ -199,12 +210,16 @@ void DrawDustyCase(cairo_t* cr, const CaseShape& s) {
     cairo_save(cr);
     ClipToCaseBody(cr, s);
     // A patchy haze of dust.
-    RasterFill(cr, [](float x, float y) {
-        float n = Fbm(x / 90, y / 90, 5, 4);
-        float patch = std::clamp((n - 0.35f) * 2.2f, 0.0f, 1.0f);
-        float grain = Hash01(int(x / 2), int(y / 2), 6);
-        return Color{0.55f + 0.1f * grain, 0.52f + 0.08f * grain, 0.48f, 0.16f + 0.42f * patch * (0.7f + 0.3f * grain)};
-    }, 3);
+    RasterFill(
+        cr,
+        [](float x, float y) {
+            float n = Fbm(x / 90, y / 90, 5, 4);
+            float patch = std::clamp((n - 0.35f) * 2.2f, 0.0f, 1.0f);
+            float grain = Hash01(int(x / 2), int(y / 2), 6);
+            return Color{0.55f + 0.1f * grain, 0.52f + 0.08f * grain, 0.48f,
+                         0.16f + 0.42f * patch * (0.7f + 0.3f * grain)};
+        },
+        3);
     Scatter rnd(7);
     // Specks and bits of lint.
     for (int i = 0; i < 140; ++i) {
@@ -216,10 +231,12 @@ void DrawDustyCase(cairo_t* cr, const CaseShape& s) {
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 8; ++i) {
-        Vector2 c{rnd.Range(s.body.x + 30, s.body.x + s.body.width - 30), rnd.Range(s.body.y + 30, s.body.y + s.body.height - 30)};
+        Vector2 c{rnd.Range(s.body.x + 30, s.body.x + s.body.width - 30),
+                  rnd.Range(s.body.y + 30, s.body.y + s.body.height - 30)};
         cairo_new_path(cr);
         cairo_move_to(cr, c.x, c.y);
-        cairo_rel_curve_to(cr, rnd.Range(-10, 10), rnd.Range(-10, 10), rnd.Range(-14, 14), rnd.Range(-4, 14), rnd.Range(-18, 18), rnd.Range(-18, 18));
+        cairo_rel_curve_to(cr, rnd.Range(-10, 10), rnd.Range(-10, 10), rnd.Range(-14, 14), rnd.Range(-4, 14),
+                           rnd.Range(-18, 18), rnd.Range(-18, 18));
         SetColor(cr, {0.5f, 0.45f, 0.4f, 0.6f});
         cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
@@ -281,10 +298,13 @@ void DrawDriedGlue(cairo_t* cr, const CaseShape& s) {
     DrawPlainCase(cr, s);
     cairo_save(cr);
     ClipToCaseBody(cr, s);
-    RasterFill(cr, [](float x, float y) {
-        const float grain = Hash01(int(x), int(y), 41);
-        return Color{0.97f, 0.96f, 0.94f, 0.42f + 0.08f * grain};
-    }, 1);
+    RasterFill(
+        cr,
+        [](float x, float y) {
+            const float grain = Hash01(int(x), int(y), 41);
+            return Color{0.97f, 0.96f, 0.94f, 0.42f + 0.08f * grain};
+        },
+        1);
     cairo_restore(cr);
 }
 

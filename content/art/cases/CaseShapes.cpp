@@ -15,32 +15,50 @@ namespace {
 std::vector<CaseShape> MakeShapes() {
     std::vector<CaseShape> s;
     // A square module with three lenses in a triangle.
-    s.push_back({"Classic", {8, 6, 336, 660}, 52, 0.60f,
+    s.push_back({"Classic",
+                 {8, 6, 336, 660},
+                 52,
+                 0.60f,
                  {{{28, 26, 142, 142}, 40}},
                  {{{68, 66}, 25}, {{68, 128}, 25}, {{130, 97}, 24}, {{130, 50}, 9, true}, {{130, 146}, 6, true}},
                  Hex(0xF7F4FA)});
     // A tall pill with two lenses and the flash at its foot.
-    s.push_back({"Pill", {16, 6, 320, 660}, 66, 0.56f,
+    s.push_back({"Pill",
+                 {16, 6, 320, 660},
+                 66,
+                 0.56f,
                  {{{32, 28, 70, 196}, 35}},
                  {{{67, 64}, 25}, {{67, 128}, 25}, {{67, 188}, 10, true}},
                  Hex(0xFCE4EC)});
     // A soft squircle with one big round lens and a small flash hole.
-    s.push_back({"Pebble", {5, 5, 342, 662}, 98, 0.74f,
+    s.push_back({"Pebble",
+                 {5, 5, 342, 662},
+                 98,
+                 0.74f,
                  {{{114, 38, 124, 124}, 62}, {{250, 52, 26, 26}, 13}},
                  {{{176, 100}, 44}, {{263, 65}, 8, true}},
                  Hex(0xDDF5EA)});
     // Square corners and a bar across the top.
-    s.push_back({"Bar", {12, 8, 328, 656}, 38, 0.58f,
+    s.push_back({"Bar",
+                 {12, 8, 328, 656},
+                 38,
+                 0.58f,
                  {{{30, 40, 292, 90}, 45}},
                  {{{82, 85}, 29}, {{152, 85}, 29}, {{222, 85}, 10, true}, {{262, 85}, 7, true}},
                  Hex(0xEDE5FB)});
     // Three separate round holes down the side, and one for the flash.
-    s.push_back({"Trio", {14, 6, 324, 660}, 58, 0.60f,
+    s.push_back({"Trio",
+                 {14, 6, 324, 660},
+                 58,
+                 0.60f,
                  {{{34, 34, 62, 62}, 31}, {{34, 104, 62, 62}, 31}, {{34, 174, 62, 62}, 31}, {{106, 52, 26, 26}, 13}},
                  {{{65, 65}, 22}, {{65, 135}, 22}, {{65, 205}, 22}, {{119, 65}, 8, true}},
                  Hex(0xDFF0FD)});
     // A wide rounded island in the middle with four lenses.
-    s.push_back({"Island", {6, 6, 340, 660}, 72, 0.76f,
+    s.push_back({"Island",
+                 {6, 6, 340, 660},
+                 72,
+                 0.76f,
                  {{{92, 30, 168, 168}, 50}},
                  {{{138, 76}, 25}, {{214, 76}, 25}, {{138, 152}, 25}, {{214, 152}, 25}, {{176, 114}, 8, true}},
                  Hex(0xFDEADB)});
@@ -63,7 +81,9 @@ const CaseShape& CaseShapeAt(int index) {
     return shapes[size_t(index)];
 }
 
-void CaseOutlinePath(cairo_t* cr, const CaseShape& shape) { RoundedRectPath(cr, shape.body, shape.radius, shape.kappa); }
+void CaseOutlinePath(cairo_t* cr, const CaseShape& shape) {
+    RoundedRectPath(cr, shape.body, shape.radius, shape.kappa);
+}
 
 void CaseHolesPath(cairo_t* cr, const CaseShape& shape, float grow) {
     for (const CaseHole& h : shape.holes) {

@@ -26,12 +26,12 @@ struct CaseLens {
 
 struct CaseShape {
     std::string name;
-    engine::Rect body;   // bounds of the outline
-    float radius;        // corner radius
-    float kappa;         // corner curve: 0.5523 circular, larger softer
-    std::vector<CaseHole> holes;    // cut-outs, transparent in every case picture
-    std::vector<CaseLens> lenses;   // the phone's camera seen through the holes
-    engine::Color tint;  // colour of the blank case
+    engine::Rect body;             // bounds of the outline
+    float radius;                  // corner radius
+    float kappa;                   // corner curve: 0.5523 circular, larger softer
+    std::vector<CaseHole> holes;   // cut-outs, transparent in every case picture
+    std::vector<CaseLens> lenses;  // the phone's camera seen through the holes
+    engine::Color tint;            // colour of the blank case
 };
 
 // A case's shape; an index outside the catalogue is logged and gives case 0.

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "content/art/kit/CairoKit.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 
@@ -17,9 +17,8 @@ using engine::Vector2;
 
 namespace {
 
-constexpr std::array<Color, kSolidColorCount> kSolids = {
-    Hex(0xE8384F), Hex(0xFF8A3D), Hex(0xFFD84D), Hex(0x54D3A0),
-    Hex(0x4FB3F6), Hex(0xA78BFA), Hex(0xFF7EB6), Hex(0x2E2A4F)};
+constexpr std::array<Color, kSolidColorCount> kSolids = {Hex(0xE8384F), Hex(0xFF8A3D), Hex(0xFFD84D), Hex(0x54D3A0),
+                                                         Hex(0x4FB3F6), Hex(0xA78BFA), Hex(0xFF7EB6), Hex(0x2E2A4F)};
 
 struct GlitterLook {
     Color light, deep;
@@ -69,12 +68,15 @@ void Sheen(cairo_t* cr, Vector2 size, float alpha) {
 // layer with a hard edge; a grained coat hides how hard it is, as a real
 // sprayed coat does.
 void SprayGrain(cairo_t* cr, uint32_t seed) {
-    RasterFill(cr, [seed](float x, float y) {
-        const float h = Hash01(int(x), int(y), seed);
-        const float speck = Hash01(int(x / 3), int(y / 3), seed + 1);
-        const float v = h < 0.5f ? 0.0f : 1.0f;
-        return Color{v, v, v, 0.05f + (speck > 0.93f ? 0.1f : 0.0f)};
-    }, 1);
+    RasterFill(
+        cr,
+        [seed](float x, float y) {
+            const float h = Hash01(int(x), int(y), seed);
+            const float speck = Hash01(int(x / 3), int(y / 3), seed + 1);
+            const float v = h < 0.5f ? 0.0f : 1.0f;
+            return Color{v, v, v, 0.05f + (speck > 0.93f ? 0.1f : 0.0f)};
+        },
+        1);
 }
 
 // Marbled colour: domain-warped noise folded into soft veins.
@@ -113,16 +115,20 @@ void DrawSolidDesign(cairo_t* cr, int index, Vector2 size) {
 void DrawGlitterDesign(cairo_t* cr, int index, Vector2 size) {
     const GlitterLook g = kGlitters[size_t(std::clamp(index, 0, kGlitterCount - 1))];
     const uint32_t seed = 1000u + uint32_t(index) * 37u;
-    RasterFill(cr, [g, seed](float x, float y) {
-        // Each sample is one flake, tilted to catch more or less light.
-        float flake = Hash01(int(std::floor(x * 7.3f)), int(std::floor(y * 5.9f)), seed);
-        float light = ValueNoise(x / 55, y / 55, seed + 1) * 0.6f + ValueNoise(x / 18, y / 18, seed + 2) * 0.4f;
-        Color base = g.holo ? HueColor(light * 0.8f + flake * 0.15f + (x + y) / 900.0f, 0.28f, 1) : Mix(g.deep, g.light, light);
-        float t = 0.55f + 0.75f * (flake - 0.5f);
-        Color c = t < 0.5f ? Mix(Darker(base, 0.35f), base, t * 2) : Mix(base, {1, 1, 1, 1}, (t - 0.5f) * 0.9f);
-        if (flake > 0.965f) c = {1, 1, 1, 1};  // a flake that flashes
-        return c;
-    }, 2, Upscale::Blocky);
+    RasterFill(
+        cr,
+        [g, seed](float x, float y) {
+            // Each sample is one flake, tilted to catch more or less light.
+            float flake = Hash01(int(std::floor(x * 7.3f)), int(std::floor(y * 5.9f)), seed);
+            float light = ValueNoise(x / 55, y / 55, seed + 1) * 0.6f + ValueNoise(x / 18, y / 18, seed + 2) * 0.4f;
+            Color base = g.holo ? HueColor(light * 0.8f + flake * 0.15f + (x + y) / 900.0f, 0.28f, 1)
+                                : Mix(g.deep, g.light, light);
+            float t = 0.55f + 0.75f * (flake - 0.5f);
+            Color c = t < 0.5f ? Mix(Darker(base, 0.35f), base, t * 2) : Mix(base, {1, 1, 1, 1}, (t - 0.5f) * 0.9f);
+            if (flake > 0.965f) c = {1, 1, 1, 1};  // a flake that flashes
+            return c;
+        },
+        2, Upscale::Blocky);
     // A scatter of twinkles where light catches.
     Scatter rnd(seed + 5);
     int count = int(size.x * size.y / 9000);
@@ -154,26 +160,34 @@ void DrawMixColorDesign(cairo_t* cr, int index, Vector2 size) {
             break;
         case 3: {
             SetLinear(cr, {0, 0}, {size.x * 0.6f, size.y},
-                      {{0.0f, Hex(0xFF8F8F)}, {0.2f, Hex(0xFFC08A)}, {0.4f, Hex(0xFFE28A)}, {0.6f, Hex(0x9EE8B0)},
-                       {0.8f, Hex(0x8FD8FF)}, {1.0f, Hex(0xC7A4FF)}});
+                      {{0.0f, Hex(0xFF8F8F)},
+                       {0.2f, Hex(0xFFC08A)},
+                       {0.4f, Hex(0xFFE28A)},
+                       {0.6f, Hex(0x9EE8B0)},
+                       {0.8f, Hex(0x8FD8FF)},
+                       {1.0f, Hex(0xC7A4FF)}});
             cairo_paint(cr);
             break;
         }
         case 4: {
             Vector2 centre{size.x * 0.5f, size.y * 0.45f};
-            RasterFill(cr, [centre](float x, float y) {
-                float dx = x - centre.x, dy = y - centre.y;
-                float r = std::sqrt(dx * dx + dy * dy);
-                float a = std::atan2(dy, dx) / (2 * engine::kPi);
-                float wobble = Fbm(x / 80, y / 80, 404, 3) * 0.35f;
-                float h = a * 3 + r / 140 + wobble;
-                return HueColor(h, 0.55f, 1);
-            }, 3);
+            RasterFill(
+                cr,
+                [centre](float x, float y) {
+                    float dx = x - centre.x, dy = y - centre.y;
+                    float r = std::sqrt(dx * dx + dy * dy);
+                    float a = std::atan2(dy, dx) / (2 * engine::kPi);
+                    float wobble = Fbm(x / 80, y / 80, 404, 3) * 0.35f;
+                    float h = a * 3 + r / 140 + wobble;
+                    return HueColor(h, 0.55f, 1);
+                },
+                3);
             break;
         }
         default: {
             uint32_t seed = 500u + uint32_t(index);
-            RasterFill(cr, [c, seed](float x, float y) { return Marble(c, x, y, seed, 150); }, 3);
+            RasterFill(
+                cr, [c, seed](float x, float y) { return Marble(c, x, y, seed, 150); }, 3);
             break;
         }
     }

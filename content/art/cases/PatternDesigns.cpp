@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/AlphaMask.h"
 #include "content/art/kit/CairoKit.h"
-#include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 
@@ -85,7 +85,8 @@ std::vector<Motif> Layout(int index, Vector2 s) {
             float jitter = index == 3 ? 0 : step[index] * 0.12f;
             out.push_back({{x + rnd.Range(-jitter, jitter), y + rnd.Range(-jitter, jitter)},
                            size[index] * (index == 3 ? 1.0f : rnd.Range(0.8f, 1.15f)),
-                           index == 3 ? 0 : rnd.Range(-0.45f, 0.45f), palettes[index][rnd.Index(4)]});
+                           index == 3 ? 0 : rnd.Range(-0.45f, 0.45f),
+                           palettes[index][rnd.Index(4)]});
         }
     return out;
 }
@@ -160,7 +161,8 @@ void ColourMotifs(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& m
 }
 
 void Dropped(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs) {
-    AlphaMask shape = AlphaMask::Of(cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 8);
+    AlphaMask shape = AlphaMask::Of(
+        cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 8);
     // The decal's white backing border and its shadow are the shape grown.
     shape.Grow(DeviceLength(cr, 3));
     AlphaMask shadow = shape.Copy();
@@ -174,7 +176,8 @@ void Dropped(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs
 // thin scorched ring round each, the colour sunk a little and bevelled (dark
 // under the upper edge, a light lip along the lower one).
 void Burnt(cairo_t* cr, int index, Vector2 s, const std::vector<Motif>& motifs) {
-    AlphaMask shape = AlphaMask::Of(cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 10);
+    AlphaMask shape = AlphaMask::Of(
+        cr, [&](cairo_t* g) { AllMotifs(g, index, s, motifs); }, 10);
     AlphaMask halo = shape.Copy();
     halo.Grow(DeviceLength(cr, 2));
     halo.Blur(DeviceLength(cr, 3));
@@ -194,7 +197,8 @@ void DrawPatternDesign(cairo_t* cr, int index, Vector2 size, bool burnt) {
     cairo_rectangle(cr, 0, 0, size.x, size.y);
     cairo_clip(cr);
     if (burnt) Burnt(cr, index, size, motifs);
-    else Dropped(cr, index, size, motifs);
+    else
+        Dropped(cr, index, size, motifs);
     cairo_restore(cr);
 }
 

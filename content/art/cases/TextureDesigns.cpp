@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/art/kit/CairoKit.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 
@@ -70,7 +70,8 @@ Color Wood(float x, float y) {
     c = Shade(c, (grain - 0.5f) * 0.12f);
     float seam = std::min(px, 1 - px) * plank;
     if (seam < 1.5f) c = Darker(c, 0.45f);
-    else if (seam < 3.0f) c = Lighter(c, 0.12f);
+    else if (seam < 3.0f)
+        c = Lighter(c, 0.12f);
     return c;
 }
 
@@ -94,7 +95,8 @@ Color Snake(float x, float y) {
     float blot = Fbm(x / 70, y / 55, 841, 4);
     Color base = Mix(Hex(0xE4CC94), Hex(0xB99A5E), Fbm(x / 200, y / 200, 842, 2));
     if (blot > 0.58f) base = Mix(Hex(0x7A5632), Hex(0x4A3118), std::clamp((blot - 0.58f) * 5, 0.0f, 1.0f));
-    else if (blot > 0.54f) base = Hex(0x3A2512);
+    else if (blot > 0.54f)
+        base = Hex(0x3A2512);
     Color c = Shade(base, 0.12f * (1 - fy) - 0.05f);
     return Mix(c, Darker(base, 0.45f), edge);
 }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "content/art/common/CommonArtJobs.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/common/CommonArtJobs.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
@@ -19,9 +19,9 @@ using engine::Vector2;
 namespace {
 
 constexpr int kW = 540, kH = 960;
-constexpr float kCanvasPpu = 50;              // 540 pixels over 1080 canvas units
-constexpr float kWorldPpu = kH / 20.0f;       // the camera shows 20 units
-constexpr int kBoardW = 380, kBoardH = 630;   // 7.6 x 12.6 units
+constexpr float kCanvasPpu = 50;             // 540 pixels over 1080 canvas units
+constexpr float kWorldPpu = kH / 20.0f;      // the camera shows 20 units
+constexpr int kBoardW = 380, kBoardH = 630;  // 7.6 x 12.6 units
 constexpr float kBoardPpu = 50;
 
 void Jar(cairo_t* cr, float x, float base, Color paint) {
@@ -57,13 +57,18 @@ void Plant(cairo_t* cr, Vector2 base) {
         cairo_restore(cr);
     }
     cairo_new_path(cr);
-    PolygonPath(cr, {{base.x - 26, base.y - 36}, {base.x + 26, base.y - 36}, {base.x + 20, base.y}, {base.x - 20, base.y}});
+    PolygonPath(cr,
+                {{base.x - 26, base.y - 36}, {base.x + 26, base.y - 36}, {base.x + 20, base.y}, {base.x - 20, base.y}});
     SetLinear(cr, {base.x - 26, 0}, {base.x + 26, 0}, {{0, Hex(0xF59B7A)}, {1, Hex(0xD96F55)}});
     cairo_fill(cr);
 }
 
 void Shelf(cairo_t* cr, float y, float x0, float x1) {
-    SoftShadow(cr, [&](cairo_t* g) { RoundedRectPath(g, {x0, y, x1 - x0, 14}, 4); }, 8, {0, 8}, {0.3f, 0.15f, 0.2f, 0.3f});
+    SoftShadow(cr,
+               [&](cairo_t* g) {
+                   RoundedRectPath(g, {x0, y, x1 - x0, 14}, 4);
+               },
+               8, {0, 8}, {0.3f, 0.15f, 0.2f, 0.3f});
     cairo_new_path(cr);
     RoundedRectPath(cr, {x0, y, x1 - x0, 14}, 4);
     SetLinear(cr, {0, y}, {0, y + 14}, {{0, Hex(0xE2B07E)}, {1, Hex(0xB97E4E)}});
@@ -126,7 +131,8 @@ void Studio(cairo_t* cr) {
         cairo_stroke(cr);
         cairo_new_path(cr);
         if (heart) HeartPath(cr, {x + 28, y + 36}, 30);
-        else StarPath(cr, {x + 28, y + 37}, 18, 8, 5);
+        else
+            StarPath(cr, {x + 28, y + 37}, 18, 8, 5);
         SetColor(cr, heart ? ui::kPink : ui::kYellow);
         cairo_fill(cr);
     }
@@ -149,7 +155,8 @@ void Studio(cairo_t* cr) {
     SetLinear(cr, {0, desk - 6}, {0, desk + 4}, {{0, Hex(0xFFE3C2)}, {1, Hex(0xC98E5A)}});
     cairo_fill(cr);
     // A soft vignette draws the eye to the middle.
-    SetRadial(cr, {kW / 2.0f, kH * 0.45f}, kW * 0.4f, kH * 0.75f, {{0, {0, 0, 0, 0}}, {1, {0.35f, 0.15f, 0.35f, 0.22f}}});
+    SetRadial(cr, {kW / 2.0f, kH * 0.45f}, kW * 0.4f, kH * 0.75f,
+              {{0, {0, 0, 0, 0}}, {1, {0.35f, 0.15f, 0.35f, 0.22f}}});
     cairo_paint(cr);
 }
 
@@ -181,7 +188,8 @@ void WorkBoard(cairo_t* cr) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     for (Vector2 c : {Vector2{board.x + 22, board.y + 22}, Vector2{board.x + board.width - 22, board.y + 22},
-                      Vector2{board.x + 22, board.y + board.height - 22}, Vector2{board.x + board.width - 22, board.y + board.height - 22}}) {
+                      Vector2{board.x + 22, board.y + board.height - 22},
+                      Vector2{board.x + board.width - 22, board.y + board.height - 22}}) {
         cairo_new_path(cr);
         CirclePath(cr, c, 6);
         SetRadial(cr, {c.x - 2, c.y - 2}, 0, c, 6, {{0, Hex(0xF4F6FB)}, {1, Hex(0x8C92A8)}});
@@ -287,8 +295,10 @@ void Loading(cairo_t* cr) {
             Vector2 c{col * 84.0f + (row % 2) * 42, row * 64.0f + 20};
             cairo_new_path(cr);
             if ((row + col) % 3 == 0) HeartPath(cr, c, 22);
-            else if ((row + col) % 3 == 1) StarPath(cr, c, 12, 5.5f, 5);
-            else TwinklePath(cr, c, 11, 0.18f);
+            else if ((row + col) % 3 == 1)
+                StarPath(cr, c, 12, 5.5f, 5);
+            else
+                TwinklePath(cr, c, 11, 0.18f);
             SetColor(cr, {1, 1, 1, 0.2f});
             cairo_fill(cr);
         }

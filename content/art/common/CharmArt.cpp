@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "content/art/kit/AlphaMask.h"
 #include "content/art/common/CommonArtJobs.h"
-#include "content/art/kit/Palette.h"
 #include "content/art/common/StickerMotifs.h"
+#include "content/art/kit/AlphaMask.h"
+#include "content/art/kit/Palette.h"
 
 namespace content::art {
 
@@ -43,7 +43,8 @@ void RingAndChain(cairo_t* cr) {
         float y = kRingY + 28 + i * 21.0f;
         cairo_new_path(cr);
         if (i % 2 == 0) EllipsePath(cr, {kW / 2.0f - 8, y - 12, 16, 26});
-        else EllipsePath(cr, {kW / 2.0f - 2.5f, y - 12, 5, 26});
+        else
+            EllipsePath(cr, {kW / 2.0f - 2.5f, y - 12, 5, 26});
         GoldStroke(cr, 4.5f);
     }
     cairo_new_path(cr);
@@ -86,8 +87,8 @@ void MotifPendant(cairo_t* cr, int sticker) {
 
 void Crystal(cairo_t* cr) {
     Vector2 c{kW / 2.0f, kPendantTop + 110};
-    std::vector<Vector2> outline = {{c.x, c.y - 100}, {c.x + 70, c.y - 40}, {c.x + 54, c.y + 40}, {c.x, c.y + 110},
-                                    {c.x - 54, c.y + 40}, {c.x - 70, c.y - 40}};
+    std::vector<Vector2> outline = {{c.x, c.y - 100}, {c.x + 70, c.y - 40}, {c.x + 54, c.y + 40},
+                                    {c.x, c.y + 110}, {c.x - 54, c.y + 40}, {c.x - 70, c.y - 40}};
     SoftShadow(cr, [&](cairo_t* g) { PolygonPath(g, outline); }, 6, {2, 5}, {0.2f, 0.1f, 0.3f, 0.4f});
     // Facets: each triangle from the centre lit differently.
     const Color facets[] = {Hex(0xCFE6FF), Hex(0x8FB8FF), Hex(0x6A7CFF), Hex(0xB79CFF), Hex(0xE2C8FF), Hex(0xA8E0FF)};
@@ -117,13 +118,13 @@ void Crystal(cairo_t* cr) {
 void Charm(cairo_t* cr, int index) {
     RingAndChain(cr);
     switch (index) {
-        case 0: MotifPendant(cr, 0); break;   // heart
-        case 1: MotifPendant(cr, 1); break;   // star
-        case 2: MotifPendant(cr, 4); break;   // cherries
-        case 3: MotifPendant(cr, 7); break;   // butterfly
+        case 0: MotifPendant(cr, 0); break;  // heart
+        case 1: MotifPendant(cr, 1); break;  // star
+        case 2: MotifPendant(cr, 4); break;  // cherries
+        case 3: MotifPendant(cr, 7); break;  // butterfly
         case 4: Crystal(cr); break;
-        case 5: MotifPendant(cr, 12); break;  // moon
-        case 6: MotifPendant(cr, 10); break;  // strawberry
+        case 5: MotifPendant(cr, 12); break;   // moon
+        case 6: MotifPendant(cr, 10); break;   // strawberry
         default: MotifPendant(cr, 13); break;  // donut
     }
 }
@@ -134,7 +135,8 @@ void QueueCharms(SpriteList& out, ArtJobs& jobs) {
     out.resize(kCharmCount);
     const Vector2 ringPivot{0.5f, (kH - kRingY) / kH};
     for (int i = 0; i < kCharmCount; ++i)
-        Queue(jobs, out[size_t(i)], kW, kH, {"charm-" + std::to_string(i), 40, ringPivot}, [i](cairo_t* cr) { Charm(cr, i); });
+        Queue(jobs, out[size_t(i)], kW, kH, {"charm-" + std::to_string(i), 40, ringPivot},
+              [i](cairo_t* cr) { Charm(cr, i); });
 }
 
 }  // namespace content::art

@@ -1,7 +1,7 @@
 #include "content/art/common/CommonArtDrawing.h"
 
-#include "content/art/kit/CairoKit.h"
 #include "content/art/common/CommonArtJobs.h"
+#include "content/art/kit/CairoKit.h"
 #include "platform/render/Painter.h"
 
 namespace content {

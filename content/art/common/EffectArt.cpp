@@ -81,7 +81,8 @@ void Smoke(cairo_t* cr) {
         float r = rnd.Range(16, 26);
         cairo_new_path(cr);
         CirclePath(cr, c, r);
-        SetRadial(cr, {c.x - r * 0.3f, c.y - r * 0.3f}, 0, c, r, {{0, {0.97f, 0.96f, 0.98f, 0.55f}}, {1, {0.75f, 0.72f, 0.78f, 0}}});
+        SetRadial(cr, {c.x - r * 0.3f, c.y - r * 0.3f}, 0, c, r,
+                  {{0, {0.97f, 0.96f, 0.98f, 0.55f}}, {1, {0.75f, 0.72f, 0.78f, 0}}});
         cairo_fill(cr);
     }
 }
@@ -92,7 +93,13 @@ void Confetti(cairo_t* cr, int kind) {
     SetColor(cr, c);
     cairo_new_path(cr);
     switch (kind) {
-        case 0: cairo_save(cr); cairo_translate(cr, 15, 15); cairo_rotate(cr, 0.5); RoundedRectPath(cr, {-11, -6, 22, 12}, 2); cairo_restore(cr); break;
+        case 0:
+            cairo_save(cr);
+            cairo_translate(cr, 15, 15);
+            cairo_rotate(cr, 0.5);
+            RoundedRectPath(cr, {-11, -6, 22, 12}, 2);
+            cairo_restore(cr);
+            break;
         case 1: CirclePath(cr, {15, 15}, 9); break;
         case 2: PolygonPath(cr, {{15, 3}, {27, 25}, {3, 25}}); break;
         case 3:
@@ -123,7 +130,8 @@ void QueueEffectArt(EffectArt& out, ArtJobs& jobs) {
     Queue(jobs, out.bubble, 50, 50, {"fx-bubble"}, [](cairo_t* cr) { SoapBubble(cr, {25, 25}, 22); });
     out.confetti.resize(kConfettiCount);
     for (int i = 0; i < kConfettiCount; ++i)
-        Queue(jobs, out.confetti[size_t(i)], 30, 30, {"fx-confetti-" + std::to_string(i)}, [i](cairo_t* cr) { Confetti(cr, i); });
+        Queue(jobs, out.confetti[size_t(i)], 30, 30, {"fx-confetti-" + std::to_string(i)},
+              [i](cairo_t* cr) { Confetti(cr, i); });
 }
 
 }  // namespace content::art

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "content/art/common/CommonArtJobs.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/common/CommonArtJobs.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
 
@@ -90,8 +90,10 @@ void Slot(cairo_t* cr, bool selected) {
 void Drop(cairo_t* cr, Vector2 c, float h) {
     cairo_new_path(cr);
     cairo_move_to(cr, c.x, c.y - h / 2);
-    cairo_curve_to(cr, c.x + h * 0.35f, c.y - h * 0.05f, c.x + h * 0.38f, c.y + h * 0.12f, c.x + h * 0.32f, c.y + h * 0.28f);
-    cairo_curve_to(cr, c.x + h * 0.22f, c.y + h * 0.52f, c.x - h * 0.22f, c.y + h * 0.52f, c.x - h * 0.32f, c.y + h * 0.28f);
+    cairo_curve_to(cr, c.x + h * 0.35f, c.y - h * 0.05f, c.x + h * 0.38f, c.y + h * 0.12f, c.x + h * 0.32f,
+                   c.y + h * 0.28f);
+    cairo_curve_to(cr, c.x + h * 0.22f, c.y + h * 0.52f, c.x - h * 0.22f, c.y + h * 0.52f, c.x - h * 0.32f,
+                   c.y + h * 0.28f);
     cairo_curve_to(cr, c.x - h * 0.38f, c.y + h * 0.12f, c.x - h * 0.35f, c.y - h * 0.05f, c.x, c.y - h / 2);
     cairo_close_path(cr);
 }
@@ -164,7 +166,10 @@ void ArtIcon(cairo_t* cr, Vector2 c) {
     CirclePath(cr, {c.x + 18, c.y - 12}, 8);
     SetColor(cr, Hex(0xFFC02E));
     cairo_fill(cr);
-    PolygonPath(cr, {{frame.x, frame.y + frame.height}, {c.x - 14, c.y - 8}, {c.x + 6, c.y + 14}, {c.x + 18, c.y + 4},
+    PolygonPath(cr, {{frame.x, frame.y + frame.height},
+                     {c.x - 14, c.y - 8},
+                     {c.x + 6, c.y + 14},
+                     {c.x + 18, c.y + 4},
                      {frame.x + frame.width, frame.y + frame.height}});
     SetColor(cr, Hex(0x54C08A));
     cairo_fill(cr);
@@ -224,7 +229,8 @@ void QueueItemThumbnails(ItemArt& out, ArtJobs& jobs) {
     auto thumbs = [&](SpriteList& list, LayerKind kind, float span, Color base) {
         list.resize(size_t(LayerCount(kind)));
         for (int i = 0; i < LayerCount(kind); ++i)
-            Queue(jobs, list[size_t(i)], kThumb, kThumb, {std::string("thumb-") + LayerKindName(kind) + "-" + std::to_string(i)},
+            Queue(jobs, list[size_t(i)], kThumb, kThumb,
+                  {std::string("thumb-") + LayerKindName(kind) + "-" + std::to_string(i)},
                   [kind, i, span, base](cairo_t* cr) { Thumbnail(cr, kind, i, span, base); });
     };
     thumbs(out.solid, LayerKind::Solid, 200, {});
@@ -253,8 +259,10 @@ void QueueItemThumbnails(ItemArt& out, ArtJobs& jobs) {
         Queue(jobs, out.categories[size_t(i)], 170, 170, {"category-" + std::to_string(i)},
               [c](cairo_t* cr) { CategoryButton(cr, c.colour, c.icon); });
     }
-    Queue(jobs, out.stickerTab, 170, 170, {"category-stickers"}, [](cairo_t* cr) { CategoryButton(cr, ui::kLilac, StickerTabIcon); });
-    Queue(jobs, out.charmTab, 170, 170, {"category-charms"}, [](cairo_t* cr) { CategoryButton(cr, ui::kSky, CharmTabIcon); });
+    Queue(jobs, out.stickerTab, 170, 170, {"category-stickers"},
+          [](cairo_t* cr) { CategoryButton(cr, ui::kLilac, StickerTabIcon); });
+    Queue(jobs, out.charmTab, 170, 170, {"category-charms"},
+          [](cairo_t* cr) { CategoryButton(cr, ui::kSky, CharmTabIcon); });
 }
 
 }  // namespace content::art

@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 #include "content/art/cases/CaseLooks.h"
-#include "content/art/common/CommonArtJobs.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/common/CommonArtJobs.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
 
@@ -32,8 +32,14 @@ void Logo(cairo_t* cr) {
     cairo_restore(cr);
     cairo_restore(cr);
 
-    TextLook title{.size = 132, .fill = Hex(0xFF8FC0), .fillBottom = Hex(0xE23D8A), .outline = {1, 1, 1, 1},
-                   .outlineWidth = 26, .shadow = Hex(0x5B2A6E), .shadowDrop = 12, .tracking = 2};
+    TextLook title{.size = 132,
+                   .fill = Hex(0xFF8FC0),
+                   .fillBottom = Hex(0xE23D8A),
+                   .outline = {1, 1, 1, 1},
+                   .outlineWidth = 26,
+                   .shadow = Hex(0x5B2A6E),
+                   .shadowDrop = 12,
+                   .tracking = 2};
     title = FitText(cr, "Phone Case", title, kW - 60);
     // An outer plum line round the white one.
     TextLook rim = title;
@@ -48,7 +54,8 @@ void Logo(cairo_t* cr) {
     DrawText(cr, "ATELIER", {kW / 2.0f, 458},
              {.size = 70, .fill = {1, 1, 1, 1}, .outline = Hex(0x5B3A9E), .outlineWidth = 10, .tracking = 12});
 
-    for (auto [x, y, r] : {std::tuple{70.0f, 150.0f, 30.0f}, {840, 300, 24}, {120, 470, 20}, {800, 500, 28}, {420, 110, 18}}) {
+    for (auto [x, y, r] :
+         {std::tuple{70.0f, 150.0f, 30.0f}, {840, 300, 24}, {120, 470, 20}, {800, 500, 28}, {420, 110, 18}}) {
         cairo_new_path(cr);
         TwinklePath(cr, {x, y}, r, 0.14f);
         SetColor(cr, Hex(0xFFE06B));

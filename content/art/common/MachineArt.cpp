@@ -50,7 +50,8 @@ void Light(cairo_t* cr, Vector2 c, float r, Color colour) {
     cairo_fill(cr);
     cairo_new_path(cr);
     CirclePath(cr, c, r);
-    SetRadial(cr, {c.x - r * 0.3f, c.y - r * 0.3f}, 0, c, r, {{0, {1, 1, 1, 1}}, {0.4f, colour}, {1, Darker(colour, 0.3f)}});
+    SetRadial(cr, {c.x - r * 0.3f, c.y - r * 0.3f}, 0, c, r,
+              {{0, {1, 1, 1, 1}}, {0.4f, colour}, {1, Darker(colour, 0.3f)}});
     cairo_fill_preserve(cr);
     Outline(cr, 2);
 }
@@ -126,7 +127,11 @@ constexpr int kBeamW = 50, kBeamH = 600;
 
 void LaserBeam(cairo_t* cr) {
     SetLinear(cr, {0, 0}, {kBeamW, 0},
-              {{0, {1, 0.2f, 0.4f, 0}}, {0.3f, {1, 0.3f, 0.5f, 0.45f}}, {0.5f, {1, 0.95f, 0.97f, 1}}, {0.7f, {1, 0.3f, 0.5f, 0.45f}}, {1, {1, 0.2f, 0.4f, 0}}});
+              {{0, {1, 0.2f, 0.4f, 0}},
+               {0.3f, {1, 0.3f, 0.5f, 0.45f}},
+               {0.5f, {1, 0.95f, 0.97f, 1}},
+               {0.7f, {1, 0.3f, 0.5f, 0.45f}},
+               {1, {1, 0.2f, 0.4f, 0}}});
     cairo_rectangle(cr, 0, 0, kBeamW, kBeamH);
     cairo_fill(cr);
     // Fade out towards the bottom end.
@@ -140,7 +145,11 @@ void LaserSpot(cairo_t* cr) {
     Vector2 c{60, 60};
     cairo_new_path(cr);
     CirclePath(cr, c, 58);
-    SetRadial(cr, c, 0, 58, {{0, {1, 1, 0.9f, 1}}, {0.2f, {1, 0.75f, 0.4f, 0.9f}}, {0.5f, {1, 0.3f, 0.3f, 0.45f}}, {1, {1, 0.2f, 0.3f, 0}}});
+    SetRadial(cr, c, 0, 58,
+              {{0, {1, 1, 0.9f, 1}},
+               {0.2f, {1, 0.75f, 0.4f, 0.9f}},
+               {0.5f, {1, 0.3f, 0.3f, 0.45f}},
+               {1, {1, 0.2f, 0.3f, 0}}});
     cairo_fill(cr);
     Scatter rnd(91);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -180,17 +189,26 @@ void HoldButton(cairo_t* cr, bool pressed) {
     RoundButton(cr, top, 84, pressed ? Hex(0xFF6A85) : Hex(0xFF3D62));
     // A lightning bolt for the laser.
     cairo_new_path(cr);
-    PolygonPath(cr, {{top.x + 8, top.y - 56}, {top.x - 22, top.y - 14}, {top.x - 2, top.y - 14}, {top.x - 12, top.y + 14},
-                     {top.x + 22, top.y - 26}, {top.x + 2, top.y - 26}});
+    PolygonPath(cr, {{top.x + 8, top.y - 56},
+                     {top.x - 22, top.y - 14},
+                     {top.x - 2, top.y - 14},
+                     {top.x - 12, top.y + 14},
+                     {top.x + 22, top.y - 26},
+                     {top.x + 2, top.y - 26}});
     SetColor(cr, {1, 1, 1, 1});
     cairo_fill(cr);
-    DrawText(cr, "HOLD", {top.x, top.y + 50}, {.size = 40, .fill = {1, 1, 1, 1}, .outline = Hex(0x9C1A3A), .outlineWidth = 7});
+    DrawText(cr, "HOLD", {top.x, top.y + 50},
+             {.size = 40, .fill = {1, 1, 1, 1}, .outline = Hex(0x9C1A3A), .outlineWidth = 7});
 }
 
 constexpr int kPrinterW = 700, kPrinterH = 160;
 
 void Printer(cairo_t* cr) {
-    SoftShadow(cr, [](cairo_t* g) { RoundedRectPath(g, {14, 20, 672, 110}, 40); }, 10, {0, 8}, {0.2f, 0.1f, 0.3f, 0.3f});
+    SoftShadow(cr,
+               [](cairo_t* g) {
+                   RoundedRectPath(g, {14, 20, 672, 110}, 40);
+               },
+               10, {0, 8}, {0.2f, 0.1f, 0.3f, 0.3f});
     Panel(cr, {14, 18, 672, 108}, 40, Hex(0xB79CFF));
     cairo_new_path(cr);
     RoundedRectPath(cr, {40, 34, 620, 20}, 10);
@@ -219,7 +237,12 @@ void Printer(cairo_t* cr) {
 }
 
 void PrintLight(cairo_t* cr) {
-    SetLinear(cr, {0, 0}, {0, 60}, {{0, {0.6f, 0.95f, 1, 0}}, {0.45f, {0.8f, 1, 1, 0.8f}}, {0.5f, {1, 1, 1, 1}}, {0.55f, {0.8f, 1, 1, 0.8f}}, {1, {0.6f, 0.95f, 1, 0}}});
+    SetLinear(cr, {0, 0}, {0, 60},
+              {{0, {0.6f, 0.95f, 1, 0}},
+               {0.45f, {0.8f, 1, 1, 0.8f}},
+               {0.5f, {1, 1, 1, 1}},
+               {0.55f, {0.8f, 1, 1, 0.8f}},
+               {1, {0.6f, 0.95f, 1, 0}}});
     cairo_rectangle(cr, 0, 0, 600, 60);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);

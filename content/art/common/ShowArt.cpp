@@ -34,8 +34,13 @@ void LikeBadge(cairo_t* cr, const std::string& word, Color colour) {
     cairo_set_line_width(cr, 8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    TextLook look{.size = 76, .fill = Lighter(colour, 0.2f), .fillBottom = Darker(colour, 0.15f), .outline = Darker(colour, 0.45f),
-                  .outlineWidth = 10, .shadow = WithAlpha(Darker(colour, 0.5f), 0.4f), .shadowDrop = 6};
+    TextLook look{.size = 76,
+                  .fill = Lighter(colour, 0.2f),
+                  .fillBottom = Darker(colour, 0.15f),
+                  .outline = Darker(colour, 0.45f),
+                  .outlineWidth = 10,
+                  .shadow = WithAlpha(Darker(colour, 0.5f), 0.4f),
+                  .shadowDrop = 6};
     look = FitText(cr, word, look, 300);
     DrawText(cr, word, {c.x + 40, c.y + look.size * 0.36f}, look);
     RoundButton(cr, {100, 160}, 92, ui::kSky);
@@ -102,7 +107,8 @@ void CompleteBanner(cairo_t* cr) {
 
 void CoinBurst(cairo_t* cr) {
     // A heap: back row first.
-    const Vector2 coins[] = {{110, 90}, {210, 90}, {160, 70}, {70, 140}, {250, 140}, {120, 150}, {200, 150}, {160, 120}};
+    const Vector2 coins[] = {{110, 90},  {210, 90},  {160, 70},  {70, 140},
+                             {250, 140}, {120, 150}, {200, 150}, {160, 120}};
     for (Vector2 c : coins) Coin(cr, c, 50);
     for (auto [x, y, r] : {std::tuple{40.0f, 50.0f, 18.0f}, {290, 40, 22}, {300, 190, 16}}) {
         cairo_new_path(cr);
@@ -115,7 +121,9 @@ void CoinBurst(cairo_t* cr) {
 }  // namespace
 
 void QueueShowArt(ShowArt& out, ArtJobs& jobs) {
-    Queue(jobs, out.heart, 300, 270, {"show-heart"}, [](cairo_t* cr) { GlossyHeart(cr, {150, 146}, 232, Hex(0xFF3D6E)); });
+    Queue(jobs, out.heart, 300, 270, {"show-heart"}, [](cairo_t* cr) {
+        GlossyHeart(cr, {150, 146}, 232, Hex(0xFF3D6E));
+    });
     const std::pair<const char*, Color> words[kLikeBadgeCount] = {
         {"WOW!", ui::kPinkDeep}, {"AMAZING!", ui::kLilac}, {"SUPER!", ui::kOrange}, {"PERFECT!", ui::kGreen}};
     out.likeBadges.resize(kLikeBadgeCount);

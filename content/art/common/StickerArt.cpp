@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/art/kit/AlphaMask.h"
 #include "content/art/common/CommonArtJobs.h"
-#include "content/art/kit/Palette.h"
 #include "content/art/common/StickerMotifs.h"
+#include "content/art/kit/AlphaMask.h"
+#include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
 
 namespace content::art {
@@ -327,8 +327,8 @@ void StrawberrySticker(cairo_t* cr) {
         float a = engine::kPi + i * engine::kPi / 4;
         cairo_new_path(cr);
         cairo_move_to(cr, 120, 70);
-        cairo_curve_to(cr, 120 + std::cos(a) * 30, 66 + std::sin(a) * 10 - 10, 120 + std::cos(a) * 60, 70 + std::sin(a) * 20,
-                       120 + std::cos(a) * 62, 74 + std::sin(a) * 24);
+        cairo_curve_to(cr, 120 + std::cos(a) * 30, 66 + std::sin(a) * 10 - 10, 120 + std::cos(a) * 60,
+                       70 + std::sin(a) * 20, 120 + std::cos(a) * 62, 74 + std::sin(a) * 24);
         cairo_curve_to(cr, 120 + std::cos(a) * 40, 82, 120 + std::cos(a) * 20, 80, 120, 74);
         FillOutlined(cr, Hex(0x6CC24A), Hex(0x3A7A22), 3.5f);
     }
@@ -403,7 +403,8 @@ void PawSticker(cairo_t* cr) {
     cairo_curve_to(cr, 98, 206, 68, 222, 56, 196);
     cairo_curve_to(cr, 44, 170, 72, 120, 120, 120);
     GradientOutlined(cr, 120, 220, Lighter(pad, 0.3f), pad, ink, 6);
-    for (auto [x, y, rx, ry] : {std::tuple{50.0f, 100.0f, 24.0f, 30.0f}, {94, 58, 26, 34}, {146, 58, 26, 34}, {190, 100, 24, 30}}) {
+    for (auto [x, y, rx, ry] :
+         {std::tuple{50.0f, 100.0f, 24.0f, 30.0f}, {94, 58, 26, 34}, {146, 58, 26, 34}, {190, 100, 24, 30}}) {
         cairo_new_path(cr);
         EllipsePath(cr, {x - rx, y - ry, rx * 2, ry * 2});
         GradientOutlined(cr, y - ry, y + ry, Lighter(pad, 0.3f), pad, ink, 6);
@@ -423,9 +424,10 @@ void WowSticker(cairo_t* cr) {
     DrawText(cr, "WOW!", {120, 136}, {.size = 58, .fill = Hex(0xFF3D6E), .outline = {1, 1, 1, 1}, .outlineWidth = 10});
 }
 
-void (*const kStickers[kStickerCount])(cairo_t*) = {
-    HeartSticker, StarSticker,  RainbowSticker, SmileySticker, CherrySticker,     IceCreamSticker, CatSticker, ButterflySticker,
-    FlowerSticker, CrownSticker, StrawberrySticker, BoltSticker, MoonSticker, DonutSticker, PawSticker, WowSticker};
+void (*const kStickers[kStickerCount])(cairo_t*) = {HeartSticker,  StarSticker,     RainbowSticker,    SmileySticker,
+                                                    CherrySticker, IceCreamSticker, CatSticker,        ButterflySticker,
+                                                    FlowerSticker, CrownSticker,    StrawberrySticker, BoltSticker,
+                                                    MoonSticker,   DonutSticker,    PawSticker,        WowSticker};
 
 // Draws the picture apart, then backs it with a white die-cut border and a shadow.
 void DieCut(cairo_t* cr, int index) {

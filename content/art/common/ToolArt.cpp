@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "content/art/common/CommonArtJobs.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/common/CommonArtJobs.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
@@ -41,7 +41,11 @@ void Outline(cairo_t* cr, Color c, float width) {
 // A vertical plastic or metal body shaded like a cylinder.
 void CylinderShade(cairo_t* cr, float x0, float x1, Color c) {
     SetLinear(cr, {x0, 0}, {x1, 0},
-              {{0, Darker(c, 0.25f)}, {0.22f, Lighter(c, 0.35f)}, {0.45f, c}, {0.85f, Darker(c, 0.18f)}, {1, Darker(c, 0.35f)}});
+              {{0, Darker(c, 0.25f)},
+               {0.22f, Lighter(c, 0.35f)},
+               {0.45f, c},
+               {0.85f, Darker(c, 0.18f)},
+               {1, Darker(c, 0.35f)}});
 }
 
 // ---------------------------------------------------------------- water spray
@@ -139,7 +143,8 @@ void WaterMist(cairo_t* cr) {
     cairo_line_to(cr, 10, 10);
     cairo_curve_to(cr, -10, kMistH / 2.0, -10, kMistH / 2.0, 10, kMistH - 10);
     cairo_close_path(cr);
-    SetRadial(cr, {kMistW, kMistH / 2.0f}, 10, kMistW, {{0, {0.75f, 0.9f, 1, 0.9f}}, {0.6f, {0.8f, 0.93f, 1, 0.45f}}, {1, {0.8f, 0.93f, 1, 0}}});
+    SetRadial(cr, {kMistW, kMistH / 2.0f}, 10, kMistW,
+              {{0, {0.75f, 0.9f, 1, 0.9f}}, {0.6f, {0.8f, 0.93f, 1, 0.45f}}, {1, {0.8f, 0.93f, 1, 0}}});
     cairo_fill(cr);
     Scatter rnd(41);
     for (int i = 0; i < 90; ++i) {
@@ -180,10 +185,13 @@ void Towel(cairo_t* cr) {
     body(cr);
     cairo_clip(cr);
     // Terry loops.
-    RasterFill(cr, [](float x, float y) {
-        float loop = Hash01(int(x / 3), int(y / 3), 51);
-        return Color{1, 1, 1, 0.22f * loop};
-    }, 1);
+    RasterFill(
+        cr,
+        [](float x, float y) {
+            float loop = Hash01(int(x / 3), int(y / 3), 51);
+            return Color{1, 1, 1, 0.22f * loop};
+        },
+        1);
     // Stripes near the ends and the fold in the middle.
     for (float x : {52.0f, 66.0f, 232.0f, 246.0f}) {
         cairo_new_path(cr);
@@ -480,16 +488,17 @@ void QueueToolArt(ToolArt& out, ArtJobs& jobs) {
     Queue(jobs, out.glitterBrush, kBrushW, kBrushH, {"tool-brush", kPpu, tipPivot}, [](cairo_t* cr) { Brush(cr, -1); });
     out.solidSprayBottles.resize(kSolidColorCount);
     for (int i = 0; i < kSolidColorCount; ++i)
-        Queue(jobs, out.solidSprayBottles[size_t(i)], kCanW, kCanH, {"tool-paint-can-" + std::to_string(i), kPpu, nozzlePivot},
+        Queue(jobs, out.solidSprayBottles[size_t(i)], kCanW, kCanH,
+              {"tool-paint-can-" + std::to_string(i), kPpu, nozzlePivot},
               [i](cairo_t* cr) { PaintCan(cr, SolidColorOf(i)); });
     out.mixColorSprayBottles.resize(kMixColorCount);
     for (int i = 0; i < kMixColorCount; ++i)
-        Queue(jobs, out.mixColorSprayBottles[size_t(i)], kCanW, kCanH, {"tool-mix-can-" + std::to_string(i), kPpu, nozzlePivot},
-              [i](cairo_t* cr) { MixCan(cr, i); });
+        Queue(jobs, out.mixColorSprayBottles[size_t(i)], kCanW, kCanH,
+              {"tool-mix-can-" + std::to_string(i), kPpu, nozzlePivot}, [i](cairo_t* cr) { MixCan(cr, i); });
     out.glitterBrushes.resize(kGlitterCount);
     for (int i = 0; i < kGlitterCount; ++i)
-        Queue(jobs, out.glitterBrushes[size_t(i)], kBrushW, kBrushH, {"tool-glitter-brush-" + std::to_string(i), kPpu, tipPivot},
-              [i](cairo_t* cr) { Brush(cr, i); });
+        Queue(jobs, out.glitterBrushes[size_t(i)], kBrushW, kBrushH,
+              {"tool-glitter-brush-" + std::to_string(i), kPpu, tipPivot}, [i](cairo_t* cr) { Brush(cr, i); });
 
     out.waterMistOffset = FromCentre(kSprayNozzle, kSprayW, kSprayH);
     // The hit areas sit in the thick of the mist and the air, where the tool

@@ -76,7 +76,8 @@ void Track(cairo_t* cr, Rect r, Color fill, bool frame) {
     SetLinear(cr, {0, r.y}, {0, r.y + r.height}, {{0, Lighter(fill, 0.35f)}, {0.5f, fill}, {1, Darker(fill, 0.15f)}});
     cairo_fill(cr);
     cairo_new_path(cr);
-    RoundedRectPath(cr, {r.x + radius * 0.6f, r.y + r.height * 0.16f, r.width - radius * 1.2f, r.height * 0.25f}, r.height * 0.12f);
+    RoundedRectPath(cr, {r.x + radius * 0.6f, r.y + r.height * 0.16f, r.width - radius * 1.2f, r.height * 0.25f},
+                    r.height * 0.12f);
     SetColor(cr, {1, 1, 1, 0.5f});
     cairo_fill(cr);
 }
@@ -102,7 +103,8 @@ void SliderHandle(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void LabelledButton(cairo_t* cr, Color colour, const std::string& text, Glyph glyph = Glyph::Play, bool withGlyph = false) {
+void LabelledButton(cairo_t* cr, Color colour, const std::string& text, Glyph glyph = Glyph::Play,
+                    bool withGlyph = false) {
     Rect r{0, 0, 420, 150};
     PillButton(cr, r, 60, colour);
     Rect label = r;
@@ -156,11 +158,15 @@ void AdOverlay(cairo_t* cr) {
 
 void QueueUiFrames(UiArt& out, ArtJobs& jobs) {
     // Sliced frames are drawn small: only their borders matter, the middle stretches.
-    Queue(jobs, out.panel, 300, 300, Sliced("ui-panel", 100), [](cairo_t* cr) { PanelFace(cr, {24, 16, 252, 260}, 60, ui::kLilac); });
-    Queue(jobs, out.itemBar, 300, 220, Sliced("ui-item-bar", 90),
-          [](cairo_t* cr) { Bar(cr, {16, 14, 268, 184}, Hex(0xFFFFFF, 0.96f), Hex(0xF1E6FF, 0.96f), ui::kLilac); });
-    Queue(jobs, out.scroller, 300, 230, Sliced("ui-scroller", 90),
-          [](cairo_t* cr) { Bar(cr, {16, 14, 268, 194}, Hex(0xFFE9F2, 0.96f), Hex(0xFFD1E3, 0.96f), ui::kPink); });
+    Queue(jobs, out.panel, 300, 300, Sliced("ui-panel", 100), [](cairo_t* cr) {
+        PanelFace(cr, {24, 16, 252, 260}, 60, ui::kLilac);
+    });
+    Queue(jobs, out.itemBar, 300, 220, Sliced("ui-item-bar", 90), [](cairo_t* cr) {
+        Bar(cr, {16, 14, 268, 184}, Hex(0xFFFFFF, 0.96f), Hex(0xF1E6FF, 0.96f), ui::kLilac);
+    });
+    Queue(jobs, out.scroller, 300, 230, Sliced("ui-scroller", 90), [](cairo_t* cr) {
+        Bar(cr, {16, 14, 268, 194}, Hex(0xFFE9F2, 0.96f), Hex(0xFFD1E3, 0.96f), ui::kPink);
+    });
     Queue(jobs, out.coinPill, 340, 110, {"ui-coin-pill"}, CoinPill);
     Queue(jobs, out.ribbon, 700, 150, {"ui-ribbon"}, [](cairo_t* cr) { Ribbon(cr, {80, 24, 540, 96}, ui::kPink); });
     struct Plain {
@@ -168,23 +174,39 @@ void QueueUiFrames(UiArt& out, ArtJobs& jobs) {
         const char* name;
         Color colour;
     };
-    for (Plain p : {Plain{&UiArt::buttonGreen, "green", ui::kGreen}, {&UiArt::buttonPink, "pink", ui::kPink},
-                    {&UiArt::buttonBlue, "blue", ui::kSky}, {&UiArt::buttonOrange, "orange", ui::kOrange},
+    for (Plain p : {Plain{&UiArt::buttonGreen, "green", ui::kGreen},
+                    {&UiArt::buttonPink, "pink", ui::kPink},
+                    {&UiArt::buttonBlue, "blue", ui::kSky},
+                    {&UiArt::buttonOrange, "orange", ui::kOrange},
                     {&UiArt::buttonPurple, "purple", ui::kLilac}})
         Queue(jobs, out.*(p.field), 200, 150, Sliced(std::string("ui-button-") + p.name, 70),
-              [c = p.colour](cairo_t* cr) { PillButton(cr, {0, 0, 200, 150}, 60, c); });
+              [c = p.colour](cairo_t* cr) {
+                  PillButton(cr, {0, 0, 200, 150}, 60, c);
+              });
     // Bars are not sliced: a filled image wipes the whole picture in, so it is drawn at full length.
-    Queue(jobs, out.progressFrame, 800, 70, Sliced("ui-progress-frame", 35), [](cairo_t* cr) { Track(cr, {4, 4, 792, 62}, {}, true); });
-    Queue(jobs, out.progressFill, 800, 70, {"ui-progress-fill"}, [](cairo_t* cr) { Track(cr, {12, 12, 776, 46}, ui::kPink, false); });
-    Queue(jobs, out.sliderTrack, 600, 44, Sliced("ui-slider-track", 22), [](cairo_t* cr) { Track(cr, {3, 3, 594, 38}, {}, true); });
-    Queue(jobs, out.sliderFill, 600, 44, Sliced("ui-slider-fill", 22), [](cairo_t* cr) { Track(cr, {8, 8, 584, 28}, ui::kPink, false); });
+    Queue(jobs, out.progressFrame, 800, 70, Sliced("ui-progress-frame", 35), [](cairo_t* cr) {
+        Track(cr, {4, 4, 792, 62}, {}, true);
+    });
+    Queue(jobs, out.progressFill, 800, 70, {"ui-progress-fill"}, [](cairo_t* cr) {
+        Track(cr, {12, 12, 776, 46}, ui::kPink, false);
+    });
+    Queue(jobs, out.sliderTrack, 600, 44, Sliced("ui-slider-track", 22), [](cairo_t* cr) {
+        Track(cr, {3, 3, 594, 38}, {}, true);
+    });
+    Queue(jobs, out.sliderFill, 600, 44, Sliced("ui-slider-fill", 22), [](cairo_t* cr) {
+        Track(cr, {8, 8, 584, 28}, ui::kPink, false);
+    });
     Queue(jobs, out.sliderHandle, 90, 90, {"ui-slider-handle"}, SliderHandle);
-    Queue(jobs, out.playButton, 420, 150, {"ui-play-button"}, [](cairo_t* cr) { LabelledButton(cr, ui::kGreen, "PLAY", Glyph::Play, true); });
-    Queue(jobs, out.doneButton, 420, 150, {"ui-done-button"}, [](cairo_t* cr) { LabelledButton(cr, ui::kGreen, "DONE", Glyph::Tick, true); });
-    Queue(jobs, out.noThanksButton, 420, 150, {"ui-no-thanks-button"}, [](cairo_t* cr) { LabelledButton(cr, ui::kGrey, "No, thanks"); });
+    Queue(jobs, out.playButton, 420, 150, {"ui-play-button"},
+          [](cairo_t* cr) { LabelledButton(cr, ui::kGreen, "PLAY", Glyph::Play, true); });
+    Queue(jobs, out.doneButton, 420, 150, {"ui-done-button"},
+          [](cairo_t* cr) { LabelledButton(cr, ui::kGreen, "DONE", Glyph::Tick, true); });
+    Queue(jobs, out.noThanksButton, 420, 150, {"ui-no-thanks-button"},
+          [](cairo_t* cr) { LabelledButton(cr, ui::kGrey, "No, thanks"); });
     Queue(jobs, out.doubleCoinsButton, 420, 150, {"ui-double-coins-button"},
           [](cairo_t* cr) { LabelledButton(cr, ui::kOrange, "2X COINS", Glyph::Video, true); });
-    Queue(jobs, out.claimButton, 420, 150, {"ui-claim-button"}, [](cairo_t* cr) { LabelledButton(cr, ui::kPink, "CLAIM", Glyph::Gift, true); });
+    Queue(jobs, out.claimButton, 420, 150, {"ui-claim-button"},
+          [](cairo_t* cr) { LabelledButton(cr, ui::kPink, "CLAIM", Glyph::Gift, true); });
     Queue(jobs, out.okButton, 420, 150, {"ui-ok-button"}, [](cairo_t* cr) { LabelledButton(cr, ui::kGreen, "OK"); });
     Queue(jobs, out.nextButton, 420, 150, {"ui-next-button"},
           [](cairo_t* cr) { LabelledButton(cr, ui::kSky, "NEXT", Glyph::ArrowRight, true); });

@@ -93,24 +93,33 @@ void AdBadge(cairo_t* cr) {
 void QueueUiIcons(UiArt& out, ArtJobs& jobs) {
     for (const Round& r : kRound) {
         Round copy = r;
-        Queue(jobs, out.*(r.field), kButton, kButton, {std::string("ui-") + r.name},
-              [copy](cairo_t* cr) { GlyphButton(cr, {80, 78}, 70, copy.colour, copy.glyph); });
+        Queue(jobs, out.*(r.field), kButton, kButton, {std::string("ui-") + r.name}, [copy](cairo_t* cr) {
+            GlyphButton(cr, {80, 78}, 70, copy.colour, copy.glyph);
+        });
     }
-    Queue(jobs, out.tickHandle, kHandle, kHandle, {"handle-tick"}, [](cairo_t* cr) { Handle(cr, ui::kGreen, Glyph::Tick); });
-    Queue(jobs, out.crossHandle, kHandle, kHandle, {"handle-cross"}, [](cairo_t* cr) { Handle(cr, ui::kRed, Glyph::Cross); });
-    Queue(jobs, out.rotateHandle, kHandle, kHandle, {"handle-rotate"}, [](cairo_t* cr) { Handle(cr, ui::kSky, Glyph::Rotate); });
+    Queue(jobs, out.tickHandle, kHandle, kHandle, {"handle-tick"},
+          [](cairo_t* cr) { Handle(cr, ui::kGreen, Glyph::Tick); });
+    Queue(jobs, out.crossHandle, kHandle, kHandle, {"handle-cross"},
+          [](cairo_t* cr) { Handle(cr, ui::kRed, Glyph::Cross); });
+    Queue(jobs, out.rotateHandle, kHandle, kHandle, {"handle-rotate"},
+          [](cairo_t* cr) { Handle(cr, ui::kSky, Glyph::Rotate); });
     Queue(jobs, out.handleFrame, 160, 160, {"handle-frame", 100, {0.5f, 0.5f}, {40, 40, 40, 40}}, HandleFrame);
 
     Queue(jobs, out.coin, kIcon, kIcon, {"icon-coin"}, [](cairo_t* cr) { Coin(cr, {60, 56}, 50); });
-    Queue(jobs, out.heart, kIcon, kIcon, {"icon-heart"}, [](cairo_t* cr) { GlossyHeart(cr, {60, 62}, 100, Hex(0xFF4F86)); });
+    Queue(jobs, out.heart, kIcon, kIcon, {"icon-heart"}, [](cairo_t* cr) {
+        GlossyHeart(cr, {60, 62}, 100, Hex(0xFF4F86));
+    });
     Queue(jobs, out.lock, kIcon, kIcon, {"icon-lock"}, [](cairo_t* cr) { Standalone(cr, Glyph::Lock, Hex(0xFFC93C)); });
     Queue(jobs, out.adBadge, kIcon, kIcon, {"icon-ad"}, AdBadge);
     Queue(jobs, out.gift, kIcon, kIcon, {"icon-gift"}, [](cairo_t* cr) { Standalone(cr, Glyph::Gift, ui::kPink); });
-    Queue(jobs, out.thumbsUp, kIcon, kIcon, {"icon-thumbs-up"}, [](cairo_t* cr) { Standalone(cr, Glyph::ThumbsUp, ui::kSky); });
+    Queue(jobs, out.thumbsUp, kIcon, kIcon, {"icon-thumbs-up"},
+          [](cairo_t* cr) { Standalone(cr, Glyph::ThumbsUp, ui::kSky); });
     Queue(jobs, out.tick, kIcon, kIcon, {"icon-tick"}, [](cairo_t* cr) { Standalone(cr, Glyph::Tick, ui::kGreen); });
     Queue(jobs, out.cross, kIcon, kIcon, {"icon-cross"}, [](cairo_t* cr) { Standalone(cr, Glyph::Cross, ui::kRed); });
-    Queue(jobs, out.calendar, kIcon, kIcon, {"icon-calendar"}, [](cairo_t* cr) { Standalone(cr, Glyph::Calendar, ui::kLilac); });
-    Queue(jobs, out.noInternet, kIcon, kIcon, {"icon-no-internet"}, [](cairo_t* cr) { Standalone(cr, Glyph::NoWifi, ui::kRed); });
+    Queue(jobs, out.calendar, kIcon, kIcon, {"icon-calendar"},
+          [](cairo_t* cr) { Standalone(cr, Glyph::Calendar, ui::kLilac); });
+    Queue(jobs, out.noInternet, kIcon, kIcon, {"icon-no-internet"},
+          [](cairo_t* cr) { Standalone(cr, Glyph::NoWifi, ui::kRed); });
 }
 
 }  // namespace content::art

@@ -56,8 +56,8 @@ void SetRadial(cairo_t* cr, Vector2 centre, float innerRadius, float outerRadius
 
 void SetRadial(cairo_t* cr, Vector2 innerCentre, float innerRadius, Vector2 outerCentre, float outerRadius,
                Stops stops) {
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(innerCentre.x, innerCentre.y, innerRadius, outerCentre.x, outerCentre.y, outerRadius);
+    cairo_pattern_t* p = cairo_pattern_create_radial(innerCentre.x, innerCentre.y, innerRadius, outerCentre.x,
+                                                     outerCentre.y, outerRadius);
     AddStops(p, stops);
     UseAndRelease(cr, p);
 }
@@ -164,8 +164,9 @@ void SoftShadow(cairo_t* cr, const PathFn& path, float blur, Vector2 offset, Col
 void SoapBubble(cairo_t* cr, Vector2 c, float r) {
     cairo_new_path(cr);
     CirclePath(cr, c, r);
-    SetRadial(cr, c, r * 0.55f, r,
-              {{0, {1, 1, 1, 0.05f}}, {0.75f, {0.8f, 0.9f, 1, 0.35f}}, {0.9f, {1, 0.8f, 1, 0.6f}}, {1, {1, 1, 1, 0.9f}}});
+    SetRadial(
+        cr, c, r * 0.55f, r,
+        {{0, {1, 1, 1, 0.05f}}, {0.75f, {0.8f, 0.9f, 1, 0.35f}}, {0.9f, {1, 0.8f, 1, 0.6f}}, {1, {1, 1, 1, 0.9f}}});
     cairo_fill(cr);
     cairo_new_path(cr);
     EllipsePath(cr, {c.x - r * 0.55f, c.y - r * 0.58f, r * 0.45f, r * 0.3f});
@@ -202,8 +203,10 @@ void TextPath(cairo_t* cr, const std::string& text, double x, double y, const Te
         size_t len = 1;
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         std::string letter = text.substr(i, len);
         cairo_text_extents_t te;
         cairo_text_extents(cr, letter.c_str(), &te);

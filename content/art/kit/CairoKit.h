@@ -58,7 +58,7 @@ struct TextLook {
     engine::Color fillBottom = {0, 0, 0, 0};  // alpha 0: a flat fill
     engine::Color outline = {0, 0, 0, 0};     // alpha 0: none
     float outlineWidth = 0;
-    engine::Color shadow = {0, 0, 0, 0};      // drop shadow below the outline
+    engine::Color shadow = {0, 0, 0, 0};  // drop shadow below the outline
     float shadowDrop = 0;
     float tracking = 0;  // extra pixels between letters
 };

@@ -57,7 +57,8 @@ bool WriteContactSheet(const std::string& path, const std::vector<SheetEntry>& e
     int columns = std::max(1, layout.columns);
     int rows = std::max(1, int((entries.size() + size_t(columns) - 1) / size_t(columns)));
     int cw = layout.cellWidth + pad, ch = layout.cellHeight + label + pad;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cw + pad, rows * ch + pad + header);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * cw + pad,
+                                                        rows * ch + pad + header);
     cairo_t* cr = cairo_create(sheet);
     SetColor(cr, Hex(0x2B2633));
     cairo_paint(cr);

@@ -127,7 +127,8 @@ void Gift(cairo_t* cr) {
 }
 
 void Grid(cairo_t* cr) {
-    for (int i = 0; i < 4; ++i) RoundedRectPath(cr, {i % 2 ? 0.04f : -0.36f, i / 2 ? 0.04f : -0.36f, 0.32f, 0.32f}, 0.08f);
+    for (int i = 0; i < 4; ++i)
+        RoundedRectPath(cr, {i % 2 ? 0.04f : -0.36f, i / 2 ? 0.04f : -0.36f, 0.32f, 0.32f}, 0.08f);
     cairo_fill(cr);
 }
 
@@ -269,12 +270,21 @@ void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Colo
             }
             break;
         case Glyph::MusicOn: Note(cr); break;
-        case Glyph::MusicOff: Note(cr); Slash(cr); break;
+        case Glyph::MusicOff:
+            Note(cr);
+            Slash(cr);
+            break;
         case Glyph::VibrationOn: Phone(cr, true); break;
-        case Glyph::VibrationOff: Phone(cr, false); Slash(cr); break;
+        case Glyph::VibrationOff:
+            Phone(cr, false);
+            Slash(cr);
+            break;
         case Glyph::Lock: Lock(cr); break;
         case Glyph::Gift: Gift(cr); break;
-        case Glyph::Star: StarPath(cr, {0, 0.03f}, 0.42f, 0.2f, 5); cairo_fill(cr); break;
+        case Glyph::Star:
+            StarPath(cr, {0, 0.03f}, 0.42f, 0.2f, 5);
+            cairo_fill(cr);
+            break;
         case Glyph::Grid: Grid(cr); break;
         case Glyph::Shield: Shield(cr); break;
         case Glyph::Play:
@@ -287,7 +297,10 @@ void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Colo
             cairo_stroke_preserve(cr);
             cairo_fill(cr);
             break;
-        case Glyph::Heart: HeartPath(cr, {0, 0.02f}, 0.8f); cairo_fill(cr); break;
+        case Glyph::Heart:
+            HeartPath(cr, {0, 0.02f}, 0.8f);
+            cairo_fill(cr);
+            break;
         case Glyph::ThumbsUp: Thumb(cr); break;
         case Glyph::Video: Video(cr); break;
         case Glyph::Pause:
@@ -297,7 +310,10 @@ void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Colo
             break;
         case Glyph::Calendar: Calendar(cr); break;
         case Glyph::Wifi: Wifi(cr); break;
-        case Glyph::NoWifi: Wifi(cr); Slash(cr); break;
+        case Glyph::NoWifi:
+            Wifi(cr);
+            Slash(cr);
+            break;
     }
     cairo_restore(cr);
 }

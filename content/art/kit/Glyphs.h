@@ -9,8 +9,32 @@ typedef struct _cairo cairo_t;
 namespace content::art {
 
 enum class Glyph {
-    ArrowRight, ArrowLeft, Tick, Cross, Rotate, Home, Gear, SoundOn, SoundOff, MusicOn, MusicOff,
-    VibrationOn, VibrationOff, Lock, Gift, Star, Grid, Shield, Play, Heart, ThumbsUp, Video, Pause, Calendar, Wifi, NoWifi
+    ArrowRight,
+    ArrowLeft,
+    Tick,
+    Cross,
+    Rotate,
+    Home,
+    Gear,
+    SoundOn,
+    SoundOff,
+    MusicOn,
+    MusicOff,
+    VibrationOn,
+    VibrationOff,
+    Lock,
+    Gift,
+    Star,
+    Grid,
+    Shield,
+    Play,
+    Heart,
+    ThumbsUp,
+    Video,
+    Pause,
+    Calendar,
+    Wifi,
+    NoWifi
 };
 
 // Draws glyph g centred on c, fitting a box size across.

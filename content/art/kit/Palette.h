@@ -9,8 +9,7 @@
 namespace content::art {
 
 constexpr engine::Color Hex(uint32_t rgb, float alpha = 1) {
-    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f,
-            alpha};
+    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, alpha};
 }
 
 inline engine::Color Mix(engine::Color a, engine::Color b, float t) {
@@ -24,7 +23,7 @@ inline engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b
 
 // The game's interface colours, shared so screens feel like one game.
 namespace ui {
-constexpr engine::Color kInk = Hex(0x5B3A6E);        // text and outlines: a deep plum
+constexpr engine::Color kInk = Hex(0x5B3A6E);  // text and outlines: a deep plum
 constexpr engine::Color kPink = Hex(0xFF7AA8);
 constexpr engine::Color kPinkDeep = Hex(0xE94D86);
 constexpr engine::Color kLilac = Hex(0xB58CFF);

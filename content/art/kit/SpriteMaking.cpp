@@ -35,7 +35,8 @@ engine::AssetRef<engine::Texture> TakeTexture(engine::Painter& painter, const st
 }
 
 SpriteRef MakeSprite(engine::Painter& painter, const SpriteInfo& info) {
-    auto sprite = engine::Sprite::Create(TakeTexture(painter, info.name), {}, info.pivot, info.pixelsPerUnit, info.name);
+    auto sprite = engine::Sprite::Create(TakeTexture(painter, info.name), {}, info.pivot, info.pixelsPerUnit,
+                                         info.name);
     sprite->border = info.border;
     return sprite;
 }

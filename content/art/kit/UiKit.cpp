@@ -15,15 +15,19 @@ using engine::Vector2;
 void RoundButton(cairo_t* cr, Vector2 c, float r, Color base) {
     float lip = r * 0.1f;
     Vector2 body{c.x, c.y - lip / 2};
-    SoftShadow(cr, [=](cairo_t* g) { CirclePath(g, {c.x, c.y + lip * 0.6f}, r * 0.96f); }, r * 0.12f, {0, 0},
-               {0.25f, 0.1f, 0.25f, 0.4f});
+    SoftShadow(cr,
+               [=](cairo_t* g) {
+                   CirclePath(g, {c.x, c.y + lip * 0.6f}, r * 0.96f);
+               },
+               r * 0.12f, {0, 0}, {0.25f, 0.1f, 0.25f, 0.4f});
     cairo_new_path(cr);
     CirclePath(cr, {c.x, c.y + lip / 2}, r - lip / 2);
     SetColor(cr, Darker(base, 0.3f));
     cairo_fill(cr);
     cairo_new_path(cr);
     CirclePath(cr, body, r - lip / 2);
-    SetLinear(cr, {0, body.y - r}, {0, body.y + r}, {{0, Lighter(base, 0.35f)}, {0.55f, base}, {1, Darker(base, 0.1f)}});
+    SetLinear(cr, {0, body.y - r}, {0, body.y + r},
+              {{0, Lighter(base, 0.35f)}, {0.55f, base}, {1, Darker(base, 0.1f)}});
     cairo_fill(cr);
     cairo_new_path(cr);
     CirclePath(cr, body, r - lip / 2 - r * 0.04f);
@@ -59,7 +63,8 @@ void PillButton(cairo_t* cr, Rect rect, float radius, Color base) {
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRectPath(cr, body, radius);
-    SetLinear(cr, {0, body.y}, {0, body.y + body.height}, {{0, Lighter(base, 0.3f)}, {0.6f, base}, {1, Darker(base, 0.08f)}});
+    SetLinear(cr, {0, body.y}, {0, body.y + body.height},
+              {{0, Lighter(base, 0.3f)}, {0.6f, base}, {1, Darker(base, 0.08f)}});
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRectPath(cr, {body.x + lip * 0.8f, body.y + lip * 0.5f, body.width - lip * 1.6f, body.height * 0.42f},
@@ -69,10 +74,15 @@ void PillButton(cairo_t* cr, Rect rect, float radius, Color base) {
 }
 
 void ButtonLabel(cairo_t* cr, Rect rect, const std::string& text, Color outline, float size) {
-    TextLook look{.size = size, .fill = {1, 1, 1, 1}, .outline = Darker(outline, 0.35f), .outlineWidth = size * 0.16f,
-                  .shadow = WithAlpha(Darker(outline, 0.5f), 0.5f), .shadowDrop = size * 0.07f};
+    TextLook look{.size = size,
+                  .fill = {1, 1, 1, 1},
+                  .outline = Darker(outline, 0.35f),
+                  .outlineWidth = size * 0.16f,
+                  .shadow = WithAlpha(Darker(outline, 0.5f), 0.5f),
+                  .shadowDrop = size * 0.07f};
     look = FitText(cr, text, look, rect.width * 0.84f);
-    DrawText(cr, text, {rect.x + rect.width / 2, rect.y + rect.height / 2 + look.size * 0.36f - rect.height * 0.04f}, look);
+    DrawText(cr, text, {rect.x + rect.width / 2, rect.y + rect.height / 2 + look.size * 0.36f - rect.height * 0.04f},
+             look);
 }
 
 void PanelFace(cairo_t* cr, Rect r, float radius, Color border) {
@@ -100,7 +110,8 @@ void Coin(cairo_t* cr, Vector2 c, float r) {
     cairo_fill(cr);
     cairo_new_path(cr);
     CirclePath(cr, c, r);
-    SetLinear(cr, {c.x - r, c.y - r}, {c.x + r, c.y + r}, {{0, Hex(0xFFF1A0)}, {0.5f, Hex(0xFFC93C)}, {1, Hex(0xF0A020)}});
+    SetLinear(cr, {c.x - r, c.y - r}, {c.x + r, c.y + r},
+              {{0, Hex(0xFFF1A0)}, {0.5f, Hex(0xFFC93C)}, {1, Hex(0xF0A020)}});
     cairo_fill(cr);
     cairo_new_path(cr);
     CirclePath(cr, c, r * 0.74f);
@@ -121,8 +132,11 @@ void Coin(cairo_t* cr, Vector2 c, float r) {
 }
 
 void GlossyHeart(cairo_t* cr, Vector2 c, float size, Color colour) {
-    SoftShadow(cr, [=](cairo_t* g) { HeartPath(g, {c.x, c.y + size * 0.04f}, size); }, size * 0.06f, {0, 0},
-               {0.4f, 0.05f, 0.15f, 0.4f});
+    SoftShadow(cr,
+               [=](cairo_t* g) {
+                   HeartPath(g, {c.x, c.y + size * 0.04f}, size);
+               },
+               size * 0.06f, {0, 0}, {0.4f, 0.05f, 0.15f, 0.4f});
     cairo_new_path(cr);
     HeartPath(cr, c, size);
     SetLinear(cr, {0, c.y - size / 2}, {0, c.y + size / 2}, {{0, Lighter(colour, 0.3f)}, {1, Darker(colour, 0.15f)}});
@@ -164,9 +178,11 @@ void Ribbon(cairo_t* cr, Rect r, Color colour) {
     }
     cairo_new_path(cr);
     cairo_move_to(cr, r.x, r.y);
-    cairo_curve_to(cr, r.x + r.width * 0.3f, r.y - r.height * 0.12f, r.x + r.width * 0.7f, r.y - r.height * 0.12f, r.x + r.width, r.y);
+    cairo_curve_to(cr, r.x + r.width * 0.3f, r.y - r.height * 0.12f, r.x + r.width * 0.7f, r.y - r.height * 0.12f,
+                   r.x + r.width, r.y);
     cairo_line_to(cr, r.x + r.width, r.y + r.height);
-    cairo_curve_to(cr, r.x + r.width * 0.7f, r.y + r.height * 0.88f, r.x + r.width * 0.3f, r.y + r.height * 0.88f, r.x, r.y + r.height);
+    cairo_curve_to(cr, r.x + r.width * 0.7f, r.y + r.height * 0.88f, r.x + r.width * 0.3f, r.y + r.height * 0.88f, r.x,
+                   r.y + r.height);
     cairo_close_path(cr);
     SetLinear(cr, {0, r.y}, {0, r.y + r.height}, {{0, Lighter(colour, 0.2f)}, {1, Darker(colour, 0.05f)}});
     cairo_fill(cr);

@@ -26,8 +26,8 @@ std::string Record(const AdNetworkRecord& r) {
     std::string inits = "[";
     for (size_t i = 0; i < r.initialisations.size(); ++i) inits += (i ? "," : "") + json::Quote(r.initialisations[i]);
     return "{\"initialisations\":" + inits + "],\"loads\":" + Requests(r.loads) + ",\"shows\":" + Requests(r.shows) +
-           ",\"bannersCreated\":" + json::Number(r.bannersCreated) + ",\"bannersAlive\":" + json::Number(r.bannersAlive) +
-           "}";
+           ",\"bannersCreated\":" + json::Number(r.bannersCreated) +
+           ",\"bannersAlive\":" + json::Number(r.bannersAlive) + "}";
 }
 
 std::string Showing(const AdScreen* s) {
@@ -56,8 +56,10 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
         }
         AdNetworkId network;
         if (a[1] == "primary") network = AdNetworkId::Primary;
-        else if (a[1] == "secondary") network = AdNetworkId::Secondary;
-        else return Fail("ads " + verb + " takes primary or secondary (got '" + a[1] + "')");
+        else if (a[1] == "secondary")
+            network = AdNetworkId::Secondary;
+        else
+            return Fail("ads " + verb + " takes primary or secondary (got '" + a[1] + "')");
         if (a.size() == 2) {
             sim.SetAnswer(network, *answer);
         } else {
@@ -71,8 +73,7 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
     if (verb == "latency") {
         double s = 0;
         if (a.size() < 2) return Ok(json::Number(sim.latency));
-        if (!ParseFinite(a[1], s) || s < 0 || s > 60)
-            return Fail("ads latency needs seconds between 0 and 60");
+        if (!ParseFinite(a[1], s) || s < 0 || s > 60) return Fail("ads latency needs seconds between 0 and 60");
         sim.latency = s;
         return Ok(json::Number(s));
     }
@@ -85,8 +86,10 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
             return Ok();
         }
         if (verb == "finish") s->Finish();
-        else if (verb == "skip") s->Skip();
-        else if (!s->PressClose()) return Fail("the advert cannot be closed yet");
+        else if (verb == "skip")
+            s->Skip();
+        else if (!s->PressClose())
+            return Fail("the advert cannot be closed yet");
         world.Step();  // the advert goes at the start of the frame
         return Ok();
     }

@@ -14,8 +14,8 @@
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/RectTransform.h"
@@ -34,7 +34,11 @@ std::vector<std::string> Split(std::string_view line) {
     std::string cur;
     bool quoted = false, any = false;
     for (char c : line) {
-        if (c == '"') { quoted = !quoted; any = true; continue; }
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+            continue;
+        }
         if (c == ' ' && !quoted) {
             if (any) out.push_back(cur);
             cur.clear();
@@ -131,7 +135,8 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         }
         Input& input = world_.Service<Input>();
         if (verb == "move") input.PushMouseMove(p);
-        else input.PushMouseButton(0, verb == "down", p);
+        else
+            input.PushMouseButton(0, verb == "down", p);
         return Ok(json::Vec(p));
     }
     if (verb == "press") {
@@ -144,8 +149,8 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         Press(p);
         return Ok(json::Vec(p));
     }
-    if (verb == "active" || verb == "position" || verb == "localPosition" || verb == "scale" ||
-        verb == "rotation" || verb == "children" || verb == "exists") {
+    if (verb == "active" || verb == "position" || verb == "localPosition" || verb == "scale" || verb == "rotation" ||
+        verb == "children" || verb == "exists") {
         if (!need(1)) return Fail(verb + " needs an object path");
         GameObject* o = Resolve(a[0], err);
         if (verb == "exists") return Ok(json::Bool(o != nullptr));
@@ -229,7 +234,8 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
             return Ok();
         }
         long long v;
-        if (!ToInt(a[1], v) || v < INT32_MIN || v > INT32_MAX) return Fail("setpref needs an integer value (setprefstr for text)");
+        if (!ToInt(a[1], v) || v < INT32_MIN || v > INT32_MAX)
+            return Fail("setpref needs an integer value (setprefstr for text)");
         prefs.SetInt(a[0], static_cast<int>(v));
         return Ok();
     }

@@ -30,8 +30,8 @@ public:
     void Visit(const char* n, Vector3& v) override { Take(n, json::Vec(v)); }
     void Visit(const char* n, Color& v) override { Take(n, json::Rgba(v)); }
     void Visit(const char* n, Color32& v) override {
-        Take(n, "[" + json::Number(v.r) + "," + json::Number(v.g) + "," + json::Number(v.b) + "," +
-                    json::Number(v.a) + "]");
+        Take(n, "[" + json::Number(v.r) + "," + json::Number(v.g) + "," + json::Number(v.b) + "," + json::Number(v.a) +
+                    "]");
     }
     void Visit(const char* n, RefBase& v) override { Take(n, RefJson(v)); }
     void VisitAsset(const char* n, const Asset* a) override { Take(n, a ? json::Quote(a->name) : "null"); }

@@ -8,7 +8,7 @@
 namespace engine::json {
 
 std::string Quote(const std::string& s);  // "..." with escapes; invalid UTF-8 becomes U+FFFD
-std::string Number(double v);              // integers without a decimal point
+std::string Number(double v);             // integers without a decimal point
 std::string Bool(bool b);
 std::string Vec(Vector2 v);
 std::string Vec(Vector3 v);

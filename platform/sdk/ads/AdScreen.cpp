@@ -85,7 +85,8 @@ void AdScreen::Draw(OverlayPainter& p) {
     Color white = Color::white(), ink{0.1f, 0.1f, 0.14f, 1};
     p.Fill({0, 0, W, H}, {0.08f, 0.08f, 0.11f, 1});
 
-    GUIStyle title{.fontSize = int(unit * 1.6f), .bold = true, .textColor = white, .alignment = TextAnchor::MiddleCenter};
+    GUIStyle title{
+        .fontSize = int(unit * 1.6f), .bold = true, .textColor = white, .alignment = TextAnchor::MiddleCenter};
     p.Label({0, H * 0.1f, W, unit * 2.5f}, "Test ad", title);
 
     bool primary = desc_.network.rfind("Primary", 0) == 0;
@@ -108,7 +109,8 @@ void AdScreen::Draw(OverlayPainter& p) {
 
     Rect more = LearnMoreBox(w, h);
     p.Fill(more, white);
-    GUIStyle button{.fontSize = int(unit * 0.9f), .bold = true, .textColor = ink, .alignment = TextAnchor::MiddleCenter};
+    GUIStyle button{
+        .fontSize = int(unit * 0.9f), .bold = true, .textColor = ink, .alignment = TextAnchor::MiddleCenter};
     p.Label(more, "Learn more", button);
 
     Rect close = CloseBox(w, h);

@@ -18,16 +18,16 @@ namespace engine {
 class AdScreen : public SdkOverlay {
 public:
     struct Desc {
-        std::string network;           // "Primary network", "Secondary network"
+        std::string network;  // "Primary network", "Secondary network"
         AdFormat format = AdFormat::Interstitial;
-        std::string unit;              // unit or placement shown in small print
-        double rewardSeconds = 0;      // 0: not rewarded
+        std::string unit;          // unit or placement shown in small print
+        double rewardSeconds = 0;  // 0: not rewarded
         double closableAfter = 0;
     };
     explicit AdScreen(Desc desc);
 
     std::function<void()> onClicked;
-    std::function<void()> onRewardEarned;        // when the countdown runs out
+    std::function<void()> onRewardEarned;          // when the countdown runs out
     std::function<void(bool completed)> onClosed;  // completed: watched to its end
 
     const Desc& desc() const { return desc_; }

@@ -77,7 +77,8 @@ std::string AdSimulator::Describe() const {
         if (uniform(n)) return std::string(ToString(answer(n, AdFormat::Banner)));
         std::string out;
         for (int f = 0; f < kAdFormats; ++f)
-            out += (f ? " " : "") + std::string(ToString(AdFormat(f))) + "=" + ToString(answers_[static_cast<int>(n)][f]);
+            out += (f ? " " : "") + std::string(ToString(AdFormat(f))) + "=" +
+                   ToString(answers_[static_cast<int>(n)][f]);
         return out;
     };
     std::string p = describe(AdNetworkId::Primary), s = describe(AdNetworkId::Secondary);
@@ -86,7 +87,9 @@ std::string AdSimulator::Describe() const {
 
 std::string AdSimulator::CycleAnswers() {
     AdAnswer now = answer(AdNetworkId::Primary, AdFormat::Interstitial);
-    AdAnswer next = now == AdAnswer::Fill ? AdAnswer::NoFill : now == AdAnswer::NoFill ? AdAnswer::Fail : AdAnswer::Fill;
+    AdAnswer next = now == AdAnswer::Fill     ? AdAnswer::NoFill
+                    : now == AdAnswer::NoFill ? AdAnswer::Fail
+                                              : AdAnswer::Fill;
     SetAnswer(next);
     std::string text = std::string("Ad networks: ") + ToString(next);
     Notice(text);
@@ -108,7 +111,9 @@ void AdSimulator::Later(std::function<void()> fn) {
     pending_.push_back({now_ + std::max(0.0, latency), world_.time().frameCount, std::move(fn)});
 }
 
-void AdSimulator::Soon(std::function<void()> fn) { pending_.push_back({now_, world_.time().frameCount, std::move(fn)}); }
+void AdSimulator::Soon(std::function<void()> fn) {
+    pending_.push_back({now_, world_.time().frameCount, std::move(fn)});
+}
 
 void AdSimulator::OpenScreen(std::shared_ptr<AdScreen> screen) {
     std::erase_if(screens_, [](const std::weak_ptr<AdScreen>& s) { return s.expired(); });
@@ -168,14 +173,20 @@ void AdSimulator::DrawBanners(DrawContext& ctx) {
             p.Outline(r, {0.35f, 0.3f, 0.1f, 1}, 2);
             int font = std::max(10, std::min(int(r.height * 0.3f), int(ctx.width() / 30)));
             p.Label(r, s->StripLabel(),
-                    {.fontSize = font, .bold = true, .textColor = {0.25f, 0.2f, 0.05f, 1}, .alignment = TextAnchor::MiddleCenter});
+                    {.fontSize = font,
+                     .bold = true,
+                     .textColor = {0.25f, 0.2f, 0.05f, 1},
+                     .alignment = TextAnchor::MiddleCenter});
         }
         if (noticeShown) {
             float W = float(ctx.width());
             Rect box{W * 0.1f, float(ctx.height()) * 0.45f, W * 0.8f, W * 0.1f};
             p.Fill(box, {0, 0, 0, 0.75f});
-            p.Label(box, notice_, {.fontSize = int(W / 24), .bold = true, .textColor = Color::white(),
-                                   .alignment = TextAnchor::MiddleCenter});
+            p.Label(box, notice_,
+                    {.fontSize = int(W / 24),
+                     .bold = true,
+                     .textColor = Color::white(),
+                     .alignment = TextAnchor::MiddleCenter});
         }
     });
 }

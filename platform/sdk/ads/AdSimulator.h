@@ -76,15 +76,15 @@ public:
     SecondaryAdNetwork& secondary();
 
     // --- Settings
-    void SetAnswer(AdAnswer a);                  // both networks, every format
-    void SetAnswer(AdNetworkId n, AdAnswer a);   // every format of one network
+    void SetAnswer(AdAnswer a);                 // both networks, every format
+    void SetAnswer(AdNetworkId n, AdAnswer a);  // every format of one network
     void SetAnswer(AdNetworkId n, AdFormat f, AdAnswer a);
     AdAnswer answer(AdNetworkId n, AdFormat f) const;
     // The answer with the internet switch applied.
     AdAnswer EffectiveAnswer(AdNetworkId n, AdFormat f) const;
     double latency = 0.5;
-    double rewardSeconds = 5;     // countdown of rewarded adverts
-    double closableAfter = 2;     // before interstitial and app-open adverts show their close button
+    double rewardSeconds = 5;  // countdown of rewarded adverts
+    double closableAfter = 2;  // before interstitial and app-open adverts show their close button
 
     // The window's F3: both networks go fill -> nofill -> fail -> fill; the
     // new mode is written on screen for a moment. Returns its text.

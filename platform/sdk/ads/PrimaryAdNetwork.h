@@ -69,7 +69,8 @@ public:
     virtual void Initialize(std::function<void()> done) = 0;
     // format is Interstitial, Rewarded or AppOpen.
     virtual void Load(AdFormat format, const std::string& unitId, LoadDone done) = 0;
-    virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size,
+                                                         AdPosition position) = 0;
 };
 
 PrimaryAdNetwork& PrimaryAds(World& world);

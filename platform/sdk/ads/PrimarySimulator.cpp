@@ -45,8 +45,7 @@ private:
 
     void Open(std::function<void(const AdReward&)> onEarned) {
         if (sim_.EffectiveAnswer(kNet, format_) == AdAnswer::Fail) return Fail({0, "The ad failed to show."});
-        AdScreen::Desc desc{"Primary network", format_, unit_,
-                            format_ == AdFormat::Rewarded ? sim_.rewardSeconds : 0.0,
+        AdScreen::Desc desc{"Primary network", format_, unit_, format_ == AdFormat::Rewarded ? sim_.rewardSeconds : 0.0,
                             format_ == AdFormat::Rewarded ? 0.0 : sim_.closableAfter};
         auto screen = std::make_shared<AdScreen>(desc);
         // The screen keeps the advert alive while it shows.
@@ -103,7 +102,9 @@ public:
         --sim_.mutableRecord(kNet).bannersAlive;
     }
     bool destroyed() const override { return destroyed_; }
-    float GetHeightInPixels() const override { return loaded_ ? float(size_.PixelHeight(sim_.world().screen().dpi)) : 0; }
+    float GetHeightInPixels() const override {
+        return loaded_ ? float(size_.PixelHeight(sim_.world().screen().dpi)) : 0;
+    }
     float GetWidthInPixels() const override {
         const Screen& s = sim_.world().screen();
         return loaded_ ? float(size_.PixelWidth(s.width, s.dpi)) : 0;
@@ -150,7 +151,8 @@ void PrimarySimulator::Load(AdFormat format, const std::string& unitId, LoadDone
     });
 }
 
-std::shared_ptr<BannerView> PrimarySimulator::CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> PrimarySimulator::CreateBannerView(const std::string& unitId, AdSize size,
+                                                               AdPosition position) {
     auto view = std::make_shared<SimBannerView>(sim_, unitId, size, position);
     auto& rec = sim_.mutableRecord(kNet);
     ++rec.bannersCreated;

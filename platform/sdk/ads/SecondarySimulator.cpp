@@ -66,16 +66,20 @@ AdFormat SecondarySimulator::FormatOf(const std::string& placementId) {
     return AdFormat::Interstitial;
 }
 
-void SecondarySimulator::Initialize(const std::string& gameId, bool testMode, SecondaryInitializationListener* listener) {
+void SecondarySimulator::Initialize(const std::string& gameId, bool testMode,
+                                    SecondaryInitializationListener* listener) {
     sim_.mutableRecord(kNet).initialisations.push_back(gameId + (testMode ? " test" : " production"));
     initStarted_ = true;
     bool unreachable = sim_.EffectiveAnswer(kNet, AdFormat::Interstitial) == AdAnswer::Unreachable &&
                        sim_.EffectiveAnswer(kNet, AdFormat::Rewarded) == AdAnswer::Unreachable;
     bool valid = ValidGameId(gameId);
-    sim_.Later([this, unreachable, valid, call = ToListener(listener, [unreachable, valid](SecondaryInitializationListener& l) {
+    sim_.Later([this, unreachable, valid,
+                call = ToListener(listener, [unreachable, valid](SecondaryInitializationListener& l) {
                     if (unreachable) l.OnInitializationFailed(err::kInitNetwork, "The network is not reachable.");
-                    else if (!valid) l.OnInitializationFailed(err::kInitInvalidGameId, "The game identifier is not valid.");
-                    else l.OnInitializationComplete();
+                    else if (!valid)
+                        l.OnInitializationFailed(err::kInitInvalidGameId, "The game identifier is not valid.");
+                    else
+                        l.OnInitializationComplete();
                 })] {
         if (!unreachable && valid) initialized_ = true;
         call();
@@ -91,15 +95,18 @@ void SecondarySimulator::Load(const std::string& placementId, SecondaryLoadListe
     sim_.Later([this, placementId, a, started, result,
                 call = ToListener(listener, [placementId, result](SecondaryLoadListener& l) {
                     if (result->empty()) return l.OnAdLoaded(placementId);
-                    std::string msg = *result == err::kNoFill ? "No fill for placement " + placementId
+                    std::string msg = *result == err::kNoFill         ? "No fill for placement " + placementId
                                       : *result == err::kNoConnection ? "The network is not reachable."
                                                                       : "The network is not initialised.";
                     l.OnAdFailedToLoad(placementId, *result, msg);
                 })] {
         if (!started && !initStarted_) *result = err::kNotInitialized;
-        else if (a == AdAnswer::NoFill) *result = err::kNoFill;
-        else if (a == AdAnswer::Unreachable) *result = err::kNoConnection;
-        else loaded_.insert(placementId);
+        else if (a == AdAnswer::NoFill)
+            *result = err::kNoFill;
+        else if (a == AdAnswer::Unreachable)
+            *result = err::kNoConnection;
+        else
+            loaded_.insert(placementId);
         call();
     });
 }
@@ -115,7 +122,8 @@ void SecondarySimulator::Show(const std::string& placementId, SecondaryShowListe
     sim_.Soon([this, placementId, listener, alive] { Open(placementId, listener, alive); });
 }
 
-void SecondarySimulator::Open(const std::string& placementId, SecondaryShowListener* listener, std::weak_ptr<void> alive) {
+void SecondarySimulator::Open(const std::string& placementId, SecondaryShowListener* listener,
+                              std::weak_ptr<void> alive) {
     auto tell = [listener, alive](auto call) {
         if (listener && !alive.expired()) call(*listener);
     };

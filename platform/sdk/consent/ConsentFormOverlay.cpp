@@ -13,13 +13,16 @@ std::vector<std::pair<ConsentButton, Rect>> ConsentFormOverlay::Buttons(ConsentP
     const float bw = c.width * 0.84f, bh = h * 0.055f, bx = c.x + (c.width - bw) / 2;
     auto row = [&](float fromBottom) { return Rect{bx, c.y + c.height - fromBottom * bh, bw, bh}; };
     if (page == ConsentPage::Main)
-        return {{ConsentButton::Consent, row(4.1f)}, {ConsentButton::DoNotConsent, row(2.8f)},
+        return {{ConsentButton::Consent, row(4.1f)},
+                {ConsentButton::DoNotConsent, row(2.8f)},
                 {ConsentButton::ManageOptions, row(1.5f)}};
     if (page == ConsentPage::Manage) {
         const float sw = c.width * 0.2f;
         auto toggle = [&](float y) { return Rect{c.x + c.width * 0.92f - sw, c.y + c.height * y, sw, bh * 0.8f}; };
-        return {{ConsentButton::TogglePersonalisedAds, toggle(0.30f)}, {ConsentButton::ToggleMeasurement, toggle(0.48f)},
-                {ConsentButton::Confirm, row(2.8f)}, {ConsentButton::Back, row(1.5f)}};
+        return {{ConsentButton::TogglePersonalisedAds, toggle(0.30f)},
+                {ConsentButton::ToggleMeasurement, toggle(0.48f)},
+                {ConsentButton::Confirm, row(2.8f)},
+                {ConsentButton::Back, row(1.5f)}};
     }
     return {};
 }
@@ -37,7 +40,8 @@ void ConsentFormOverlay::Draw(OverlayPainter& p) {
                      "We and our partners use your data to show you personalised adverts and to measure how they "
                      "perform. You can change your choices at any time in the game's settings.");
     } else {
-        dialog::Title(p, {c.x + pad, c.y + c.height * 0.04f, c.width - 2 * pad, c.height * 0.14f}, "Manage your choices");
+        dialog::Title(p, {c.x + pad, c.y + c.height * 0.04f, c.width - 2 * pad, c.height * 0.14f},
+                      "Manage your choices");
         const ConsentChoices& d = sdk_.draft();
         const std::pair<const char*, bool> purposes[] = {{"Personalised adverts", d.personalisedAds},
                                                          {"Advert measurement", d.measurement}};
@@ -52,9 +56,12 @@ void ConsentFormOverlay::Draw(OverlayPainter& p) {
         const bool on = button == ConsentButton::TogglePersonalisedAds ? sdk_.draft().personalisedAds
                         : button == ConsentButton::ToggleMeasurement   ? sdk_.draft().measurement
                                                                        : false;
-        const bool isToggle = button == ConsentButton::TogglePersonalisedAds || button == ConsentButton::ToggleMeasurement;
+        const bool isToggle = button == ConsentButton::TogglePersonalisedAds ||
+                              button == ConsentButton::ToggleMeasurement;
         if (isToggle) dialog::Button(p, box, on ? "On" : "Off", on);
-        else dialog::Button(p, box, ToString(button), button == ConsentButton::Consent || button == ConsentButton::Confirm);
+        else
+            dialog::Button(p, box, ToString(button),
+                           button == ConsentButton::Consent || button == ConsentButton::Confirm);
     }
 }
 

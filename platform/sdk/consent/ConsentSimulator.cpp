@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
-#include "platform/core/AtomicFile.h"
 #include "platform/sdk/SdkCallbacks.h"
 #include "platform/sdk/consent/ConsentFormOverlay.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
@@ -211,9 +211,13 @@ void ConsentSimulator::LoadStore() {
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
         if (value != "0" && value != "1") continue;
-        if (key == "answered") { read.answered = value == "1"; sawAnswer = true; }
-        else if (key == "personalisedAds") read.personalisedAds = value == "1";
-        else if (key == "measurement") read.measurement = value == "1";
+        if (key == "answered") {
+            read.answered = value == "1";
+            sawAnswer = true;
+        } else if (key == "personalisedAds")
+            read.personalisedAds = value == "1";
+        else if (key == "measurement")
+            read.measurement = value == "1";
     }
     if (!sawAnswer) {
         Log::Warning("Consent store: " + storePath_.string() + " is not a consent store; asking again");

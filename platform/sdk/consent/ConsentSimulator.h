@@ -41,7 +41,15 @@ struct ConsentChoices {
 };
 
 enum class ConsentPage { Hidden, Main, Manage };
-enum class ConsentButton { Consent, DoNotConsent, ManageOptions, TogglePersonalisedAds, ToggleMeasurement, Confirm, Back };
+enum class ConsentButton {
+    Consent,
+    DoNotConsent,
+    ManageOptions,
+    TogglePersonalisedAds,
+    ToggleMeasurement,
+    Confirm,
+    Back
+};
 const char* ToString(ConsentButton b);
 
 class ConsentSimulator : public System, public ConsentInformation {

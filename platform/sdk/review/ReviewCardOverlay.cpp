@@ -27,15 +27,22 @@ void ReviewCardOverlay::Draw(OverlayPainter& p) {
     dialog::Sheet(p, c);
     const float pad = w * 0.08f;
     dialog::Title(p, {pad, c.y + c.height * 0.05f, w - 2 * pad, c.height * 0.13f}, "Enjoying the game?");
-    dialog::Body(p, {pad, c.y + c.height * 0.19f, w - 2 * pad, c.height * 0.14f},
-                 "Tap a star to rate it on the store.", dialog::kMuted, TextAnchor::UpperCenter);
+    dialog::Body(p, {pad, c.y + c.height * 0.19f, w - 2 * pad, c.height * 0.14f}, "Tap a star to rate it on the store.",
+                 dialog::kMuted, TextAnchor::UpperCenter);
     for (auto& [button, box] : Buttons(w, h)) {
-        if (button == ReviewButton::NotNow) { dialog::Button(p, box, "Not now", false); continue; }
-        if (button == ReviewButton::Submit) { dialog::Button(p, box, "Submit", sdk_.stars() > 0); continue; }
+        if (button == ReviewButton::NotNow) {
+            dialog::Button(p, box, "Not now", false);
+            continue;
+        }
+        if (button == ReviewButton::Submit) {
+            dialog::Button(p, box, "Submit", sdk_.stars() > 0);
+            continue;
+        }
         const int n = static_cast<int>(button) - static_cast<int>(ReviewButton::Star1) + 1;
         const bool lit = n <= sdk_.stars();
         p.Label(box, "\u2605",
-                {.fontSize = static_cast<int>(box.height * 0.9f), .textColor = lit ? Color{0.98f, 0.72f, 0.10f, 1} : dialog::kLine,
+                {.fontSize = static_cast<int>(box.height * 0.9f),
+                 .textColor = lit ? Color{0.98f, 0.72f, 0.10f, 1} : dialog::kLine,
                  .alignment = TextAnchor::MiddleCenter});
     }
 }

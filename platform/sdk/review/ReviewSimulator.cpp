@@ -31,7 +31,8 @@ const char* ToString(ReviewFailure f) {
 }
 
 std::optional<ReviewFailure> ParseReviewFailure(const std::string& text) {
-    for (ReviewFailure f : {ReviewFailure::None, ReviewFailure::Request, ReviewFailure::Launch, ReviewFailure::StoreNotFound})
+    for (ReviewFailure f :
+         {ReviewFailure::None, ReviewFailure::Request, ReviewFailure::Launch, ReviewFailure::StoreNotFound})
         if (text == ToString(f)) return f;
     return std::nullopt;
 }
@@ -130,10 +131,11 @@ std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<ReviewI
 void ReviewSimulator::Press(ReviewButton button) {
     if (!shownLaunch_) return;
     switch (button) {
-        case ReviewButton::Star1: case ReviewButton::Star2: case ReviewButton::Star3:
-        case ReviewButton::Star4: case ReviewButton::Star5:
-            stars_ = static_cast<int>(button) - static_cast<int>(ReviewButton::Star1) + 1;
-            return;
+        case ReviewButton::Star1:
+        case ReviewButton::Star2:
+        case ReviewButton::Star3:
+        case ReviewButton::Star4:
+        case ReviewButton::Star5: stars_ = static_cast<int>(button) - static_cast<int>(ReviewButton::Star1) + 1; return;
         case ReviewButton::Submit:
             if (stars_ == 0) return;
             ++submitted_;

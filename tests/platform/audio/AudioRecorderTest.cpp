@@ -66,9 +66,9 @@ TEST(AudioRecorder, WritesTheCapturedMixAsWav) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE");
     auto At16 = [&](size_t i) { return static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8); };
-    EXPECT_EQ(At16(22), 2);                 // channels
-    EXPECT_EQ(At16(44), 16384);             // first left sample, 0.5
-    EXPECT_EQ(At16(44 + 2000 * 4), 0);      // the tone has ended
+    EXPECT_EQ(At16(22), 2);             // channels
+    EXPECT_EQ(At16(44), 16384);         // first left sample, 0.5
+    EXPECT_EQ(At16(44 + 2000 * 4), 0);  // the tone has ended
 
     LogCapture log;
     EXPECT_FALSE(recorder.WriteWav((dir.path() / "missing" / "out.wav").string()));

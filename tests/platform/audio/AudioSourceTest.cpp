@@ -82,7 +82,9 @@ TEST(AudioSource, BadRequestsAreLoggedAndPlayNothing) {
     EXPECT_TRUE(odd->empty());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Play: the audio source on 'Effects' has no clip"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayOneShot on 'Effects' was given no clip"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio clip 'surround' has 6 channels; only mono and stereo are supported, the clip is left empty"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "Audio clip 'surround' has 6 channels; only mono and stereo are supported, the clip is left empty"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayOneShot ignored: the audio source on 'Effects' is disabled"));
     EXPECT_EQ(Last(Pull(world, 64)), 0.0f);
 }

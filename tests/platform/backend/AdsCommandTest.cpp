@@ -13,8 +13,9 @@ TEST(AdsCommand, SetsAnswersReadsTheRecordAndDrivesTheShowingAdvert) {
     Automation automation(world, {});
     auto& sim = world.Service<AdSimulator>();
     EXPECT_EQ(automation.Execute("ads nofill secondary"), R"({"ok":true,"value":"primary fill, secondary nofill"})");
-    EXPECT_EQ(automation.Execute("ads fail primary rewarded"),
-              R"({"ok":true,"value":"primary banner=fill interstitial=fill rewarded=fail appopen=fill, secondary nofill"})");
+    EXPECT_EQ(
+        automation.Execute("ads fail primary rewarded"),
+        R"({"ok":true,"value":"primary banner=fill interstitial=fill rewarded=fail appopen=fill, secondary nofill"})");
     EXPECT_EQ(automation.Execute("ads fill"), R"({"ok":true,"value":"fill"})");
     EXPECT_EQ(automation.Execute("ads latency 0"), R"({"ok":true,"value":0})");
     EXPECT_EQ(automation.Execute("ads showing"), R"({"ok":true,"value":null})");

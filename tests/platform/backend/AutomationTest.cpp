@@ -48,7 +48,8 @@ TEST_F(AutomationFixture, MistakesAreAnswersNotCrashes) {
         {"fly", R"j({"ok":false,"error":"unknown command 'fly'"})j"},
         {"press Canvas/Nope", R"j({"ok":false,"error":"no object at 'Canvas/Nope'"})j"},
         {"step many", R"j({"ok":false,"error":"step needs a frame count"})j"},
-        {"field Canvas/Panel/YesBtn Button", R"j({"ok":false,"error":"field needs Type.field, e.g. Button.interactable"})j"},
+        {"field Canvas/Panel/YesBtn Button",
+         R"j({"ok":false,"error":"field needs Type.field, e.g. Button.interactable"})j"},
         {"field Canvas/Panel/YesBtn Slider.value", R"j({"ok":false,"error":"'Canvas/Panel/YesBtn' has no Slider"})j"},
         {"setpref Key notanumber", R"j({"ok":false,"error":"setpref needs an integer value (setprefstr for text)"})j"},
         {"reachability sometimes", R"j({"ok":false,"error":"reachability needs none, carrier or lan"})j"},
@@ -61,8 +62,8 @@ TEST_F(AutomationFixture, MistakesAreAnswersNotCrashes) {
 // point, where a cast to an integer or a float would be undefined.
 TEST_F(AutomationFixture, NumbersThatAreNotFiniteAreRefused) {
     const char* lines[] = {
-        "seconds nan", "seconds -nan", "seconds inf", "seconds INFINITY", "down nan 10", "move 10 inf",
-        "up -inf 3",   "down 1e39 10", "move 10 -1e300 world", "ads latency nan", "ads latency inf",
+        "seconds nan", "seconds -nan", "seconds inf",          "seconds INFINITY", "down nan 10",     "move 10 inf",
+        "up -inf 3",   "down 1e39 10", "move 10 -1e300 world", "ads latency nan",  "ads latency inf",
     };
     const std::string before = Run("step 0");
     for (const char* line : lines) {

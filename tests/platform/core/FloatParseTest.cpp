@@ -9,11 +9,15 @@ namespace {
 // The web build's standard library has no floating-point from_chars; its
 // stand-in must accept and refuse the same texts.
 TEST(FloatParse, ReadsLikeFromChars) {
-    struct Case { std::string text; bool whole; double value; };
+    struct Case {
+        std::string text;
+        bool whole;
+        double value;
+    };
     const Case cases[] = {
-        {"1.5", true, 1.5}, {"-0.25", true, -0.25}, {"3", true, 3}, {"2e3", true, 2000}, {".5", true, 0.5},
-        {"+1", false, 0}, {" 1", false, 0}, {"0x10", false, 0}, {"", false, 0}, {"abc", false, 0},
-        {"1.5x", false, 0},  // stops early: not the whole text
+        {"1.5", true, 1.5}, {"-0.25", true, -0.25}, {"3", true, 3},     {"2e3", true, 2000},
+        {".5", true, 0.5},  {"+1", false, 0},       {" 1", false, 0},   {"0x10", false, 0},
+        {"", false, 0},     {"abc", false, 0},      {"1.5x", false, 0},  // stops early: not the whole text
     };
     for (const Case& c : cases) {
         double v = 0;

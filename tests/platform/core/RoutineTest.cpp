@@ -36,7 +36,9 @@ public:
         marks.push_back("after");
     }
     void Ping() { marks.push_back("ping"); }
-    void RegisterMessages(MessageTable& m) override { m.On("Ping", [this] { Ping(); }); }
+    void RegisterMessages(MessageTable& m) override {
+        m.On("Ping", [this] { Ping(); });
+    }
 };
 
 TEST(Routines, StartRunsToFirstWaitAndZeroWaitResumesNextFrame) {
@@ -129,7 +131,8 @@ TEST(DelayedCalls, UnknownNameIsLoggedAndCallsNothing) {
     Timer& t = world.Create("T").AddComponent<Timer>();
     t.Invoke("Pong", 0);
     world.Step();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Trying to Invoke method: (anonymous namespace)::Timer.Pong couldn't be called."))
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Trying to Invoke method: (anonymous namespace)::Timer.Pong couldn't be called."))
         << (log.lines().empty() ? "" : log.lines()[0].text);
 }
 
@@ -138,7 +141,9 @@ TEST(DelayedCalls, InvokeOfAComponentWhoseSceneWasUnloadedNeverFires) {
     int fired = 0;
     struct Caller : Component {
         int* fired = nullptr;
-        void RegisterMessages(MessageTable& m) override { m.On("Fire", [this] { ++*fired; }); }
+        void RegisterMessages(MessageTable& m) override {
+            m.On("Fire", [this] { ++*fired; });
+        }
     };
     world.AddScene("First", [&](World& w) {
         auto& c = w.Create("Caller").AddComponent<Caller>();

@@ -50,8 +50,9 @@ TEST(ApplicationTest, OpenURLRecordsAcceptedLinksAndWarnsOnRefusedOnes) {
     EXPECT_TRUE(app.OpenURL("market://details?id=a.b"));
     EXPECT_FALSE(app.OpenURL("file:///tmp/x"));
     EXPECT_EQ(app.openedUrls(), std::vector<std::string>{"market://details?id=a.b"});
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Application.OpenURL: refused \"file:///tmp/x\" (only http, https and market links are opened)"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "Application.OpenURL: refused \"file:///tmp/x\" (only http, https and market links are opened)"));
 
     // With the front end's opener, the opener gets the link and its failure is reported.
     std::vector<std::string> given;

@@ -85,5 +85,6 @@ TEST_F(Presses, WithoutAMainCameraNothingIsPressedAndItSaysSo) {
     bare.Service<Input>().PushMouseButton(0, true, {540, 960});
     bare.Step();
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Collider presses need a camera tagged MainCamera; none is active"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "Collider presses need a camera tagged MainCamera; none is active"));
 }

@@ -16,7 +16,9 @@ namespace physics_test {
 // Records the hooks it receives as "Hook:other".
 struct Recorder : engine::Component {
     std::vector<std::string>* log = nullptr;
-    void Note(const std::string& what) { if (log) log->push_back(gameObject().name() + "." + what); }
+    void Note(const std::string& what) {
+        if (log) log->push_back(gameObject().name() + "." + what);
+    }
     void OnTriggerEnter2D(engine::Collider2D& other) override { Note("Enter:" + other.gameObject().name()); }
     void OnMouseDown() override { Note("Down"); }
     void OnMouseDrag() override { Note("Drag"); }
@@ -33,8 +35,8 @@ struct PhysicsFixture : ::testing::Test {
         cam.AddComponent<engine::Camera>();
     }
 
-    engine::BoxCollider2D& Box(const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                               bool trigger = false, float degrees = 0) {
+    engine::BoxCollider2D& Box(const std::string& name, engine::Vector2 at, engine::Vector2 size, bool trigger = false,
+                               float degrees = 0) {
         auto& o = world.Create(name, engine::Vector3{at.x, at.y, 0});
         o.transform().SetLocalRotation(degrees);
         o.AddComponent<Recorder>().log = &events;

@@ -33,11 +33,11 @@ TEST_F(Raycasts, TextureCoordinatesOfAMovedAndScaledQuad) {
         Vector2 uv;
     };
     const Case cases[] = {
-        {{2, -1}, {0.5f, 0.5f}},   // centre
-        {{-1, -6}, {0, 0}},        // bottom-left corner
-        {{5, -6}, {1, 0}},         // bottom-right
-        {{-1, 4}, {0, 1}},         // top-left
-        {{5, 4}, {1, 1}},          // top-right
+        {{2, -1}, {0.5f, 0.5f}},  // centre
+        {{-1, -6}, {0, 0}},       // bottom-left corner
+        {{5, -6}, {1, 0}},        // bottom-right
+        {{-1, 4}, {0, 1}},        // top-left
+        {{5, 4}, {1, 1}},         // top-right
         {{3.5f, 1.5f}, {0.75f, 0.75f}},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,11 @@ private:
 }  // namespace
 
 TEST(DataDirectory, FollowsXdgDataHomeThenHome) {
-    struct Case { const char* xdg; const char* home; const char* expected; };
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/data/xdg", "/home/player", "/data/xdg/phonecase"},
         {nullptr, "/home/player", "/home/player/.local/share/phonecase"},

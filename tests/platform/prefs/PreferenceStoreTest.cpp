@@ -85,14 +85,14 @@ TEST(PreferenceStore, AnyBytesRoundTrip) {
         "\\",
         std::string("nul\0byte", 8),
         std::string(3, '\0'),
-        "caf\xC3\xA9 \xF0\x9F\x8E\xA8",          // valid UTF-8
-        "\xFF\xFE",                              // never UTF-8
-        "\xC3",                                  // a cut sequence
-        "\xC0\xAF",                              // overlong
-        "\xED\xA0\x80",                          // a surrogate
-        "\xF4\x90\x80\x80",                      // above U+10FFFF
+        "caf\xC3\xA9 \xF0\x9F\x8E\xA8",  // valid UTF-8
+        "\xFF\xFE",                      // never UTF-8
+        "\xC3",                          // a cut sequence
+        "\xC0\xAF",                      // overlong
+        "\xED\xA0\x80",                  // a surrogate
+        "\xF4\x90\x80\x80",              // above U+10FFFF
         "\x7F\x01\x1B[0m",
-        "int x 1\nend 0 00000000",               // looks like lines of the file
+        "int x 1\nend 0 00000000",  // looks like lines of the file
     };
     testing_support::TempDir dir;
     {
@@ -160,7 +160,10 @@ void ExpectSetAside(const std::string& damaged, const std::string& what) {
 
 TEST(PreferenceStore, DamagedFileIsKeptAsideAndStoreStartsFromDefaults) {
     const std::string good = ValidFile();
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const std::vector<Case> cases = {
         {"empty", ""},
         {"missing header", good.substr(good.find('\n') + 1)},
@@ -215,7 +218,8 @@ TEST(PreferenceStore, UnwritableDirectoryFailsLoudlyAndKeepsChanges) {
     store.SetInt("CoinsEarned", 10);
     EXPECT_FALSE(store.Save());
     EXPECT_FALSE(store.Save());
-    EXPECT_EQ(CountLogged(log, LogLevel::Error, "Preferences could not be saved"), 1) << "one error line, not one per attempt";
+    EXPECT_EQ(CountLogged(log, LogLevel::Error, "Preferences could not be saved"), 1)
+        << "one error line, not one per attempt";
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(store.GetInt("CoinsEarned"), 10);
 }

@@ -13,8 +13,7 @@ public:
     std::vector<std::pair<std::string, double>> calls;
     std::function<void(const std::string&)> onCall;
     void RegisterMessages(MessageTable& t) override {
-        for (const char* name : {"Hit", "Done", "Stop"})
-            t.On(name, [this, name] { Record(name); });
+        for (const char* name : {"Hit", "Done", "Stop"}) t.On(name, [this, name] { Record(name); });
         t.OnInt("Count", [this](int v) { Record("Count" + std::to_string(v)); });
     }
     void Record(const std::string& name) {

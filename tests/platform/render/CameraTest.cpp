@@ -9,7 +9,9 @@ namespace {
 void ExpectNear(Vector3 a, Vector3 b) { testing_support::ExpectNear(a, b, 1e-3f); }
 
 TEST_F(RenderTest, CameraMapsTwentyUnitsOntoTheScreenHeightWithOriginBottomLeft) {
-    struct Case { Vector3 world, screen; };
+    struct Case {
+        Vector3 world, screen;
+    };
     // 160 pixels over 20 units: 8 pixels per unit; the camera sits at z -10.
     const Case cases[] = {
         {{0, 0, 0}, {45, 80, 10}},

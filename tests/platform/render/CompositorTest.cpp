@@ -12,7 +12,10 @@ constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0,
 constexpr Color32 kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
 TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndTiesKeepHierarchyOrder) {
-    struct Case { int first, second; Color32 expected; };
+    struct Case {
+        int first, second;
+        Color32 expected;
+    };
     for (Case c : {Case{2, 1, kRed}, Case{1, 2, kBlue}, Case{5, 5, kBlue}}) {
         auto& a = SpriteObject("A", PixelSprite(SolidTexture(8, 8, kRed)), c.first);
         auto& b = SpriteObject("B", PixelSprite(SolidTexture(8, 8, kBlue)), c.second);
@@ -24,7 +27,10 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndTiesKeepHierarchyOrder) {
 }
 
 TEST_F(RenderTest, ColourTintMultipliesAndClampsAboveOne) {
-    struct Case { Color tint; Color32 expected; };
+    struct Case {
+        Color tint;
+        Color32 expected;
+    };
     const Case cases[] = {
         {{1, 0, 0, 1}, kRed},
         {{0.5f, 1, 1, 1}, {128, 255, 255, 255}},
@@ -129,7 +135,7 @@ TEST_F(RenderTest, MeshQuadShowsItsMainTexWithVZeroAtTheBottom) {
     tex->filterMode = FilterMode::Point;
     tex->SetPixel(0, 0, kBlue);  // bottom row
     tex->SetPixel(1, 0, kBlue);
-    tex->SetPixel(0, 1, kRed);   // top row
+    tex->SetPixel(0, 1, kRed);  // top row
     tex->SetPixel(1, 1, kRed);
     tex->Apply();
 

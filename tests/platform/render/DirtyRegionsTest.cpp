@@ -39,7 +39,9 @@ TEST_F(DirtyTest, AnUnchangedFrameDrawsNothingAndAMovedSpriteOnlyItsOldAndNewPla
 }
 
 TEST_F(DirtyTest, UnchangedLowerDrawsComeFromTheKeptBaseAndMatchAFullRedraw) {
-    SpriteObject("Back", PixelSprite(Detailed(40, 40, FilterMode::Bilinear)), 0).transform().SetLocalScale({1.7f, 1.7f, 1});
+    SpriteObject("Back", PixelSprite(Detailed(40, 40, FilterMode::Bilinear)), 0)
+        .transform()
+        .SetLocalScale({1.7f, 1.7f, 1});
     SpriteObject("Middle", PixelSprite(SolidTexture(10, 30, {0, 200, 0, 128})), 1, {1.5f, 0.5f, 0});
     auto& tool = SpriteObject("Tool", PixelSprite(SolidTexture(6, 6, kRed)), 5, {-3, -6, 0});
     world.Step();
@@ -76,7 +78,8 @@ TEST_F(DirtyTest, ChangedAreasTellThePresentWhatToUpload) {
         const Vector3 s = camera->WorldToScreenPoint(p);
         const int x = int(s.x), yFromTop = kH - 1 - int(s.y);
         for (const FrameArea& a : areas)
-            if (x >= a.x && x < a.x + a.width && yFromTop >= a.yFromTop && yFromTop < a.yFromTop + a.height) return true;
+            if (x >= a.x && x < a.x + a.width && yFromTop >= a.yFromTop && yFromTop < a.yFromTop + a.height)
+                return true;
         return false;
     };
     for (const FrameArea& a : areas) pixels += int64_t(a.width) * a.height;

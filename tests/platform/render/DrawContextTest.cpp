@@ -56,9 +56,9 @@ TEST_F(DrawTest, ClipPolygonGivesHorizontalAndRadialFills) {
     r.transform = RectTransformToScreen({10, 20, 20, 20});
     r.clipPolygon = pie;
     ctx.DrawImage(r);
-    EXPECT_EQ(frame.ReadPixel(25, 35).g, 255);  // top-right
-    EXPECT_EQ(frame.ReadPixel(25, 25).g, 255);  // bottom-right
-    EXPECT_EQ(frame.ReadPixel(15, 25).g, 255);  // bottom-left
+    EXPECT_EQ(frame.ReadPixel(25, 35).g, 255);   // top-right
+    EXPECT_EQ(frame.ReadPixel(25, 25).g, 255);   // bottom-right
+    EXPECT_EQ(frame.ReadPixel(15, 25).g, 255);   // bottom-left
     EXPECT_EQ(frame.ReadPixel(15, 35), kBlack);  // top-left not yet filled
 }
 

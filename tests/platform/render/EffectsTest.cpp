@@ -40,9 +40,9 @@ TEST_F(RenderTest, ShineSweepsOverTheSpriteShapeOnlyWhileEnabled) {
     world.StepSeconds(0.5);  // half a sweep: the band crosses the middle
     EXPECT_NEAR(shine.bandPosition(), 0.5f, 0.05f);
     Frame();
-    EXPECT_GT(At({0, -0.5f}).r, 200);                       // under the band
+    EXPECT_GT(At({0, -0.5f}).r, 200);                              // under the band
     EXPECT_EQ(At({-1.8f, -0.5f}), (Color32{100, 100, 100, 255}));  // away from it
-    EXPECT_EQ(At({0, 0.5f}), (Color32{0, 0, 0, 255}));      // transparent part of the sprite
+    EXPECT_EQ(At({0, 0.5f}), (Color32{0, 0, 0, 255}));             // transparent part of the sprite
 
     shine.enabled = false;
     Frame();

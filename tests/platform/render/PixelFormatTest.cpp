@@ -20,9 +20,9 @@ std::vector<RowPath> AvailablePaths() {
 
 std::string Name(RowPath p) {
     switch (p) {
-    case RowPath::Scalar: return "scalar";
-    case RowPath::Sse2: return "sse2";
-    case RowPath::Avx2: return "avx2";
+        case RowPath::Scalar: return "scalar";
+        case RowPath::Sse2: return "sse2";
+        case RowPath::Avx2: return "avx2";
     }
     return "?";
 }
@@ -45,8 +45,10 @@ std::vector<uint8_t> RandomPixels(size_t count, uint32_t seed) {
         const size_t block = i / 16;
         uint8_t& a = p[i * 4 + 3];
         if (block % 4 == 1) a = 255;
-        else if (block % 4 == 2) a = 0;
-        else if (rng() % 5 == 0) a = rng() % 2 ? 255 : 0;
+        else if (block % 4 == 2)
+            a = 0;
+        else if (rng() % 5 == 0)
+            a = rng() % 2 ? 255 : 0;
     }
     return p;
 }
@@ -85,14 +87,16 @@ TEST(PixelFormat, EveryPathAndFormMatchesTheReferenceOnRandomRows) {
 
             std::vector<uint32_t> copied(count);
             std::vector<uint8_t> copy(count * 4);
-            pixel::PremultiplyRow(path, {.rgba = now.data(), .out = copied.data(), .count = count, .copy = copy.data()});
+            pixel::PremultiplyRow(path,
+                                  {.rgba = now.data(), .out = copied.data(), .count = count, .copy = copy.data()});
             EXPECT_EQ(copied, expected) << what;
             EXPECT_EQ(copy, now) << what;
 
             std::vector<uint32_t> changed = Reference(old);
             std::vector<uint8_t> kept = old;
-            pixel::PremultiplyRow(path, {.rgba = now.data(), .out = changed.data(), .count = count, .copy = kept.data(),
-                                         .changesOnly = true});
+            pixel::PremultiplyRow(
+                path,
+                {.rgba = now.data(), .out = changed.data(), .count = count, .copy = kept.data(), .changesOnly = true});
             EXPECT_EQ(changed, expected) << what;
             EXPECT_EQ(kept, now) << what;
         }
@@ -111,8 +115,8 @@ TEST(PixelFormat, OnlyChangesLeavesTheWordsOfUnchangedPixelsAlone) {
     for (RowPath path : AvailablePaths()) {
         std::vector<uint32_t> out(kCount, kMarker);
         std::vector<uint8_t> kept = old;
-        pixel::PremultiplyRow(path, {.rgba = now.data(), .out = out.data(), .count = kCount, .copy = kept.data(),
-                                     .changesOnly = true});
+        pixel::PremultiplyRow(
+            path, {.rgba = now.data(), .out = out.data(), .count = kCount, .copy = kept.data(), .changesOnly = true});
         const std::vector<uint32_t> expected = Reference(now);
         EXPECT_EQ(out[0], expected[0]) << Name(path);
         EXPECT_EQ(out[150], expected[150]) << Name(path);

@@ -48,8 +48,8 @@ std::vector<uint8_t> Noise(size_t bytes, uint32_t seed) {
 TEST(Texture, ReadsClampToTheEdgeAndBadWritesChangeNothing) {
     Texture t(2, 2);
     t.SetPixel(1, 1, {9, 8, 7, 6});
-    EXPECT_EQ(t.GetPixel(5, 9), (Color32{9, 8, 7, 6}));   // clamped to (1, 1)
-    EXPECT_EQ(t.pixels()[(1 + 1 * 2) * 4], 9);            // row 1 is the upper row, bytes in r, g, b, a order
+    EXPECT_EQ(t.GetPixel(5, 9), (Color32{9, 8, 7, 6}));  // clamped to (1, 1)
+    EXPECT_EQ(t.pixels()[(1 + 1 * 2) * 4], 9);           // row 1 is the upper row, bytes in r, g, b, a order
 
     LogCapture log;
     t.SetPixel(2, 0, {1, 1, 1, 1});
@@ -157,7 +157,10 @@ TEST(Sprite, ARectOutsideItsTextureIsClampedWithAWarning) {
 
 TEST(Mesh, QuadReportsTextureCoordinatesInsideAndNothingOutside) {
     auto quad = Mesh::Quad();
-    struct Case { Vector2 local; std::optional<Vector2> uv; };
+    struct Case {
+        Vector2 local;
+        std::optional<Vector2> uv;
+    };
     const Case cases[] = {
         {{0, 0}, Vector2{0.5f, 0.5f}},
         {{-0.5f, -0.5f}, Vector2{0, 0}},

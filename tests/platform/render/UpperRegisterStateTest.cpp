@@ -133,8 +133,7 @@ TEST(UpperRegisterState, CheckerFindsAFunctionThatLeavesUpperHalvesDirty) {
          "   8:\tvzeroupper\n   b:\tret\n",
          0},
         {"missing vzeroupper",
-         "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tvmovdqu %ymm0,(%rsi)\n   8:\tret\n",
-         2},
+         "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tvmovdqu %ymm0,(%rsi)\n   8:\tret\n", 2},
         {"tail call with dirty state",
          "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tvzeroupper\n   7:\tret\n"
          "   8:\tvpaddd %ymm0,%ymm0,%ymm0\n   c:\tjmp    11 <f+0x11>\n\t\t\td: R_X86_64_PLT32\tg-0x4\n",
@@ -144,11 +143,8 @@ TEST(UpperRegisterState, CheckerFindsAFunctionThatLeavesUpperHalvesDirty) {
          "\t\t\t5: R_X86_64_PLT32\tg-0x4\n   9:\tvzeroupper\n   c:\tret\n",
          1},
         {"loop jump inside the function",
-         "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tjmp    0 <f>\n   6:\tvzeroupper\n   9:\tret\n",
-         0},
-        {"only 128-bit registers",
-         "0000000000000000 <f>:\n   0:\tmovdqu (%rdi),%xmm0\n   4:\tret\n",
-         0},
+         "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tjmp    0 <f>\n   6:\tvzeroupper\n   9:\tret\n", 0},
+        {"only 128-bit registers", "0000000000000000 <f>:\n   0:\tmovdqu (%rdi),%xmm0\n   4:\tret\n", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(FindDirtyExits(c.listing, "x.o").size(), c.faults) << c.name;
 }

@@ -17,7 +17,9 @@ namespace {
 struct Listener : SecondaryInitializationListener, SecondaryLoadListener, SecondaryShowListener {
     std::vector<std::string> heard;
     void OnInitializationComplete() override { heard.push_back("init"); }
-    void OnInitializationFailed(const std::string& kind, const std::string&) override { heard.push_back("init " + kind); }
+    void OnInitializationFailed(const std::string& kind, const std::string&) override {
+        heard.push_back("init " + kind);
+    }
     void OnAdLoaded(const std::string& p) override { heard.push_back("loaded " + p); }
     void OnAdFailedToLoad(const std::string& p, const std::string& kind, const std::string&) override {
         heard.push_back("load failed " + p + " " + kind);
@@ -44,11 +46,12 @@ TEST_F(AdSimulatorTest, AnswersComeOnALaterFrameAfterTheLatency) {
     sim().latency = 0.5;
     int answered = 0;
     std::optional<AdError> error;
-    PrimaryAds(world).Load(AdFormat::Interstitial, "unit", [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> e) {
-        ++answered;
-        error = e;
-        EXPECT_TRUE(ad);
-    });
+    PrimaryAds(world).Load(AdFormat::Interstitial, "unit",
+                           [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> e) {
+                               ++answered;
+                               error = e;
+                               EXPECT_TRUE(ad);
+                           });
     EXPECT_EQ(answered, 0) << "never inside the call";
     world.Step(29);
     EXPECT_EQ(answered, 0);
@@ -89,7 +92,8 @@ TEST_F(AdSimulatorTest, RewardedAdvertRecordsItsImpressionAtOpenAndEarnsAtTheEnd
     sim().latency = 0;
     sim().rewardSeconds = 1;
     std::shared_ptr<FullScreenAd> ad;
-    PrimaryAds(world).Load(AdFormat::Rewarded, "r", [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ad = a; });
+    PrimaryAds(world).Load(AdFormat::Rewarded, "r",
+                           [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ad = a; });
     world.Step();
     ASSERT_TRUE(ad && ad->CanShowAd());
     std::vector<std::string> events;
@@ -144,9 +148,9 @@ TEST_F(AdSimulatorTest, SecondaryPlacementsNeedInitialisingAndLoadingAndTellSkip
     net.Show("Rewarded_Android", &l);  // used up by the showing
     world.Step();
     EXPECT_EQ(l.heard, (std::vector<std::string>{"show failed Rewarded_Android NOT_INITIALIZED", "init",
-                                                  "loaded Rewarded_Android", "start Rewarded_Android",
-                                                  "complete Rewarded_Android SKIPPED",
-                                                  "show failed Rewarded_Android NOT_READY"}));
+                                                 "loaded Rewarded_Android", "start Rewarded_Android",
+                                                 "complete Rewarded_Android SKIPPED",
+                                                 "show failed Rewarded_Android NOT_READY"}));
 }
 
 TEST_F(AdSimulatorTest, AListenerGoneBeforeTheAnswerIsNotCalled) {

@@ -94,7 +94,8 @@ TEST(ConsentSimulatorTest, ADamagedStoreIsReportedAndTheFormAskedAgain) {
     sdk.Update();
     EXPECT_EQ(sdk.sim.GetConsentStatus(), ConsentStatus::Required);
     bool warned = false;
-    for (auto& l : log.lines()) warned = warned || (l.level == LogLevel::Warning && l.text.find("not a consent store") != std::string::npos);
+    for (auto& l : log.lines())
+        warned = warned || (l.level == LogLevel::Warning && l.text.find("not a consent store") != std::string::npos);
     EXPECT_TRUE(warned);
 }
 

@@ -9,15 +9,19 @@ using engine::EaseValue;
 
 namespace {
 const Ease kAll[] = {
-    Ease::Linear,    Ease::InSine,     Ease::OutSine,      Ease::InOutSine, Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InBack,   Ease::OutBack,
-    Ease::InOutBack, Ease::InElastic,  Ease::OutElastic,   Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
-    Ease::InOutBounce, Ease::Flash,    Ease::InFlash,      Ease::OutFlash,  Ease::InOutFlash,
+    Ease::Linear,      Ease::InSine,    Ease::OutSine,    Ease::InOutSine,    Ease::InQuad,     Ease::OutQuad,
+    Ease::InOutQuad,   Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,   Ease::InBack,     Ease::OutBack,
+    Ease::InOutBack,   Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,   Ease::OutBounce,
+    Ease::InOutBounce, Ease::Flash,     Ease::InFlash,    Ease::OutFlash,     Ease::InOutFlash,
 };
 }  // namespace
 
 TEST(Ease, SamplePoints) {
-    struct Case { Ease ease; float t; float expected; };
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
     const Case cases[] = {
         {Ease::Linear, 0.25f, 0.25f},
         {Ease::InQuad, 0.5f, 0.25f},
@@ -30,8 +34,8 @@ TEST(Ease, SamplePoints) {
         {Ease::InOutSine, 0.25f, (1 - std::sqrt(0.5f)) / 2},
         {Ease::InCubic, 0.5f, 0.125f},
         {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InBack, 0.5f, -0.0876975f},   // dips below the start
-        {Ease::OutBack, 0.5f, 1.0876975f},   // overshoots the end
+        {Ease::InBack, 0.5f, -0.0876975f},  // dips below the start
+        {Ease::OutBack, 0.5f, 1.0876975f},  // overshoots the end
         {Ease::InElastic, 0.5f, -0.015625f},
         {Ease::OutElastic, 0.5f, 1.015625f},
         {Ease::OutBounce, 0.5f, 0.765625f},

@@ -51,22 +51,56 @@ TEST(Tween, EndValuesAndDurations) {
     auto local = [](Scene& s) { return s.t.localPosition(); };
     auto scale = [](Scene& s) { return s.t.localScale(); };
     const Case cases[] = {
-        {"Move", 4, [](Scene& s) { return Tween::Move(s.t, {4, -3.67f, 0}, 4); }, position, {4, -3.67f, 0}},
+        {"Move",
+         4,
+         [](Scene& s) {
+             return Tween::Move(s.t, {4, -3.67f, 0}, 4);
+         },
+         position,
+         {4, -3.67f, 0}},
         {"MoveX", 1, [](Scene& s) { return Tween::MoveX(s.t, 0, 1); }, position, {0, 24, 3}},
         {"MoveY", 2, [](Scene& s) { return Tween::MoveY(s.t, -1.23f, 2); }, position, {12, -1.23f, 3}},
-        {"LocalMove", 0.25f, [](Scene& s) { return Tween::LocalMove(s.t, {5, 6, 0}, 0.25f); }, local, {5, 6, 0}},
+        {"LocalMove",
+         0.25f,
+         [](Scene& s) {
+             return Tween::LocalMove(s.t, {5, 6, 0}, 0.25f);
+         },
+         local,
+         {5, 6, 0}},
         {"LocalMoveX", 0.5f, [](Scene& s) { return Tween::LocalMoveX(s.t, -1500, 0.5f); }, local, {-1500, 2, 3}},
         {"LocalMoveY", 1, [](Scene& s) { return Tween::LocalMoveY(s.t, 0, 1); }, local, {1, 0, 3}},
-        {"Rotate", 0.5f, [](Scene& s) { return Tween::Rotate(s.t, 45, 0.5f); },
-         [](Scene& s) { return Vector3{s.t.rotation(), 0, 0}; }, {45, 0, 0}},
-        {"LocalRotate", 0.5f, [](Scene& s) { return Tween::LocalRotate(s.t, 0, 0.5f); },
-         [](Scene& s) { return Vector3{s.t.localRotation(), 0, 0}; }, {0, 0, 0}},
-        {"Scale", 1, [](Scene& s) { return Tween::Scale(s.t, {1.5f, 1.5f, 0}, 1); }, scale, {1.5f, 1.5f, 0}},
+        {"Rotate",
+         0.5f,
+         [](Scene& s) { return Tween::Rotate(s.t, 45, 0.5f); },
+         [](Scene& s) {
+             return Vector3{s.t.rotation(), 0, 0};
+         },
+         {45, 0, 0}},
+        {"LocalRotate",
+         0.5f,
+         [](Scene& s) { return Tween::LocalRotate(s.t, 0, 0.5f); },
+         [](Scene& s) {
+             return Vector3{s.t.localRotation(), 0, 0};
+         },
+         {0, 0, 0}},
+        {"Scale",
+         1,
+         [](Scene& s) {
+             return Tween::Scale(s.t, {1.5f, 1.5f, 0}, 1);
+         },
+         scale,
+         {1.5f, 1.5f, 0}},
         {"Scale uniform", 0.5f, [](Scene& s) { return Tween::Scale(s.t, 0.8f, 0.5f); }, scale, {0.8f, 0.8f, 0.8f}},
         {"ScaleX", 8, [](Scene& s) { return Tween::ScaleX(s.t, 3, 8); }, scale, {3, 1, 1}},
-        {"To", 2,
-         [&fill](Scene& s) { return Tween::To([&fill] { return fill; }, [&fill](float v) { fill = v; }, 0.5f, 2, s.t); },
-         [&fill](Scene&) { return Vector3{fill, 0, 0}; }, {0.5f, 0, 0}},
+        {"To",
+         2,
+         [&fill](Scene& s) {
+             return Tween::To([&fill] { return fill; }, [&fill](float v) { fill = v; }, 0.5f, 2, s.t);
+         },
+         [&fill](Scene&) {
+             return Vector3{fill, 0, 0};
+         },
+         {0.5f, 0, 0}},
         {"Hold", 8, [](Scene& s) { return Tween::Hold(s.t, 8); }, scale, {1, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -125,7 +159,10 @@ TEST(Tween, EndlessYoyoSwingsForeverAndStopsWhenKilled) {
     Tween tween = Tween::LocalMoveX(s.t, 1, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
         completed = true;
     });
-    struct Sample { float seconds; float x; };
+    struct Sample {
+        float seconds;
+        float x;
+    };
     const Sample samples[] = {{0.25f, 0.25f}, {1.25f, 0.75f}, {2.5f, 0.5f}, {10.25f, 0.25f}, {11.75f, 0.25f}, {12, 0}};
     float at = 0;
     for (const Sample& sample : samples) {
@@ -145,8 +182,13 @@ TEST(Tween, EndlessYoyoSwingsForeverAndStopsWhenKilled) {
 }
 
 TEST(Tween, CountedLoopsEndWhereTheLastPassEnds) {
-    struct Case { int loops; LoopType type; float endX; };
-    const Case cases[] = {{3, LoopType::Restart, 1}, {2, LoopType::Yoyo, 0}, {3, LoopType::Yoyo, 1}, {0, LoopType::Restart, 1}};
+    struct Case {
+        int loops;
+        LoopType type;
+        float endX;
+    };
+    const Case cases[] = {
+        {3, LoopType::Restart, 1}, {2, LoopType::Yoyo, 0}, {3, LoopType::Yoyo, 1}, {0, LoopType::Restart, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loops);
         Scene s;
@@ -193,7 +235,10 @@ TEST(Tween, PausedGameStopsScaledTweensButNotUnscaledOnes) {
 }
 
 TEST(Tween, DiesWithItsTargetWithoutCallingBack) {
-    struct Case { const char* what; std::function<void(Scene&)> destroy; };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> destroy;
+    };
     const Case cases[] = {
         {"object destroyed", [](Scene& s) { s.box.Destroy(); }},
         {"parent destroyed", [](Scene& s) { s.parent.Destroy(); }},

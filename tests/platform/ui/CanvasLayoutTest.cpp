@@ -10,10 +10,14 @@ using namespace engine;
 using namespace engine::test;
 
 TEST(CanvasScale, FollowsTheReferenceResolution) {
-    struct Case { int w, h; float match; float scale; };
+    struct Case {
+        int w, h;
+        float match;
+        float scale;
+    };
     const Case cases[] = {
-        {1080, 1920, 0, 1},      {1440, 2560, 0, 4.0f / 3}, {1080, 2400, 0, 1},
-        {1080, 2400, 1, 1.25f},  {2160, 1920, 0.5f, std::sqrt(2.0f)}, {540, 960, 0.5f, 0.5f},
+        {1080, 1920, 0, 1},     {1440, 2560, 0, 4.0f / 3},           {1080, 2400, 0, 1},
+        {1080, 2400, 1, 1.25f}, {2160, 1920, 0.5f, std::sqrt(2.0f)}, {540, 960, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
         UIWorld ui(c.w, c.h, {.matchWidthOrHeight = c.match});
@@ -28,12 +32,16 @@ TEST(CanvasScale, FollowsTheReferenceResolution) {
 // Pixel test: a corner badge, a centred panel and a bottom bar land where the
 // anchors say on three screens.
 TEST(CanvasAnchoring, ElementsKeepTheirPlaceOnOtherScreens) {
-    struct Screen { int w, h; };
+    struct Screen {
+        int w, h;
+    };
     for (Screen s : {Screen{1080, 1920}, Screen{1440, 2560}, Screen{1080, 2400}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         UIWorld ui(s.w, s.h);
-        ui.AddImage("Badge", {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-20, -40},
-                              .size = {100, 100}}, Color{1, 0, 0, 1});
+        ui.AddImage(
+            "Badge",
+            {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-20, -40}, .size = {100, 100}},
+            Color{1, 0, 0, 1});
         ui.AddImage("Panel", {.size = {300, 200}}, Color{0, 1, 0, 1});
         ui.AddImage("Bar", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 50}},
                     Color{0, 0, 1, 1});
@@ -127,8 +135,7 @@ TEST(LayoutGroup, ColumnRowAndGrid) {
          {{10, 20}, {115, 20}, {220, 20}}},
         {{.kind = LayoutKind::Grid, .spacing = {10, 10}, .cellSize = {80, 60}, .constraintCount = 2},
          {{0, 0}, {90, 0}, {0, 70}}},
-        {{.kind = LayoutKind::Vertical, .childAlignment = TextAnchor::UpperCenter},
-         {{200, 0}, {200, 100}, {200, 200}}},
+        {{.kind = LayoutKind::Vertical, .childAlignment = TextAnchor::UpperCenter}, {{200, 0}, {200, 100}, {200, 200}}},
     };
     for (const Case& c : cases) {
         UIWorld ui;

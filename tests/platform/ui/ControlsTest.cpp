@@ -63,7 +63,7 @@ TEST(Slider, PressAndDragSetTheValue) {
 TEST(Slider, GrabbingTheHandleKeepsItsOffsetAndDisabledIgnoresThePointer) {
     UIWorld ui;
     SliderRig rig(ui, {.minValue = 0.5f, .maxValue = 2, .value = 1.25f});  // handle at x 540
-    ui.MouseDown({550, 960});  // 10 right of the handle's centre
+    ui.MouseDown({550, 960});                                              // 10 right of the handle's centre
     EXPECT_FLOAT_EQ(rig.slider->value, 1.25f);
     ui.MouseMove({650, 960});
     EXPECT_NEAR(rig.slider->value, 1.25f + 1.5f * 100 / 400, 1e-4);
@@ -90,11 +90,12 @@ struct ScrollRig {
         GameObject& view = ui.Element("Scroll View", {.size = {400, 400}});
         view.Add<Image>({.color = Color{0.2f, 0.2f, 0.2f, 1}});
         view.Add<RectMask2D>();
-        GameObject& c = ui.Element("Content", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                                               .size = {400, 1200}}, &view);
+        GameObject& c = ui.Element(
+            "Content", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {400, 1200}},
+            &view);
         content = &UIWorld::Rt(c);
-        button = &ui.AddButton("Item", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                                        .size = {300, 100}}, &c);
+        button = &ui.AddButton(
+            "Item", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {300, 100}}, &c);
         button->onClick.AddListener([this] { ++clicks; });
         scroll = &view.Add<ScrollRect>({.content = Ref<RectTransform>(content), .horizontal = false});
     }
@@ -143,7 +144,7 @@ TEST(ScrollRect, DraggingFromAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(rig.content->anchoredPosition.y, 0);
     ui.MouseMove({540, 1150});
     EXPECT_NEAR(rig.content->anchoredPosition.y, 40, 1e-3);  // follows the pointer from the press
-    ui.MouseUp({540, 1150});  // still over the button, but the drag took the press
+    ui.MouseUp({540, 1150});                                 // still over the button, but the drag took the press
     EXPECT_EQ(rig.clicks, 1);
 }
 

@@ -26,8 +26,14 @@ class PointerLog : public Component {
 public:
     std::vector<std::string> events;
     PointerEventData last;
-    void OnPointerDown(PointerEventData& e) override { events.push_back("down"); last = e; }
-    void OnPointerUp(PointerEventData& e) override { events.push_back("up"); last = e; }
+    void OnPointerDown(PointerEventData& e) override {
+        events.push_back("down");
+        last = e;
+    }
+    void OnPointerUp(PointerEventData& e) override {
+        events.push_back("up");
+        last = e;
+    }
 };
 
 // Buttons A (x 240) and B (x 840) side by side at y 960, counting clicks.
@@ -69,7 +75,10 @@ TEST(EventSystem, ButtonIsSelectedBeforeItsListenersRun) {
 }
 
 TEST(EventSystem, PressOnNoSelectableClearsTheSelectionBeforeUpdate) {
-    struct Case { const char* what; Vector2 at; };
+    struct Case {
+        const char* what;
+        Vector2 at;
+    };
     const Case cases[] = {{"empty screen", kEmpty}, {"plain image", {540, 1500}}, {"disabled button", {540, 400}}};
     for (const Case& c : cases) {
         UIWorld ui;

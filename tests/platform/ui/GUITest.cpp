@@ -29,7 +29,8 @@ public:
     std::string label;
     void OnGUI() override {
         GUI::DrawTexture(rect, texture.get(), alphaBlend);
-        if (!label.empty()) GUI::Label({rect.x, rect.y, 20, 20}, label, {.fontSize = 15, .bold = true, .textColor = Color::white()});
+        if (!label.empty())
+            GUI::Label({rect.x, rect.y, 20, 20}, label, {.fontSize = 15, .bold = true, .textColor = Color::white()});
     }
 };
 
@@ -42,9 +43,9 @@ TEST(GUI, DrawsInTopLeftPixelsOverTheCanvas) {
     bg.texture = Solid({255, 0, 0, 255});
     bg.rect = {10, 20, 300, 40};
     ui.Frame();
-    EXPECT_TRUE(IsColor(ui.Pixel(15, 1920 - 25), {255, 0, 0, 255}));   // GUI (15, 25)
-    EXPECT_TRUE(IsColor(ui.Pixel(15, 25), {0, 0, 255, 255}));           // not flipped the other way
-    EXPECT_TRUE(IsColor(ui.Pixel(15, 1920 - 65), {0, 0, 255, 255}));    // below the rect
+    EXPECT_TRUE(IsColor(ui.Pixel(15, 1920 - 25), {255, 0, 0, 255}));  // GUI (15, 25)
+    EXPECT_TRUE(IsColor(ui.Pixel(15, 25), {0, 0, 255, 255}));         // not flipped the other way
+    EXPECT_TRUE(IsColor(ui.Pixel(15, 1920 - 65), {0, 0, 255, 255}));  // below the rect
 
     bg.gameObject().SetActive(false);  // no OnGUI for inactive objects
     ui.Frame();

@@ -22,14 +22,21 @@ std::string Lit(UIWorld& ui) {
     static const char* names[kProbes] = {"BL", "BR", "TL", "TR", "BbL", "LbB"};
     std::string out;
     for (int i = 0; i < kProbes; ++i)
-        if (IsColor(ui.Pixel(int(540 + kOffsets[i].x), int(960 + kOffsets[i].y)), kWhite)) out += std::string(names[i]) + " ";
+        if (IsColor(ui.Pixel(int(540 + kOffsets[i].x), int(960 + kOffsets[i].y)), kWhite))
+            out += std::string(names[i]) + " ";
     return out;
 }
 
 }  // namespace
 
 TEST(ImageFill, ShowsTheFilledShareOnly) {
-    struct Case { FillMethod method; int origin; float amount; bool clockwise; const char* lit; };
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        const char* lit;
+    };
     const Case cases[] = {
         {FillMethod::Horizontal, int(OriginHorizontal::Left), 0.5f, true, "BL TL BbL LbB "},
         {FillMethod::Horizontal, int(OriginHorizontal::Right), 0.5f, true, "BR TR "},

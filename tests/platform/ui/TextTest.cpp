@@ -24,8 +24,10 @@ Ink InkIn(UIWorld& ui, int x0, int y0, int x1, int y1) {
             Color32 p = ui.Pixel(x, y);
             if (p.r < 100) continue;
             ++ink.count;
-            ink.minX = std::min(ink.minX, x); ink.maxX = std::max(ink.maxX, x);
-            ink.minY = std::min(ink.minY, y); ink.maxY = std::max(ink.maxY, y);
+            ink.minX = std::min(ink.minX, x);
+            ink.maxX = std::max(ink.maxX, x);
+            ink.minY = std::min(ink.minY, y);
+            ink.maxY = std::max(ink.maxY, y);
         }
     return ink;
 }
@@ -44,7 +46,10 @@ TEST(Text, UsesDejaVuThroughFontconfig) {
 }
 
 TEST(Text, InkLiesInsideTheRectWhereTheAlignmentPutsIt) {
-    struct Case { TextAnchor anchor; bool left, right, top, bottom; };  // which halves hold ink
+    struct Case {
+        TextAnchor anchor;
+        bool left, right, top, bottom;
+    };  // which halves hold ink
     const Case cases[] = {
         {TextAnchor::UpperLeft, true, false, true, false},
         {TextAnchor::MiddleCenter, true, true, true, true},
@@ -97,11 +102,17 @@ TEST(Text, RasterisesOnlyWhenWhatShowsChanges) {
     EXPECT_EQ(raster->version(), version);
     EXPECT_GT(InkIn(ui, 240, 860, 840, 1060).count, 0);
 
-    struct Change { const char* what; std::function<void()> apply; };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
     const Change changes[] = {
         {"text", [&] { t.text = "You Have Earned 200 Coins"; }},
         {"size", [&] { t.fontSize = 30; }},
-        {"rect", [&] { UIWorld::Rt(t.gameObject()).sizeDelta = {500, 200}; }},
+        {"rect",
+         [&] {
+             UIWorld::Rt(t.gameObject()).sizeDelta = {500, 200};
+         }},
         {"screen", [&] { ui.SetScreen(1440, 2560); }},
     };
     for (const Change& c : changes) {

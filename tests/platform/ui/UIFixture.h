@@ -69,10 +69,22 @@ public:
     Color32 Pixel(int x, int y) { return world.Service<RenderSystem>().framebuffer().ReadPixel(x, y); }
 
     // Mouse press and release at screen points, one frame each.
-    void MouseDown(Vector2 p) { input().PushMouseButton(0, true, p); world.Step(); }
-    void MouseMove(Vector2 p) { input().PushMouseMove(p); world.Step(); }
-    void MouseUp(Vector2 p) { input().PushMouseButton(0, false, p); world.Step(); }
-    void Click(Vector2 p) { MouseDown(p); MouseUp(p); }
+    void MouseDown(Vector2 p) {
+        input().PushMouseButton(0, true, p);
+        world.Step();
+    }
+    void MouseMove(Vector2 p) {
+        input().PushMouseMove(p);
+        world.Step();
+    }
+    void MouseUp(Vector2 p) {
+        input().PushMouseButton(0, false, p);
+        world.Step();
+    }
+    void Click(Vector2 p) {
+        MouseDown(p);
+        MouseUp(p);
+    }
 
     World world;
     GameObject* canvasObject = nullptr;

@@ -14,7 +14,7 @@
 #include "tests/support/TempDir.h"
 
 struct GamePlayOptions {
-    std::optional<int> caseIndex{};  // none: nothing stored, the scene picks its default
+    std::optional<int> caseIndex{};   // none: nothing stored, the scene picks its default
     std::optional<int> storedCase{};  // written straight to the preferences, as an older run may have left it
     int width = 1080, height = 1920;
     std::filesystem::path dataDir{};  // empty: the fixture's own fresh directory
