@@ -9,10 +9,8 @@
 namespace engine {
 namespace {
 
-std::string Ok(const std::string& value = "") {
-    return value.empty() ? "{\"ok\":true}" : "{\"ok\":true,\"value\":" + value + "}";
-}
-std::string Fail(const std::string& error) { return "{\"ok\":false,\"error\":" + json::Quote(error) + "}"; }
+using json::Fail;
+using json::Ok;
 
 std::string Requests(const std::vector<AdNetworkRecord::Request>& list) {
     std::string out = "[";

@@ -23,10 +23,8 @@
 namespace engine {
 namespace {
 
-std::string Ok(const std::string& value = "") {
-    return value.empty() ? "{\"ok\":true}" : "{\"ok\":true,\"value\":" + value + "}";
-}
-std::string Fail(const std::string& error) { return "{\"ok\":false,\"error\":" + json::Quote(error) + "}"; }
+using json::Fail;
+using json::Ok;
 
 // Splits on spaces; "double quotes" keep spaces inside one argument.
 std::vector<std::string> Split(std::string_view line) {

@@ -47,4 +47,10 @@ std::string Rgba(Color c) {
     return "[" + Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a) + "]";
 }
 
+std::string Ok(const std::string& value) {
+    return value.empty() ? "{\"ok\":true}" : "{\"ok\":true,\"value\":" + value + "}";
+}
+
+std::string Fail(const std::string& error) { return "{\"ok\":false,\"error\":" + Quote(error) + "}"; }
+
 }  // namespace engine::json

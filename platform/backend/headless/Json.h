@@ -14,4 +14,9 @@ std::string Vec(Vector2 v);
 std::string Vec(Vector3 v);
 std::string Rgba(Color c);
 
+// One automation answer: {"ok":true} with an optional value (already JSON),
+// or {"ok":false,"error":"..."}.
+std::string Ok(const std::string& value = "");
+std::string Fail(const std::string& error);
+
 }  // namespace engine::json
