@@ -3,7 +3,7 @@
 #include "ads/AdMobScript.h"
 #include "ads/AdsIDS.h"
 #include "ads/AdsManager.h"
-#include "content/scenes/AdsManagerObject.h"
+#include "content/scenes/shared/AdsManagerObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Resources.h"

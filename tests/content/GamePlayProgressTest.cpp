@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "content/scenes/GamePlayProgress.h"
+#include "content/scenes/gameplay/GamePlayProgress.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,7 @@
 // laid before it, below what is laid after.
 #include <gtest/gtest.h>
 
-#include "content/scenes/GamePlayTextureOverlay.h"
+#include "content/scenes/gameplay/GamePlayTextureOverlay.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 // sized (its z scale 0, as the slider leaves it) and turned; its frame follows.
 #include <gtest/gtest.h>
 
-#include "content/scenes/GamePlayUprightHandles.h"
+#include "content/scenes/gameplay/GamePlayUprightHandles.h"
 #include "platform/core/World.h"
 
 using namespace engine;

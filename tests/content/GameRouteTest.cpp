@@ -10,7 +10,7 @@
 #include "content/art/ArtCounts.h"
 #include "content/autoplay/AutoplayHand.h"
 #include "content/autoplay/AutoplayRoute.h"
-#include "content/scenes/StartUpScene.h"
+#include "content/scenes/startup/StartUpScene.h"
 #include "flow/GDPRScript.h"
 #include "flow/LevelSelection.h"
 #include "flow/LoadingSceneHandler.h"

@@ -1,10 +1,10 @@
-#include "content/scenes/SceneBanner.h"
+#include "content/scenes/shared/SceneBanner.h"
 
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
 #include "banner/BannerBgManager.h"
-#include "content/scenes/AdsManagerObject.h"
+#include "content/scenes/shared/AdsManagerObject.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/ads/AdSimulator.h"

@@ -34,7 +34,7 @@ from runs import finish, programs, read_prefs
 DECORATION = 200
 STEP_AMOUNTS = [DECORATION, 2 * DECORATION, -500]
 # Daily rewards pay the amounts of the calendar's days (kAmounts in
-# content/scenes/DailyRewardsPanel.cpp), any day.
+# content/scenes/menu/DailyRewardsPanel.cpp), any day.
 DAILY_REWARD_AMOUNTS = [50, 75, 100, 150, 200, 300, 500]
 # Integer keys that a completed step may change in any direction; every
 # other integer key is a flag or an unlock: once 1, it stays 1.

@@ -1,0 +1,77 @@
+#include "content/scenes/caseselection/CaseSelectionScene.h"
+
+#include <string>
+
+#include "content/art/ArtCounts.h"
+#include "content/art/ArtLibrary.h"
+#include "content/scenes/menu/MenuSceneParts.h"
+#include "flow/LevelSelection.h"
+#include "flow/SceneManagerHandler.h"
+#include "flow/keys/SceneNames.h"
+#include "platform/core/World.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+constexpr float kCaseY = -127;  // where the shown case rests (LevelSelection parks the rest at this height)
+constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
+
+ParticleSystemProps Hearts(const SpriteRef& heart) {
+    return {.main = {.duration = 1,
+                     .loop = false,
+                     .playOnAwake = false,
+                     .startLifetime = {0.9f, 1.5f},
+                     .startSpeed = {5, 10},
+                     .startSize = {0.5f, 0.9f},
+                     .startRotation = {-25, 25},
+                     .gravityModifier = 0.35f,
+                     .worldSpace = true},
+            .emission = {.rateOverTime = 0, .bursts = {{.time = 0, .count = 28}}},
+            .shape = {.angle = 50, .radius = 1.2f},
+            .overLifetime = {.endAlpha = 0, .endSize = 0.6f},
+            .sprite = heart,
+            .sortingOrder = 10};
+}
+
+}  // namespace
+
+void BuildCaseSelectionScene(World& world) {
+    ArtLibrary& library = ArtLibrary::Shared();
+    const CommonArt& art = library.Common();
+    const UiArt& ui = art.ui;
+    menus::Screen screen = menus::MakeScreen(world, art.backgrounds.caseSelect);
+    Transform& canvas = *screen.canvas;
+    menus::MakeSceneSwitcher(world);
+
+    gameplay::UiLabel(world, "Title", canvas, {.at = {0, 760}, .size = {1000, 140}}, "Choose your case",
+                      {.size = 84, .color = kInk});
+    gameplay::UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back, [] {
+        if (SceneManagerHandler* s = SceneManagerHandler::instance.get()) s->SceneCallingWithoutads(scenes::MainMenu);
+    });
+
+    auto& selection = world.Create("LevelSelection").AddComponent<LevelSelection>();
+    // The case buttons are the only children of their row, in catalogue
+    // order, so a button's sibling index is its case's index.
+    GameObject& row = gameplay::UiObject(world, "Cases", canvas, {.size = {1080, 1100}});
+    for (int i = 0; i < kCaseCount; ++i) {
+        Button& b = gameplay::UiButton(world, "Case" + std::to_string(i), row.transform(),
+                                       {.at = {0, kCaseY}, .size = kCaseCanvasSize}, library.CasePreview(i), {});
+        selection.levelBtns.push_back(b.gameObject());
+    }
+    selection.previousBtn = gameplay::UiButton(world, "PreviousBtn", canvas, {.at = {-430, kCaseY}, .size = {170, 170}},
+                                               ui.previousArrow, {});
+    selection.nextBtn = gameplay::UiButton(world, "NextBtn", canvas, {.at = {430, kCaseY}, .size = {170, 170}},
+                                           ui.nextArrow, {});
+    gameplay::UiLabel(world, "Hint", canvas, {.at = {0, -780}, .size = {1000, 90}}, "Tap the case to decorate it",
+                      {.size = 48, .color = kInk, .bold = false});
+
+    GameObject& hearts = world.Create("HeartParticle", Vector3{0, -1.3f, 0});
+    selection.heartParticle = hearts.Add<ParticleSystem>(Hearts(art.effects.heart));
+    hearts.SetActive(false);
+}
+
+}  // namespace content

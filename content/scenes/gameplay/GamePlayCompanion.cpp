@@ -1,0 +1,11 @@
+#include "content/scenes/gameplay/GamePlayCompanion.h"
+
+#include "platform/core/GameObject.h"
+
+namespace content {
+
+void GamePlayCompanion::Show(bool shown) {
+    if (engine::GameObject* other = companion.get()) other->SetActive(shown);
+}
+
+}  // namespace content

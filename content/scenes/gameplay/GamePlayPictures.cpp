@@ -1,0 +1,13 @@
+#include "content/scenes/gameplay/GamePlayPictures.h"
+
+namespace content::gameplay {
+
+GamePlayPictures LoadGamePlayPictures(int chosenCase) {
+    ArtLibrary& library = ArtLibrary::Shared();
+    GamePlayPictures pictures{library.Common(), library.Case(chosenCase), {}, {}};
+    for (int i = 0; i < kCaseCount; ++i) pictures.caseNames.push_back(CaseName(i));
+    for (int i = 0; i < kSolidColorCount; ++i) pictures.solidColors.push_back(SolidColor(i));
+    return pictures;
+}
+
+}  // namespace content::gameplay

@@ -1,0 +1,61 @@
+#include "content/scenes/menu/MenuSceneParts.h"
+
+#include "content/art/ArtLibrary.h"
+#include "flow/SceneManagerHandler.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIEventDispatcher.h"
+
+using namespace engine;
+
+namespace content::menus {
+namespace {
+constexpr float kCameraHeight = 20;
+constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
+}  // namespace
+
+Screen MakeScreen(World& world, const SpriteRef& backdrop) {
+    GameObject& camera = world.Create("Main Camera", Vector3{0, 0, -10});
+    camera.SetTag("MainCamera");
+    camera.Add<Camera>({.orthographicSize = kCameraHeight / 2, .backgroundColor = {0.99f, 0.93f, 0.91f, 1}});
+    if (backdrop && backdrop->texture) {
+        // The same picture, sized to the camera's height.
+        const float ppu = static_cast<float>(backdrop->texture->height()) / kCameraHeight;
+        world.Create("Backdrop")
+            .Add<SpriteRenderer>(
+                {.sprite = Sprite::Create(backdrop->texture, {}, {0.5f, 0.5f}, ppu, backdrop->name + "-world"),
+                 .sortingOrder = -20});
+    }
+    world.Create("EventSystem").Add<UIEventDispatcher>();
+    GameObject& canvas = CreateUIObject(world, "Canvas");
+    canvas.Add<Canvas>({.matchWidthOrHeight = 1});  // follows the height, like the camera
+    return {&canvas.transform()};
+}
+
+void MakeSceneSwitcher(World& world) { world.Create("SceneManager").AddComponent<SceneManagerHandler>(); }
+
+Notice MakeNotice(World& world, Transform& canvas, const std::string& name, const std::string& title,
+                  const std::string& text, const SpriteRef& buttonArt, bool shown) {
+    const UiArt& ui = ArtLibrary::Shared().Common().ui;
+    GameObject& layer = gameplay::UiObject(world, name, canvas, {}, shown);
+    AsRect(layer)->Stretch();
+    // The dimmer takes the pointer, so nothing behind the notice is pressed.
+    layer.Add<Image>({.color = {0.1f, 0.05f, 0.15f, 0.55f}, .raycastTarget = true});
+    GameObject& panel = gameplay::UiObject(world, "Panel", layer.transform(), {.size = {900, 1000}});
+    panel.Add<Image>({.sprite = ui.panel, .type = ImageType::Sliced});
+    gameplay::UiLabel(world, "Title", panel.transform(), {.at = {0, 360}, .size = {760, 120}}, title,
+                      {.size = 72, .color = kInk});
+    gameplay::UiLabel(world, "Text", panel.transform(), {.at = {0, 40}, .size = {760, 480}}, text,
+                      {.size = 44, .color = kInk, .bold = false});
+    Button& button = gameplay::UiButton(world, "OkBtn", panel.transform(), {.at = {0, -340}, .size = {420, 150}},
+                                        buttonArt, {});
+    return {&layer, &button};
+}
+
+}  // namespace content::menus
