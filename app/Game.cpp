@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Game.h"
+#include "content/art/kit/ArtCache.h"
 #include "platform/backend/headless/VibrationCue.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -29,6 +30,10 @@ void ConfigureServices(engine::World& world, const Options& o) {
     auto& review = world.Service<engine::ReviewSimulator>();
     review.settings.failure = engine::ParseReviewFailure(o.reviewError).value_or(engine::ReviewFailure::None);
     review.SetStorePath(data / "review");
+#ifndef __EMSCRIPTEN__
+    // The browser's files live in memory: kept pictures there would only cost memory.
+    content::art::SetArtCacheFolder(o.noArtCache ? std::filesystem::path() : data / "cache");
+#endif
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.frameTimes = true;
         else if (arg == "--offline")
             o.offline = true;
+        else if (arg == "--no-art-cache")
+            o.noArtCache = true;
         else if (arg == "--frames") {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000)
                 return fail("--frames needs a count of frames, e.g. --frames 120");
@@ -184,6 +186,7 @@ std::string Usage() {
     --screenshots DIR     write a PNG after each autoplay stage
     --autoplay            a bot plays one whole decoration
     --frame-times         print the median and 99th percentile frame time at the end
+    --no-art-cache        draw every picture anew, neither reading nor writing <data dir>/cache
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)
     --audio-out FILE      write the mixed sound to a WAV file
   Both:

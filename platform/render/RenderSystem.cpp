@@ -7,6 +7,8 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DisplayList.h"
+#include "platform/render/GroupPicture.h"
+#include "platform/render/RenderGroup.h"
 #include "platform/render/PixelFormat.h"
 #include "platform/render/Renderer.h"
 
@@ -111,9 +113,25 @@ void RenderSystem::MarkChanged(const FrameArea& area) {
 
 void RenderSystem::Render() {
     framebuffer_.Resize(world_.screen().width, world_.screen().height);
+    if (const SceneInfo& scene = world_.activeScene(); scene.name != scene_.name || scene.buildIndex != scene_.buildIndex) {
+        // A new scene draws other pictures: the copies made for the last one go.
+        context_->DropCopies();
+        scene_ = scene;
+    }
     context_->screenScaleCopies = screenScaleCopies;
+    context_->turnedCopies = turnedCopies;
+    Camera* camera = Camera::main(world_);
+    std::vector<WorldItem> items;
+    if (camera) {
+        items = CollectWorld(*camera);
+        PrepareGroups(items, *camera);  // before recording: groups compose with their own context
+    }
     context_->BeginRecording();
-    Color background = RecordWorld(*context_);
+    Color background = Color::black();
+    if (camera) {
+        RecordWorld(*context_, *camera, items);
+        background = camera->backgroundColor;
+    }
     // By id from a snapshot: a pass may add or remove passes.
     std::vector<int> ids;
     for (auto& o : overlays_) ids.push_back(o.id);
@@ -154,28 +172,75 @@ void RenderSystem::Render() {
     ++framesRendered_;
 }
 
-Color RenderSystem::RecordWorld(DrawContext& ctx) {
-    Camera* camera = Camera::main(world_);
-    if (!camera) return Color::black();
-
-    struct Item {
-        int order;
-        size_t sequence;
-        Renderer* renderer;
-    };
-    std::vector<Item> items;
+std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& camera) {
+    std::vector<WorldItem> items;
     world_.ForEachInHierarchyOrder([&](GameObject& o) {
-        if (!(camera->cullingMask & (1u << o.layer()))) return;
+        if (!(camera.cullingMask & (1u << o.layer()))) return;
+        RenderGroup* group = nullptr;
+        bool looked = false;
         for (auto& c : o.components()) {
             auto* r = dynamic_cast<Renderer*>(c.get());
-            if (r && r->isActiveAndEnabled()) items.push_back({r->GetSortingOrder(), items.size(), r});
+            if (!r || !r->isActiveAndEnabled()) continue;
+            if (!looked) {
+                group = o.GetComponentInParent<RenderGroup>();
+                looked = true;
+            }
+            const int order = r->GetSortingOrder();
+            RenderGroup* in = group && group->flatten && group->isActiveAndEnabled() && order >= group->fromOrder &&
+                                      order <= group->toOrder
+                                  ? group
+                                  : nullptr;
+            items.push_back({order, items.size(), r, in, false, std::nullopt});
         }
     });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    return items;
+}
 
-    WorldPass pass(world_, ctx, *camera);
-    for (auto& item : items) item.renderer->Render(pass);
-    return camera->backgroundColor;
+void RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& camera) {
+    world_.ForEach<RenderGroup>([](RenderGroup& g) {
+        if (!g.flatten) g.Release();
+        else if (g.picture_)
+            g.picture_->drawnFlat = false;
+    });
+    for (size_t first = 0; first < items.size(); ++first) {
+        RenderGroup* group = items[first].group;
+        if (!group || items[first].skip || items[first].standIn) continue;
+        // Flat only when nothing else lies between its members in drawing order.
+        size_t last = first, count = 0;
+        for (size_t i = first; i < items.size(); ++i)
+            if (items[i].group == group) last = i, ++count;
+        if (count != last - first + 1) {
+            for (size_t i = first; i <= last; ++i)
+                if (items[i].group == group) items[i].group = nullptr;
+            continue;
+        }
+        std::vector<Renderer*> members;
+        for (size_t i = first; i <= last; ++i) members.push_back(items[i].renderer);
+        if (!group->picture_) group->picture_ = std::make_unique<GroupPicture>();
+        std::optional<ImageDraw> draw = group->picture_->Prepare(world_, camera, group->transform(), members,
+                                                                 camera.WorldToScreenMatrix(), framebuffer_.width(),
+                                                                 framebuffer_.height());
+        if (!draw) {
+            first = last;
+            continue;
+        }
+        for (size_t i = first; i <= last; ++i) items[i].skip = true;
+        items[first].skip = false;
+        items[first].standIn = std::move(draw);
+        first = last;
+    }
+}
+
+void RenderSystem::RecordWorld(DrawContext& ctx, const Camera& camera, std::vector<WorldItem>& items) {
+    WorldPass pass(world_, ctx, camera);
+    for (auto& item : items) {
+        if (item.skip) continue;
+        if (item.standIn) ctx.DrawImage(*item.standIn);
+        else
+            item.renderer->Render(pass);
+    }
 }
 
 }  // namespace engine

@@ -160,6 +160,8 @@ void Texture::ApplyFrom(const uint8_t* straight, bool changesOnly) {
     version_ = gNextVersion.fetch_add(1);
 }
 
+uint64_t Texture::TakeVersion() { return gNextVersion.fetch_add(1); }
+
 void Texture::MarkRecorded() { recordedIn_ = gRecording; }
 void Texture::BeginRecording() { gRecording += (gRecording & 1) ? 2 : 1; }
 void Texture::EndRecording() { gRecording += (gRecording & 1) ? 1 : 0; }

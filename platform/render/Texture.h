@@ -76,6 +76,8 @@ public:
     }
     // Changes on every Apply; unique across all textures, so caches may key on it.
     uint64_t version() const { return version_; }
+    // A version no texture has, for pictures the engine composes itself.
+    static uint64_t TakeVersion();
 
     // The premultiplied image (a8r8g8b8, top row first). A texture never
     // applied is applied here on first use. For the compositor and its helpers.
