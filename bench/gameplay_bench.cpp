@@ -17,14 +17,13 @@
 // scaled, as before pictures were resampled at screen scale.
 #include <benchmark/benchmark.h>
 
-#include <pixman.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/OverAnchor.h"
 #include "content/Autoplay.h"
 #include "content/Game.h"
 #include "content/art/ArtLibrary.h"
@@ -40,39 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The anchor: a full-screen translucent picture composited OVER a frame,
-// unscaled.
-class OverAnchor {
-public:
-    OverAnchor() : picture_(size_t(1080) * 1920), frame_(size_t(1080) * 1920, 0xff204060u) {
-        for (size_t i = 0; i < picture_.size(); ++i) {
-            const uint32_t a = 96 + uint32_t(i * 7 % 160);
-            picture_[i] = (a << 24) | ((a * 3 / 4) << 16) | ((a / 2) << 8) | (a / 4);
-        }
-        src_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, picture_.data(), 1080 * 4);
-        dest_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, frame_.data(), 1080 * 4);
-    }
-    ~OverAnchor() {
-        pixman_image_unref(src_);
-        pixman_image_unref(dest_);
-    }
-    double Ms() {
-        const auto t0 = Clock::now();
-        pixman_image_composite32(PIXMAN_OP_OVER, src_, nullptr, dest_, 0, 0, 0, 0, 0, 0, 1080, 1920);
-        return ::Ms(Clock::now() - t0);
-    }
-    double MedianMs(int runs) {
-        std::vector<double> t;
-        for (int i = 0; i < runs; ++i) t.push_back(Ms());
-        std::sort(t.begin(), t.end());
-        return t[t.size() / 2];
-    }
-
-private:
-    std::vector<uint32_t> picture_, frame_;
-    pixman_image_t* src_ = nullptr;
-    pixman_image_t* dest_ = nullptr;
-};
+using bench::OverAnchor;
 
 std::unique_ptr<engine::World> MakeGame(const std::string& scene) {
     engine::Log::SetStderr(false);
