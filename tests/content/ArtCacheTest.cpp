@@ -138,6 +138,34 @@ TEST_F(ArtCacheTest, AKeptBatchIsReadBackAsDrawnAndADamagedOrStaleFileIsDrawnAne
     EXPECT_TRUE(extra);
 }
 
+TEST_F(ArtCacheTest, PicturesLeftOnFileAreReadOnFirstNeedAndDrawnAgainWhenTheFileChanged) {
+    if (ArtCacheKey().empty()) GTEST_SKIP() << "no build identity in this program";
+    Batch reference;
+    RunJobs(reference.Jobs());
+
+    // Drawn, written, and their bytes let go; then read back from the file.
+    Batch drawn;
+    RunCachedJobs(drawn.Jobs(), "test", /*bytesInFile=*/true);
+    ASSERT_EQ(LastArtCacheOutcome(), ArtCacheOutcome::Miss);
+    EXPECT_TRUE(drawn.wide->texture->bytesElsewhere());
+    ExpectSame(reference.wide, drawn.wide);
+    EXPECT_FALSE(drawn.wide->texture->bytesElsewhere());
+
+    Batch kept;
+    RunCachedJobs(kept.Jobs(), "test", /*bytesInFile=*/true);
+    ASSERT_EQ(LastArtCacheOutcome(), ArtCacheOutcome::Hit);
+    EXPECT_EQ(kept.drawn, 0);
+    EXPECT_TRUE(kept.tall->texture->bytesElsewhere());
+    // The file damaged after it was read: the picture is drawn again on need.
+    std::string bytes = ReadFile();
+    bytes[bytes.size() - 20] ^= 0x5a;
+    WriteFile(bytes);
+    ExpectSame(reference.tall, kept.tall);
+    EXPECT_EQ(kept.drawn, 1);
+    ExpectSame(reference.wide, kept.wide);  // its bytes are untouched
+    EXPECT_EQ(kept.drawn, 1);
+}
+
 TEST_F(ArtCacheTest, WithoutAFolderNothingIsKept) {
     SetArtCacheFolder({});
     Batch b;

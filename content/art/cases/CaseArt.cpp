@@ -99,7 +99,8 @@ CaseArt DrawCaseArt(int caseIndex) {
         for (int i = 0; i < LayerCount(kind); ++i)
             jobs.push_back({&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
     }
-    RunCachedJobs(jobs, "case" + std::to_string(caseIndex));
+    // Only the layers chosen while decorating are ever read: the rest stay on file.
+    RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
     return a;
 }
 

@@ -28,7 +28,8 @@ CommonArt DrawCommonArt() {
     QueueLogo(art.ui.logo, jobs);
     QueueShowArt(art.show, jobs);
     QueueBackgrounds(art.backgrounds, jobs);
-    RunCachedJobs(jobs, "common");
+    // Pictures not shown yet stay on file until they are.
+    RunCachedJobs(jobs, "common", /*bytesInFile=*/true);
     FinishBackgrounds(art.backgrounds);
     return art;
 }

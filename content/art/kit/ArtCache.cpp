@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <optional>
 
 #include <cairo.h>
@@ -9,6 +10,9 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__)
 #include <elf.h>
 #include <link.h>
@@ -18,9 +22,10 @@ namespace content::art {
 
 namespace {
 
-constexpr char kMagic[8] = {'P', 'C', 'A', 'R', 'T', '1', '\0', '\0'};
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'P', 'C', 'A', 'R', 'T', '2', '\0', '\0'};
 constexpr int kMaxSide = 8192;
-constexpr size_t kMaxFileBytes = size_t(1) << 30;
 constexpr size_t kKeptCases = 2;
 
 std::filesystem::path gFolder;
@@ -109,18 +114,39 @@ public:
         p_ += n;
         return true;
     }
-    const char* Take(size_t n) {
-        if (size_t(end_ - p_) < n) return nullptr;
-        const char* at = p_;
-        p_ += n;
-        return at;
-    }
     bool done() const { return p_ == end_; }
 
 private:
     const char* p_;
     const char* end_;
 };
+
+size_t ByteCount(int width, int height) { return size_t(width) * size_t(height) * 4; }
+
+// Where a picture's bytes lie in a kept file, and their check.
+struct Place {
+    size_t offset = 0, length = 0;
+    uint64_t check = 0;
+};
+
+// Reads a picture's bytes back from the file on first need; a file changed
+// since (or unreadable) draws the picture again instead.
+engine::Texture::ByteSource FromFile(fs::path file, Place place, std::function<SpriteRef()> draw) {
+    return [file = std::move(file), place, draw = std::move(draw)](std::vector<uint8_t>& bytes) {
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec) && bytes.size() == place.length) {
+            std::ifstream in(file, std::ios::binary);
+            in.seekg(std::streamoff(place.offset));
+            in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(place.length));
+            if (in && Checksum(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == place.check) return;
+        }
+        engine::Log::Warning("Art cache: a picture cannot be read back from " + file.string() + "; drawing it anew");
+        if (SpriteRef again = draw ? draw() : nullptr; again && again->texture && again->texture->pixels().size() == bytes.size())
+            bytes = again->texture->pixels();
+        else
+            std::fill(bytes.begin(), bytes.end(), uint8_t(0));
+    };
+}
 
 // One kept picture: the sprite's fields and where its bytes lie in the file.
 struct Entry {
@@ -132,7 +158,7 @@ struct Entry {
     float pixelsPerUnit = 100;
     engine::SpriteBorder border{};
     uint8_t filter = 0, wrap = 0;
-    const char* bytes = nullptr;
+    Place place;  // from the start of the bytes that follow the index
 };
 
 bool ReadEntry(Reader& r, Entry& e) {
@@ -142,86 +168,142 @@ bool ReadEntry(Reader& r, Entry& e) {
     if (!e.present) return true;
     if (!r.GetString(e.name) || !r.GetString(e.textureName) || !r.Get(e.width) || !r.Get(e.height)) return false;
     if (e.width < 1 || e.height < 1 || e.width > kMaxSide || e.height > kMaxSide) return false;
+    uint64_t offset = 0, length = 0;
     if (!r.Get(e.rect) || !r.Get(e.pivot) || !r.Get(e.pixelsPerUnit) || !r.Get(e.border) || !r.Get(e.filter) ||
-        !r.Get(e.wrap) || e.filter > 1 || e.wrap > 1)
+        !r.Get(e.wrap) || e.filter > 1 || e.wrap > 1 || !r.Get(offset) || !r.Get(length) || !r.Get(e.place.check))
         return false;
-    e.bytes = r.Take(size_t(e.width) * size_t(e.height) * 4);
-    return e.bytes != nullptr;
+    e.place.offset = size_t(offset);
+    e.place.length = size_t(length);
+    return e.place.length == ByteCount(e.width, e.height);
 }
 
 std::filesystem::path FileOf(const std::string& batch) { return gFolder / (batch + ".art"); }
 
-// The entries of a file this build wrote for `count` jobs, or nothing.
-std::optional<std::vector<Entry>> Parse(const std::string& file, size_t count) {
-    if (file.size() < sizeof kMagic + 8 || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+// The file: the magic, the index's length, the index (the key, the number of
+// pictures, each picture's fields and the place and check of its bytes), the
+// index's check, then every picture's bytes in turn.
+constexpr size_t kHeadBytes = sizeof kMagic + 4;
+
+// The index of a file this build wrote for `count` jobs, its bytes where the
+// index says and the file exactly as long; or nothing.
+std::optional<std::vector<Entry>> ReadIndex(std::ifstream& in, const fs::path& file, size_t count, size_t& dataStart) {
+    char head[kHeadBytes];
+    if (!in.read(head, sizeof head) || std::memcmp(head, kMagic, sizeof kMagic) != 0) return std::nullopt;
+    uint32_t indexBytes = 0;
+    std::memcpy(&indexBytes, head + sizeof kMagic, 4);
+    if (indexBytes > (16u << 20)) return std::nullopt;
+    std::string index(size_t(indexBytes) + 8, '\0');
+    if (!in.read(index.data(), std::streamsize(index.size()))) return std::nullopt;
     uint64_t stored = 0;
-    std::memcpy(&stored, file.data() + file.size() - 8, 8);
-    if (Checksum(file.data(), file.size() - 8) != stored) return std::nullopt;
-    Reader r(file.data() + sizeof kMagic, file.size() - sizeof kMagic - 8);
+    std::memcpy(&stored, index.data() + indexBytes, 8);
+    if (Checksum(index.data(), indexBytes) != stored) return std::nullopt;
+    Reader r(index.data(), indexBytes);
     std::string key;
     uint32_t n = 0;
     if (!r.GetString(key) || key != ArtCacheKey() || !r.Get(n) || n != count) return std::nullopt;
     std::vector<Entry> entries(n);
-    for (Entry& e : entries)
-        if (!ReadEntry(r, e)) return std::nullopt;
-    if (!r.done()) return std::nullopt;
+    size_t next = 0;
+    for (Entry& e : entries) {
+        if (!ReadEntry(r, e) || (e.present && e.place.offset != next)) return std::nullopt;
+        next += e.present ? e.place.length : 0;
+    }
+    dataStart = kHeadBytes + index.size();
+    std::error_code ec;
+    if (!r.done() || fs::file_size(file, ec) != dataStart + next || ec) return std::nullopt;
+    for (Entry& e : entries) e.place.offset += dataStart;
     return entries;
 }
 
-bool Load(const ArtJobs& jobs, const std::string& batch) {
-    std::string file, error;
-    if (engine::AtomicFile::Read(FileOf(batch), file, error, kMaxFileBytes) != engine::AtomicFile::ReadStatus::Ok)
-        return false;
-    auto entries = Parse(file, jobs.size());
+SpriteRef MakeSprite(const Entry& e, engine::AssetRef<engine::Texture> texture) {
+    texture->filterMode = engine::FilterMode(e.filter);
+    texture->wrapMode = engine::TextureWrapMode(e.wrap);
+    auto sprite = engine::Sprite::Create(std::move(texture), {}, e.pivot, e.pixelsPerUnit, e.name);
+    sprite->rect = e.rect;
+    sprite->border = e.border;
+    return sprite;
+}
+
+bool Load(const ArtJobs& jobs, const std::string& batch, bool bytesInFile) {
+    const fs::path file = FileOf(batch);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;  // missing: a quiet miss
+    std::ifstream in(file, std::ios::binary);
+    size_t dataStart = 0;
+    auto entries = ReadIndex(in, file, jobs.size(), dataStart);
+    std::vector<SpriteRef> made(jobs.size());
+    for (size_t j = 0; entries && j < jobs.size(); ++j) {
+        const Entry& e = (*entries)[j];
+        if (!e.present) continue;
+        if (bytesInFile) {
+            // Each picture's bytes are read, and checked, when first needed.
+            made[j] = MakeSprite(e, engine::Texture::WithBytesElsewhere(e.width, e.height,
+                                                                        FromFile(file, e.place, jobs[j].draw),
+                                                                        e.textureName));
+            continue;
+        }
+        std::vector<uint8_t> bytes(e.place.length);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())) ||
+            Checksum(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != e.place.check) {
+            entries.reset();
+            break;
+        }
+        made[j] = MakeSprite(e, engine::Texture::FromBytes(e.width, e.height, std::move(bytes), e.textureName));
+    }
     if (!entries) {
-        engine::Log::Warning("Art cache: " + FileOf(batch).string() + " is damaged or from another build; drawing anew");
+        engine::Log::Warning("Art cache: " + file.string() + " is damaged or from another build; drawing anew");
         return false;
     }
-    ParallelFor(int(jobs.size()), [&](int j) {
-        const Entry& e = (*entries)[size_t(j)];
-        if (!e.present) {
-            *jobs[size_t(j)].out = nullptr;
-            return;
-        }
-        auto texture = engine::Texture::Create(e.width, e.height, e.textureName);
-        std::memcpy(texture->pixels().data(), e.bytes, size_t(e.width) * size_t(e.height) * 4);
-        texture->filterMode = engine::FilterMode(e.filter);
-        texture->wrapMode = engine::TextureWrapMode(e.wrap);
-        auto sprite = engine::Sprite::Create(std::move(texture), {}, e.pivot, e.pixelsPerUnit, e.name);
-        sprite->rect = e.rect;
-        sprite->border = e.border;
-        *jobs[size_t(j)].out = std::move(sprite);
-    });
+    for (size_t j = 0; j < jobs.size(); ++j) *jobs[j].out = std::move(made[j]);
     return true;
 }
 
-std::string Serialise(const ArtJobs& jobs) {
-    size_t bytes = 64;
-    for (const ArtJob& job : jobs)
-        if (const SpriteRef& s = *job.out; s && s->texture) bytes += s->texture->pixels().size() + 128;
-    Writer w;
-    w.out.reserve(bytes);
-    w.out.append(kMagic, sizeof kMagic);
-    w.PutString(ArtCacheKey());
-    w.Put(uint32_t(jobs.size()));
-    for (const ArtJob& job : jobs) {
-        const SpriteRef& s = *job.out;
+// The whole file; with `bytesInFile`, each picture lets go of its bytes as
+// soon as they are in, so the file and the pictures never take twice the room.
+std::string Serialise(const ArtJobs& jobs, const std::string& batch, bool bytesInFile) {
+    std::vector<Place> places(jobs.size());
+    Writer index;
+    index.PutString(ArtCacheKey());
+    index.Put(uint32_t(jobs.size()));
+    size_t data = 0;
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        const SpriteRef& s = *jobs[j].out;
         const engine::Texture* t = s ? s->texture.get() : nullptr;
-        w.Put(uint8_t(t ? 1 : 0));
+        index.Put(uint8_t(t ? 1 : 0));
         if (!t) continue;
-        w.PutString(s->name);
-        w.PutString(t->name);
-        w.Put(int32_t(t->width()));
-        w.Put(int32_t(t->height()));
-        w.Put(s->rect);
-        w.Put(s->pivot);
-        w.Put(s->pixelsPerUnit);
-        w.Put(s->border);
-        w.Put(uint8_t(t->filterMode));
-        w.Put(uint8_t(t->wrapMode));
-        w.out.append(reinterpret_cast<const char*>(t->pixels().data()), t->pixels().size());
+        const auto& bytes = t->pixels();
+        places[j] = {data, bytes.size(), Checksum(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
+        data += bytes.size();
+        index.PutString(s->name);
+        index.PutString(t->name);
+        index.Put(int32_t(t->width()));
+        index.Put(int32_t(t->height()));
+        index.Put(s->rect);
+        index.Put(s->pivot);
+        index.Put(s->pixelsPerUnit);
+        index.Put(s->border);
+        index.Put(uint8_t(t->filterMode));
+        index.Put(uint8_t(t->wrapMode));
+        index.Put(uint64_t(places[j].offset));
+        index.Put(uint64_t(places[j].length));
+        index.Put(places[j].check);
     }
-    w.Put(Checksum(w.out.data(), w.out.size()));
+    Writer w;
+    w.out.reserve(kHeadBytes + index.out.size() + 8 + data);
+    w.out.append(kMagic, sizeof kMagic);
+    w.Put(uint32_t(index.out.size()));
+    w.out += index.out;
+    w.Put(Checksum(index.out.data(), index.out.size()));
+    const size_t dataStart = w.out.size();
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        const SpriteRef& s = *jobs[j].out;
+        if (!s || !s->texture) continue;
+        const auto& bytes = s->texture->pixels();
+        w.out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!bytesInFile) continue;
+        Place place = places[j];
+        place.offset += dataStart;
+        s->texture->KeepBytesElsewhere(FromFile(FileOf(batch), place, jobs[j].draw));
+    }
     return std::move(w.out);
 }
 
@@ -239,14 +321,24 @@ void TrimCases() {
     for (size_t i = 0; i + kKeptCases < cases.size(); ++i) std::filesystem::remove(cases[i].second, ec);
 }
 
-void Store(const ArtJobs& jobs, const std::string& batch) {
+// A picture whose bytes were let go reads them from the file once needed;
+// should the write fail, it finds no such picture there and draws it anew.
+void Store(const ArtJobs& jobs, const std::string& batch, bool bytesInFile) {
     std::string error;
     engine::AtomicFile::RemoveStaleTemps(FileOf(batch));
-    if (!engine::AtomicFile::Write(FileOf(batch), Serialise(jobs), error)) {
+    if (!engine::AtomicFile::Write(FileOf(batch), Serialise(jobs, batch, bytesInFile), error)) {
         engine::Log::Warning("Art cache: cannot keep " + batch + ": " + error);
         return;
     }
     TrimCases();
+}
+
+// The file's image and the bytes let go of were on worker threads' heaps,
+// which keep freed memory unless asked to give it back.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -260,19 +352,21 @@ const std::string& ArtCacheKey() {
     return key;
 }
 
-void RunCachedJobs(const ArtJobs& jobs, const std::string& batch) {
+void RunCachedJobs(const ArtJobs& jobs, const std::string& batch, bool bytesInFile) {
     if (gFolder.empty() || ArtCacheKey().empty()) {
         gLast = ArtCacheOutcome::Off;
         RunJobs(jobs);
         return;
     }
-    if (Load(jobs, batch)) {
+    if (Load(jobs, batch, bytesInFile)) {
         gLast = ArtCacheOutcome::Hit;
+        GiveBackFreedMemory();
         return;
     }
     gLast = ArtCacheOutcome::Miss;
     RunJobs(jobs);
-    Store(jobs, batch);
+    Store(jobs, batch, bytesInFile);
+    GiveBackFreedMemory();
 }
 
 }  // namespace content::art

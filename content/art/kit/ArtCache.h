@@ -20,8 +20,12 @@ namespace content::art {
 void SetArtCacheFolder(const std::filesystem::path& folder);
 const std::filesystem::path& ArtCacheFolder();
 
-// RunJobs, through the cache when one is set. "common" or "case3".
-void RunCachedJobs(const ArtJobs& jobs, const std::string& batch);
+// RunJobs, through the cache when one is set. "common" or "case3". With
+// `bytesInFile`, the pictures' bytes stay in the kept file until something
+// first needs them (a case's layer images, most of which a decoration never
+// uses); the jobs must then stay callable for as long as the pictures live,
+// since a file changed meanwhile draws the picture again.
+void RunCachedJobs(const ArtJobs& jobs, const std::string& batch, bool bytesInFile = false);
 
 // What the last RunCachedJobs did, for tests and benchmarks.
 enum class ArtCacheOutcome { Off, Hit, Miss };
