@@ -178,8 +178,8 @@ void BannerBgManager::OnGUI() {
             adaptivePos = Place(settings->BannerPosition(BannerAdTypes::ADAPTIVE), adaptiveTexture->width(),
                                 adaptiveTexture->height(), BannerAdTypes::ADAPTIVE);
         }
-        Draw({adaptivePos.posX, adaptivePos.posY, W, adaptiveBannerHeight}, {adaptivePos.labelX, adaptivePos.labelY, lw, lh},
-             *adaptiveTexture, "AD", label);
+        Draw({adaptivePos.posX, adaptivePos.posY, W, adaptiveBannerHeight},
+             {adaptivePos.labelX, adaptivePos.labelY, lw, lh}, *adaptiveTexture, "AD", label);
     }
     if (showNativeBg) {
         if (!nativeTexture) {

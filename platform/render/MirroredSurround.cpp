@@ -39,8 +39,8 @@ void MirroredSurround::Awake() {
             const Rect flipped = r.bounds();
             float offX = dx < 0 ? box.x - (flipped.x + flipped.width) : dx > 0 ? box.x + box.width - flipped.x : 0;
             float offY = dy < 0 ? box.y - (flipped.y + flipped.height) : dy > 0 ? box.y + box.height - flipped.y : 0;
-            copy.transform().SetLocalPosition({scale.x != 0 ? offX / scale.x : offX,
-                                               scale.y != 0 ? offY / scale.y : offY, 0});
+            copy.transform().SetLocalPosition(
+                {scale.x != 0 ? offX / scale.x : offX, scale.y != 0 ? offY / scale.y : offY, 0});
             copies_.push_back(copy);
         }
     }

@@ -76,7 +76,8 @@ void BuildWorkbench(GamePlayBuild& b) {
     const GamePlayPictures& art = b.art;
     PhoneCaseManagerScript& d = b.driver;
 
-    MirrorAround(WorldSprite(b.world, "Backdrop", nullptr, {0, 0, 0}, art.common.backgrounds.gameplay, order::kBackdrop));
+    MirrorAround(
+        WorldSprite(b.world, "Backdrop", nullptr, {0, 0, 0}, art.common.backgrounds.gameplay, order::kBackdrop));
     d.woodenBoard = WorldSprite(b.world, "WoodenBoard", nullptr, {kCaseCentre.x, kCaseCentre.y, 0},
                                 art.common.backgrounds.workBoard, order::kBoard);
 

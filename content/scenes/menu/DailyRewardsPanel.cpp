@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/art/Art.h"
-#include "content/scenes/menu/DailyRewardCardLook.h"
 #include "content/scenes/dialogs/DialogPanels.h"
+#include "content/scenes/menu/DailyRewardCardLook.h"
 #include "content/scenes/shared/ScreenFit.h"
 #include "economy/DailyRewardUI.h"
 #include "economy/DailyRewards.h"

@@ -12,8 +12,8 @@ namespace content {
 Camera& MakeSceneCamera(World& world, Color background) {
     GameObject& camera = world.Create("Main Camera", Vector3{0, 0, -10});
     camera.SetTag("MainCamera");
-    return camera.Add<Camera>({.orthographicSize = kReferenceView.y / 2, .backgroundColor = background,
-                               .fitArea = kReferenceView});
+    return camera.Add<Camera>(
+        {.orthographicSize = kReferenceView.y / 2, .backgroundColor = background, .fitArea = kReferenceView});
 }
 
 CanvasProps FittedCanvas(int sortingOrder) {
