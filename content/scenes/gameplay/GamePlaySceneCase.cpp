@@ -76,8 +76,7 @@ void BuildWorkbench(GamePlayBuild& b) {
     const GamePlayPictures& art = b.art;
     PhoneCaseManagerScript& d = b.driver;
 
-    MirrorAround(
-        WorldSprite(b.world, "Backdrop", nullptr, {0, 0, 0}, art.common.backgrounds.gameplay, order::kBackdrop));
+    WorldBackdrop(b.world, "Backdrop", art.common.backgrounds.gameplayCanvas, order::kBackdrop);
     d.woodenBoard = WorldSprite(b.world, "WoodenBoard", nullptr, {kCaseCentre.x, kCaseCentre.y, 0},
                                 art.common.backgrounds.workBoard, order::kBoard);
 

@@ -4,7 +4,6 @@
 #include "content/scenes/shared/ScreenFit.h"
 #include "flow/SceneManagerHandler.h"
 #include "platform/core/World.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -21,16 +20,8 @@ constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 
 Screen MakeScreen(World& world, const SpriteRef& backdrop) {
     MakeSceneCamera(world, {0.99f, 0.93f, 0.91f, 1});
-    if (backdrop && backdrop->texture) {
-        // The same picture, sized to the reference view's height; mirrored
-        // copies fill a longer or wider screen.
-        const float ppu = static_cast<float>(backdrop->texture->height()) / kReferenceView.y;
-        GameObject& shown = world.Create("Backdrop");
-        shown.Add<SpriteRenderer>(
-            {.sprite = Sprite::Create(backdrop->texture, {}, {0.5f, 0.5f}, ppu, backdrop->name + "-world"),
-             .sortingOrder = -20});
-        MirrorAround(shown);
-    }
+    // Under world objects such as the loading screen's traveller.
+    WorldBackdrop(world, "Backdrop", backdrop, -20);
     world.Create("EventSystem").Add<UIEventDispatcher>();
     GameObject& canvas = CreateUIObject(world, "Canvas");
     canvas.Add<Canvas>(FittedCanvas());

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MirroredSurround.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -23,7 +24,15 @@ CanvasProps FittedCanvas(int sortingOrder) {
             .fitSafeArea = true};
 }
 
-void MirrorAround(GameObject& backdrop) { backdrop.AddComponent<MirroredSurround>(); }
+GameObject& WorldBackdrop(World& world, const std::string& name, const AssetRef<Sprite>& picture, int sortingOrder) {
+    GameObject& shown = world.Create(name);
+    if (!picture || !picture->texture || picture->rect.height <= 0) return shown;
+    const float ppu = picture->rect.height / kReferenceView.y;
+    shown.Add<SpriteRenderer>({.sprite = Sprite::Create(picture->texture, {}, {0.5f, 0.5f}, ppu, picture->name + "-world"),
+                               .sortingOrder = sortingOrder});
+    shown.AddComponent<MirroredSurround>();
+    return shown;
+}
 
 void ReachEdges(GameObject& element, ReachScreenEdgesProps sides) { element.Add<ReachScreenEdges>(sides); }
 

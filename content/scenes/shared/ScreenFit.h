@@ -4,7 +4,10 @@
 // (backdrops, bars, dimmers) runs out to the screen's edges around them.
 #pragma once
 #include "content/art/ArtCounts.h"
+#include <string>
+
 #include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ReachScreenEdges.h"
 
@@ -26,8 +29,12 @@ engine::Camera& MakeSceneCamera(engine::World& world, engine::Color background);
 // A root canvas laid out in the safe area, the reference area wholly in it.
 engine::CanvasProps FittedCanvas(int sortingOrder = 0);
 
-// A world backdrop that runs on, mirrored, wherever the camera shows more.
-void MirrorAround(engine::GameObject& backdrop);
+// A 9:16 UI picture shown as the world's backdrop at the origin: the whole
+// texture it lies in (with the margin some backdrops are drawn with), scaled
+// so the picture is the reference view's height, and running on, mirrored,
+// wherever the camera shows more still.
+engine::GameObject& WorldBackdrop(engine::World& world, const std::string& name,
+                                  const engine::AssetRef<engine::Sprite>& picture, int sortingOrder);
 
 // A UI element (a bar, a strip, a dimmer) that runs out to the screen's edges
 // on the given sides: across the canvas first, then past the safe area.
