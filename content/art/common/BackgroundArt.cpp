@@ -337,7 +337,8 @@ SpriteRef Inner(const SpriteRef& bled, float ppu, const std::string& name) {
 }  // namespace
 
 void QueueBackgrounds(BackgroundArt& out, ArtJobs& jobs) {
-    Queue(jobs, out.gameplayBled, kW + 2 * kBleedX, kH + 2 * kBleedY, {"bg-studio-bled", kCanvasPpu}, WithBleed(Studio));
+    Queue(jobs, out.gameplayBled, kW + 2 * kBleedX, kH + 2 * kBleedY, {"bg-studio-bled", kCanvasPpu},
+          WithBleed(Studio));
     Queue(jobs, out.workBoard, kBoardW, kBoardH, {"bg-work-board", kBoardPpu}, WorkBoard);
     Queue(jobs, out.menu, kW, kH, {"bg-menu", kCanvasPpu}, Menu);
     Queue(jobs, out.caseSelectBled, kW + 2 * kBleedX, kH + 2 * kBleedY, {"bg-case-select-bled", kCanvasPpu},

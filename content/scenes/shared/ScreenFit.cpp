@@ -28,8 +28,9 @@ GameObject& WorldBackdrop(World& world, const std::string& name, const AssetRef<
     GameObject& shown = world.Create(name);
     if (!picture || !picture->texture || picture->rect.height <= 0) return shown;
     const float ppu = picture->rect.height / kReferenceView.y;
-    shown.Add<SpriteRenderer>({.sprite = Sprite::Create(picture->texture, {}, {0.5f, 0.5f}, ppu, picture->name + "-world"),
-                               .sortingOrder = sortingOrder});
+    shown.Add<SpriteRenderer>(
+        {.sprite = Sprite::Create(picture->texture, {}, {0.5f, 0.5f}, ppu, picture->name + "-world"),
+         .sortingOrder = sortingOrder});
     shown.AddComponent<MirroredSurround>();
     return shown;
 }

@@ -3,9 +3,9 @@
 // area wholly in view, centred in the safe area, and the scene's own art
 // (backdrops, bars, dimmers) runs out to the screen's edges around them.
 #pragma once
-#include "content/art/ArtCounts.h"
 #include <string>
 
+#include "content/art/ArtCounts.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"

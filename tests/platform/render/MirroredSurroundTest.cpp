@@ -18,7 +18,8 @@ AssetRef<Sprite> Quarters() {
     t->filterMode = FilterMode::Point;
     std::vector<Color32> px(90 * 160);
     for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 90; ++x) px[size_t(y) * 90 + x] = y >= 80 ? (x < 45 ? kRed : kGreen) : (x < 45 ? kBlue : kWhite);
+        for (int x = 0; x < 90; ++x)
+            px[size_t(y) * 90 + x] = y >= 80 ? (x < 45 ? kRed : kGreen) : (x < 45 ? kBlue : kWhite);
     t->SetPixels32(px);
     t->Apply();
     return PixelSprite(t);
