@@ -42,23 +42,28 @@ TEST_F(MirroredSurroundTest, CopiesFlippedAcrossEachEdgeFillLongerAndWiderScreen
     Frame();
     EXPECT_EQ(surround.shownCopies(), 0);  // the picture fills the reference shape alone
 
-    Shape(90, 200);  // taller: a band above and below
-    Frame();
-    EXPECT_EQ(surround.shownCopies(), 2);
-    // Just past the top edge the top row runs on (a plain repeat would
-    // bring the bottom row's colours there).
-    EXPECT_EQ(At({-3, 10.5f}), kRed);
-    EXPECT_EQ(At({3, 10.5f}), kGreen);
-    EXPECT_EQ(At({-3, -10.5f}), kBlue);
-    EXPECT_EQ(At({3, -10.5f}), kWhite);
-
-    Shape(150, 160);  // wider: bands at the sides
-    Frame();
-    EXPECT_EQ(surround.shownCopies(), 2);
-    EXPECT_EQ(At({-6, 5}), kRed);
-    EXPECT_EQ(At({6, 5}), kGreen);
-    EXPECT_EQ(At({-6, -5}), kBlue);
-    EXPECT_EQ(At({6, -5}), kWhite);
+    // Just past an edge the picture's edge runs on: past the top the top row
+    // (a plain repeat would bring the bottom row's colours there), past the
+    // sides the side columns. Points: red, green, blue and white quarters.
+    struct Case {
+        int w, h;
+        const char* what;
+        Vector2 red, green, blue, white;
+    };
+    const Case cases[] = {
+        {90, 200, "taller: bands above and below", {-3, 10.5f}, {3, 10.5f}, {-3, -10.5f}, {3, -10.5f}},
+        {150, 160, "wider: bands at the sides", {-6, 5}, {6, 5}, {-6, -5}, {6, -5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shape(c.w, c.h);
+        Frame();
+        EXPECT_EQ(surround.shownCopies(), 2);
+        EXPECT_EQ(At(c.red), kRed);
+        EXPECT_EQ(At(c.green), kGreen);
+        EXPECT_EQ(At(c.blue), kBlue);
+        EXPECT_EQ(At(c.white), kWhite);
+    }
 
     // Both, around a small safe area: the corners too, no pixel left unpainted.
     Shape(150, 300, {30, 50, 90, 160});
