@@ -55,9 +55,15 @@ TEST(StartOptions, TheRefusalNamesWhatExists) {
     EXPECT_NE(refusal.find("GamePlayScene"), std::string::npos) << refusal;
 
     o.scene.clear();
-    o.caseIndex = 999;
-    EXPECT_EQ(app::MakeGame(o, 1080, 1920, 440, &refusal), nullptr);
-    EXPECT_EQ(refusal, "there is no case 999; the cases are numbered 0 to 5");
+    for (int bad : {12, 999}) {
+        o.caseIndex = bad;
+        EXPECT_EQ(app::MakeGame(o, 1080, 1920, 440, &refusal), nullptr);
+        EXPECT_EQ(refusal, "there is no case " + std::to_string(bad) + "; the cases are numbered 0 to 11");
+    }
+    // The last case of the catalogue is a start like any other.
+    o.caseIndex = 11;
+    o.scene = "GamePlayScene";
+    EXPECT_NE(app::MakeGame(o, 1080, 1920, 440, &refusal), nullptr) << refusal;
 }
 
 }  // namespace
