@@ -109,8 +109,8 @@ std::vector<Motif> Layout(int index, Vector2 s) {
         {Hex(0xFFE23D), Hex(0xFF9F1C), Hex(0x3DD6FF), Hex(0xFF4FA3)},  // bolts
         {Hex(0x3D8BFF), Hex(0x6FD6FF), Hex(0x1F4FB8), Hex(0xA8E8FF)},  // raindrops
     };
-    const float step[kPatternCount] = {74, 70, 80, 54, 0, 90, 72, 56, 76, 60};
-    const float size[kPatternCount] = {44, 44, 48, 30, 0, 56, 44, 40, 50, 36};
+    const float step[kPatternCount] = {74, 70, 80, 54, 0, 90, 72, 56, 68, 60};
+    const float size[kPatternCount] = {44, 44, 48, 30, 0, 56, 44, 40, 60, 36};
     std::vector<Motif> out;
     if (index == 4) return out;
     Scatter rnd(700u + uint32_t(index));
