@@ -44,7 +44,7 @@ def play(args, fault, online, seed):
                           input=session, capture_output=True, text=True, timeout=600)
     seconds = time.monotonic() - begin
     shutil.rmtree(data, ignore_errors=True)
-    label = "%-11s %-7s case %2d" % (name, "online" if online else "offline", seed % CASES)
+    label = "%-11s %-7s seed %2d" % (name, "online" if online else "offline", seed)
     answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
     if done.returncode != 0 or len(answers) < 5:
         return label, seconds, "the game ended early (exit %d)" % done.returncode
@@ -54,7 +54,9 @@ def play(args, fault, online, seed):
     r, scene = answers[3].get("value", {}), answers[4].get("value")
     if not answers[3]["ok"] or not r.get("reachedEnd") or not r.get("backAtMenu"):
         return label, seconds, r.get("failure") or answers[3].get("error") or "did not get back to the menu"
-    return label, seconds, None if scene == "MainMenu" else "ended in %s" % scene
+    if scene != "MainMenu":
+        return label, seconds, "ended in %s" % scene
+    return label, seconds, None if r.get("case") == seed % CASES else "decorated case %r" % r.get("case")
 
 
 def main():
@@ -70,7 +72,7 @@ def main():
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for label, seconds, problem in pool.map(lambda r: play(args, *r), runs):
-            print("no stuck screen: %s %5.1f s  %s" % (label, seconds, problem or "back at the menu"))
+            print("no stuck screen: %s %5.1f s  %s" % (label, seconds, problem or "decorated its case, back at the menu"))
             failures += problem is not None
     print("no stuck screen: %d of %d runs got back to the menu (%.0f s)"
           % (len(runs) - failures, len(runs), time.monotonic() - begin))
