@@ -122,14 +122,15 @@ void RenderSystem::Render() {
     context_->turnedCopies = turnedCopies;
     Camera* camera = Camera::main(world_);
     std::vector<WorldItem> items;
+    std::vector<ImageDraw> standIns;
     if (camera) {
         items = CollectWorld(*camera);
-        PrepareGroups(items, *camera);  // before recording: groups compose with their own context
+        standIns = PrepareGroups(items, *camera);  // before recording: groups compose with their own context
     }
     context_->BeginRecording();
     Color background = Color::black();
     if (camera) {
-        RecordWorld(*context_, *camera, items);
+        RecordWorld(*context_, *camera, items, standIns);
         background = camera->backgroundColor;
     }
     // By id from a snapshot: a pass may add or remove passes.
@@ -190,7 +191,7 @@ std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& ca
                                       order <= group->toOrder
                                   ? group
                                   : nullptr;
-            items.push_back({order, items.size(), r, in, false, std::nullopt});
+            items.push_back({order, items.size(), r, in, false, -1});
         }
     });
     std::stable_sort(items.begin(), items.end(),
@@ -198,7 +199,8 @@ std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& ca
     return items;
 }
 
-void RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& camera) {
+std::vector<ImageDraw> RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& camera) {
+    std::vector<ImageDraw> standIns;
     world_.ForEach<RenderGroup>([](RenderGroup& g) {
         if (!g.flatten) g.Release();
         else if (g.picture_)
@@ -206,7 +208,7 @@ void RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& ca
     });
     for (size_t first = 0; first < items.size(); ++first) {
         RenderGroup* group = items[first].group;
-        if (!group || items[first].skip || items[first].standIn) continue;
+        if (!group || items[first].skip || items[first].standIn >= 0) continue;
         // Flat only when nothing else lies between its members in drawing order.
         size_t last = first, count = 0;
         for (size_t i = first; i < items.size(); ++i)
@@ -228,16 +230,19 @@ void RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& ca
         }
         for (size_t i = first; i <= last; ++i) items[i].skip = true;
         items[first].skip = false;
-        items[first].standIn = std::move(draw);
+        items[first].standIn = int(standIns.size());
+        standIns.push_back(std::move(*draw));
         first = last;
     }
+    return standIns;
 }
 
-void RenderSystem::RecordWorld(DrawContext& ctx, const Camera& camera, std::vector<WorldItem>& items) {
+void RenderSystem::RecordWorld(DrawContext& ctx, const Camera& camera, const std::vector<WorldItem>& items,
+                               const std::vector<ImageDraw>& standIns) {
     WorldPass pass(world_, ctx, camera);
-    for (auto& item : items) {
+    for (const auto& item : items) {
         if (item.skip) continue;
-        if (item.standIn) ctx.DrawImage(*item.standIn);
+        if (item.standIn >= 0) ctx.DrawImage(standIns[size_t(item.standIn)]);
         else
             item.renderer->Render(pass);
     }

@@ -95,11 +95,13 @@ private:
         Renderer* renderer;
         RenderGroup* group = nullptr;
         bool skip = false;
-        std::optional<ImageDraw> standIn;
+        int standIn = -1;  // index of the group's picture draw, on its first member
     };
     std::vector<WorldItem> CollectWorld(const Camera& camera);
-    void PrepareGroups(std::vector<WorldItem>& items, const Camera& camera);
-    void RecordWorld(DrawContext& ctx, const Camera& camera, std::vector<WorldItem>& items);
+    // The pictures' draws that stand for flattened groups.
+    std::vector<ImageDraw> PrepareGroups(std::vector<WorldItem>& items, const Camera& camera);
+    void RecordWorld(DrawContext& ctx, const Camera& camera, const std::vector<WorldItem>& items,
+                     const std::vector<ImageDraw>& standIns);
     // How many of the list's first drawing commands the still base holds
     // (0: none), rebuilding it when that pays; see Render.
     size_t PrepareBase(const DisplayList& list);
