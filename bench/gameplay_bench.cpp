@@ -5,17 +5,22 @@
 // every case in turn), against loading the small "Demo" scene the same way
 // in the same process ("ratio").
 //
-// BM_AutoplayFrames: one whole decoration played by the bot; the median and
+// BM_AutoplayFrames: the bot's whole route from the first screen back to the
+// menu ("route" 1) or one decoration from the gameplay scene; the median and
 // slowest frame (update and compose), against a whole-frame redraw of the
 // scene at its start ("ratio" = median frame / whole redraw, below 1 because
-// the compositor redraws only what changed), and the 99th-percentile frame
-// against the anchor below ("p99_ratio", goal at most 8).
+// the compositor redraws only what changed), and the 99th-percentile and
+// mean frame against the anchor below ("p99_ratio", goal at most 6;
+// "mean_ratio", goal at most 1.5). "turned" 1 draws particles from copies
+// turned in 2-degree steps (RenderSystem::turnedCopies, off in the game).
 //
 // BM_WholeRedrawVsOver: a whole redraw of the gameplay scene at its start
 // against the anchor, one unscaled pixman OVER of a full-screen translucent
 // picture, in turn ("ratio", goal at most 3); "copies" 0 draws every picture
 // scaled, as before pictures were resampled at screen scale.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +51,12 @@ std::unique_ptr<engine::World> MakeGame(const std::string& scene) {
     auto world = std::make_unique<engine::World>();
     world->screen().width = 1080;
     world->screen().height = 1920;
-    world->Service<engine::Prefs>().Configure(std::filesystem::temp_directory_path() / "phonecase-bench");
+    // A fresh data folder each time: the whole route starts as a first start does.
+    static int made = 0;
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("phonecase-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    std::filesystem::remove_all(data);
+    world->Service<engine::Prefs>().Configure(data);
     content::InstallGame(*world, {.scene = scene, .caseIndex = std::nullopt});
     world->Step();
     return world;
@@ -82,10 +92,12 @@ BENCHMARK(BM_SceneReady)->Unit(benchmark::kMillisecond)->Iterations(12);
 void BM_AutoplayFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = MakeGame("GamePlayScene");
+        const bool route = state.range(0) != 0;
+        auto world = MakeGame(route ? "" : "GamePlayScene");
         auto& render = world->Service<engine::RenderSystem>();
+        render.turnedCopies = state.range(1) != 0;
         std::vector<double> whole;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < (route ? 1 : 30); ++i) {
             render.Invalidate();
             const auto t0 = Clock::now();
             render.Render();
@@ -105,9 +117,17 @@ void BM_AutoplayFrames(benchmark::State& state) {
         state.counters["frame_ms_p99"] = result.percentile99FrameMs;
         state.counters["anchor_over_ms"] = over;
         state.counters["p99_ratio"] = result.percentile99FrameMs / std::max(1e-6, over);
+        state.counters["frame_ms_mean"] = result.meanFrameMs;
+        state.counters["mean_ratio"] = result.meanFrameMs / std::max(1e-6, over);
     }
 }
-BENCHMARK(BM_AutoplayFrames)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayFrames)
+    ->ArgNames({"route", "turned"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 void BM_WholeRedrawVsOver(benchmark::State& state) {
     auto world = MakeGame("GamePlayScene");

@@ -101,6 +101,9 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         result.medianFrameMs = frames[frames.size() / 2] * 1000;
         result.slowestFrameMs = frames.back() * 1000;
         result.percentile99FrameMs = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1000;
+        double sum = 0;
+        for (double f : frames) sum += f;
+        result.meanFrameMs = sum / double(frames.size()) * 1000;
     }
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(keys::CoinsEarned);

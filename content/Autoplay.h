@@ -36,6 +36,7 @@ struct AutoplayResult {
     double medianFrameMs = 0;  // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
     double percentile99FrameMs = 0;
+    double meanFrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
     int caseIndex = 0;    // the case decorated
