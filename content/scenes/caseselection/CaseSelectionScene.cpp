@@ -8,9 +8,12 @@
 #include "flow/LevelSelection.h"
 #include "flow/SceneManagerHandler.h"
 #include "flow/keys/SceneNames.h"
+#include "gallery/FinishedCaseMark.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -37,6 +40,19 @@ ParticleSystemProps Hearts(const SpriteRef& heart) {
             .sortingOrder = 10};
 }
 
+// A tick on a case finished before, and how many times, under the case.
+void MarkIfFinished(World& world, Button& caseButton, int caseIndex, const UiArt& ui) {
+    auto& mark = caseButton.gameObject().AddComponent<FinishedCaseMark>();
+    mark.caseIndex = caseIndex;
+    const Vector2 half = kCaseCanvasSize * 0.5f;
+    mark.tick = gameplay::UiPicture(world, "FinishedTick", caseButton.transform(),
+                                    {.at = {half.x - 40, half.y - 40}, .size = {130, 130}}, ui.tick)
+                    .gameObject();
+    mark.times = gameplay::UiLabel(world, "FinishedTimes", caseButton.transform(),
+                                   {.at = {0, -half.y - 50}, .size = {600, 70}}, "",
+                                   {.size = 42, .color = kInk});
+}
+
 }  // namespace
 
 void BuildCaseSelectionScene(World& world) {
@@ -61,6 +77,7 @@ void BuildCaseSelectionScene(World& world) {
         Button& b = gameplay::UiButton(world, "Case" + std::to_string(i), row.transform(),
                                        {.at = {0, kCaseY}, .size = kCaseCanvasSize}, library.CasePreview(i), {});
         selection.levelBtns.push_back(b.gameObject());
+        MarkIfFinished(world, b, i, ui);
     }
     selection.previousBtn = gameplay::UiButton(world, "PreviousBtn", canvas, {.at = {-430, kCaseY}, .size = {170, 170}},
                                                ui.previousArrow, {});

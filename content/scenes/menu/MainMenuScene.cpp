@@ -33,11 +33,18 @@ void BuildMainMenuScene(World& world) {
         if (SceneManagerHandler* s = SceneManagerHandler::instance.get())
             s->SceneCallingWithoutads(scenes::CaseSelection);
     });
-    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-260, -560}, .size = {170, 170}}, ui.rate, {});
-    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {0, -560}, .size = {170, 170}}, ui.privacy,
-                                         {});
-    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {260, -560}, .size = {170, 170}},
+    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-390, -560}, .size = {170, 170}}, ui.rate, {});
+    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {-130, -560}, .size = {170, 170}},
+                                         ui.privacy, {});
+    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {130, -560}, .size = {170, 170}},
                                       ui.moreGames, {});
+    Button& myCases = gameplay::UiButton(world, "MyCasesBtn", canvas, {.at = {390, -560}, .size = {170, 170}},
+                                         ui.myCases, [] {
+                                             if (SceneManagerHandler* s = SceneManagerHandler::instance.get())
+                                                 s->SceneCallingWithoutads(scenes::Gallery);
+                                         });
+    gameplay::UiLabel(world, "Label", myCases.transform(), {.at = {0, -115}, .size = {260, 60}}, "My cases",
+                      {.size = 36});
 
     menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
                                              /*shown=*/false);

@@ -1,0 +1,232 @@
+#include "gallery/GalleryScreen.h"
+
+#include "audio/SoundCalls.h"
+#include "gallery/GalleryPictures.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/device/PictureShelf.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
+    if (engine::GameObject* object = o.get()) object->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& c, bool shown) {
+    if (T* component = c.get()) component->gameObject().SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& t, const std::string& words) {
+    if (engine::Text* text = t.get()) text->text = words;
+}
+
+// "2026-12-23T10:00:00" as "2026-12-23 10:00".
+std::string ShortDate(const std::string& iso) {
+    std::string d = iso.substr(0, 16);
+    if (d.size() > 10 && d[10] == 'T') d[10] = ' ';
+    return d;
+}
+
+}  // namespace
+
+void GalleryScreen::Start() {
+    store_ = GalleryStore(GalleryStore::FolderIn(world().Service<engine::Prefs>().store().directory()));
+    auto listen = [this](const ButtonRef& b, void (GalleryScreen::*op)()) {
+        if (engine::Button* button = b.get()) button->onClick.AddListener([this, op] {
+            sound::Effect(&SoundManager::buttonClick);
+            (this->*op)();
+        });
+    };
+    listen(saveBtn, &GalleryScreen::SaveShown);
+    listen(shareBtn, &GalleryScreen::ShareShown);
+    listen(deleteBtn, &GalleryScreen::AskDelete);
+    listen(closeBtn, &GalleryScreen::CloseViewer);
+    listen(confirmDeleteBtn, &GalleryScreen::ConfirmDelete);
+    listen(confirmKeepBtn, &GalleryScreen::KeepShown);
+    const auto& shelf = world().Service<engine::PictureShelf>();
+    SetShown(saveBtn, shelf.canSave());
+    SetShown(shareBtn, shelf.canShare());
+
+    SetShown(cellTemplate, false);
+    for (const GalleryStore::Entry& entry : store_.List()) MakeCell(entry);
+    SetShown(viewer, false);
+    SetShown(confirmPanel, false);
+    ShowCounts();
+}
+
+void GalleryScreen::MakeCell(const GalleryStore::Entry& entry) {
+    engine::GameObject* templ = cellTemplate.get();
+    engine::Transform* parent = grid.get();
+    if (!templ || !parent) {
+        engine::Log::Error("GalleryScreen: the grid or its cell template is missing", this);
+        return;
+    }
+    engine::GameObject& cell = world().Instantiate(*templ, parent);
+    cell.SetName("Case" + std::to_string(entry.id));
+    cell.SetActive(true);
+
+    std::string problem = entry.problem;
+    engine::AssetRef<engine::Sprite> picture;
+    if (entry.hasPicture) {
+        std::string error;
+        picture = LoadGalleryPicture(store_, entry.id, thumbnailSide, error);
+        if (!picture) problem = (problem.empty() ? "" : problem + "; ") + "its picture cannot be read: " + error;
+    } else {
+        problem = (problem.empty() ? "" : problem + "; ") + "its picture is missing";
+    }
+    if (!problem.empty())
+        engine::Log::Warning("Gallery: " + store_.PicturePath(entry.id).stem().string() + ": " + problem, this);
+
+    if (engine::Transform* p = cell.transform().Find("Picture"))
+        if (auto* image = p->gameObject().GetComponent<engine::Image>()) image->sprite = picture ? picture : placeholder;
+    if (engine::Transform* l = cell.transform().Find("Label"))
+        if (auto* label = l->gameObject().GetComponent<engine::Text>())
+            label->text = entry.record ? ShortDate(entry.record->date) : "Details missing";
+    if (engine::Transform* w = cell.transform().Find("Warning")) w->gameObject().SetActive(!problem.empty());
+    if (auto* button = cell.GetComponent<engine::Button>()) button->onClick.AddListener([this, id = entry.id] {
+        sound::Effect(&SoundManager::buttonClick);
+        Open(id);
+    });
+    GalleryStore::Entry kept = entry;
+    kept.problem = problem;
+    cells_.push_back({entry.id, cell, std::move(kept)});
+}
+
+void GalleryScreen::ShowCounts() {
+    const int n = static_cast<int>(cells_.size());
+    SetShown(emptyPanel, n == 0);
+    SetShown(countText, n > 0);
+    if (n >= store_.limit())
+        SetText(countText, std::to_string(n) + " cases, the most kept: finishing a new one removes the oldest");
+    else
+        SetText(countText, n == 1 ? "1 case kept" : std::to_string(n) + " cases kept");
+}
+
+const GalleryScreen::Cell* GalleryScreen::CellOf(int id) const {
+    for (const Cell& c : cells_)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+std::vector<int> GalleryScreen::cellIds() const {
+    std::vector<int> ids;
+    for (const Cell& c : cells_) ids.push_back(c.id);
+    return ids;
+}
+
+std::string GalleryScreen::Title(const GalleryStore::Entry& entry) const {
+    if (!entry.record) return "A kept case";
+    const int i = entry.record->caseIndex;
+    if (i >= 0 && i < static_cast<int>(caseNames.size())) return caseNames[static_cast<size_t>(i)];
+    return "Case " + std::to_string(i + 1);
+}
+
+std::string GalleryScreen::ExportName(const GalleryStore::Entry& entry) const {
+    // Only digits and dashes from the record: a name the game chose, never
+    // one a damaged file could steer.
+    std::string stamp;
+    if (entry.record)
+        for (char ch : entry.record->date)
+            if (ch >= '0' && ch <= '9') stamp += ch;
+    if (stamp.size() >= 14) stamp = stamp.substr(0, 8) + "-" + stamp.substr(8, 6);
+    else
+        stamp = std::to_string(entry.id);
+    return "phone-case-" + stamp + ".png";
+}
+
+void GalleryScreen::Open(int id) {
+    const Cell* cell = CellOf(id);
+    if (!cell) return;
+    shownId_ = id;
+    std::string error;
+    shownPicture_ = cell->entry.hasPicture ? LoadGalleryPicture(store_, id, pictureSide, error) : nullptr;
+    if (engine::Image* image = viewerPicture.get()) image->sprite = shownPicture_ ? shownPicture_ : placeholder;
+    SetText(viewerTitle, Title(cell->entry));
+    std::string details;
+    if (cell->entry.record)
+        details = ShortDate(cell->entry.record->date) + "  -  " + std::to_string(cell->entry.record->coins) + " coins";
+    SetText(viewerDetails, details);
+    SetText(viewerStatus, cell->entry.problem.empty() ? "" : "Part of this case could not be read");
+    if (engine::Button* b = saveBtn.get()) b->interactable = shownPicture_ != nullptr;
+    if (engine::Button* b = shareBtn.get()) b->interactable = shownPicture_ != nullptr;
+    SetShown(confirmPanel, false);
+    SetShown(viewer, true);
+}
+
+void GalleryScreen::CloseViewer() {
+    shownId_ = 0;
+    shownPicture_.reset();
+    SetShown(confirmPanel, false);
+    SetShown(viewer, false);
+}
+
+void GalleryScreen::Hand(bool share) {
+    const Cell* cell = CellOf(shownId_);
+    if (!cell) return;
+    std::string png, error;
+    if (!store_.ReadPicture(shownId_, png, error)) {
+        engine::Log::Warning("Gallery: the picture to hand out cannot be read: " + error, this);
+        return Status("The picture cannot be read");
+    }
+    auto& shelf = world().Service<engine::PictureShelf>();
+    const std::string name = ExportName(cell->entry);
+    const engine::PictureShelf::Outcome outcome = share ? shelf.Share(name, png) : shelf.Save(name, png);
+    Status(outcome.message);
+}
+
+void GalleryScreen::SaveShown() { Hand(false); }
+void GalleryScreen::ShareShown() { Hand(true); }
+
+void GalleryScreen::AskDelete() {
+    if (shownId_) SetShown(confirmPanel, true);
+}
+
+void GalleryScreen::KeepShown() { SetShown(confirmPanel, false); }
+
+void GalleryScreen::ConfirmDelete() {
+    const int id = shownId_;
+    SetShown(confirmPanel, false);
+    if (!id) return;
+    std::string error;
+    if (!store_.Remove(id, error)) {
+        engine::Log::Error("Gallery: could not delete a kept case: " + error, this);
+        return Status("Could not delete this case: " + error);
+    }
+    engine::Log::Info("Gallery: deleted " + store_.PicturePath(id).stem().string(), this);
+    for (auto it = cells_.begin(); it != cells_.end(); ++it)
+        if (it->id == id) {
+            if (engine::GameObject* o = it->object.get()) o->Destroy();
+            cells_.erase(it);
+            break;
+        }
+    CloseViewer();
+    ShowCounts();
+}
+
+void GalleryScreen::Status(const std::string& line) { SetText(viewerStatus, line); }
+
+void GalleryScreen::Reflect(engine::FieldVisitor& v) {
+    v.Field("cellTemplate", cellTemplate);
+    v.Field("grid", grid);
+    v.Field("emptyPanel", emptyPanel);
+    v.Field("countText", countText);
+    v.Field("viewer", viewer);
+    v.Field("viewerPicture", viewerPicture);
+    v.Field("viewerTitle", viewerTitle);
+    v.Field("viewerDetails", viewerDetails);
+    v.Field("viewerStatus", viewerStatus);
+    v.Field("saveBtn", saveBtn);
+    v.Field("shareBtn", shareBtn);
+    v.Field("deleteBtn", deleteBtn);
+    v.Field("closeBtn", closeBtn);
+    v.Field("confirmPanel", confirmPanel);
+    v.Field("confirmDeleteBtn", confirmDeleteBtn);
+    v.Field("confirmKeepBtn", confirmKeepBtn);
+    v.Field("thumbnailSide", thumbnailSide);
+    v.Field("pictureSide", pictureSide);
+}
