@@ -71,12 +71,12 @@ void MakeGrid(World& world, Transform& canvas, GalleryScreen& screen, const UiAr
     // date and a warning for a damaged entry.
     Button& cell = UiButton(world, "CellTemplate", canvas, {.size = kCell}, ui.panel, {});
     cell.GetComponent<Image>()->type = ImageType::Sliced;
-    Image& picture = UiPicture(world, "Picture", cell.transform(), {.at = {0, 35}, .size = {250, 340}}, nullptr);
+    Image& picture = UiPicture(world, "Picture", cell.transform(), {.at = {0, 45}, .size = {250, 320}}, nullptr);
     picture.preserveAspect = true;
-    UiLabel(world, "Label", cell.transform(), {.at = {0, -180}, .size = {280, 60}}, "",
-            {.size = 30, .color = kInk, .bold = false});
-    GameObject& warning = UiObject(world, "Warning", cell.transform(), {.at = {0, 190}, .size = {280, 50}}, false);
-    warning.Add<Text>({.text = "Could not be read", .fontSize = 28, .color = kWarning,
+    UiLabel(world, "Label", cell.transform(), {.at = {0, -158}, .size = {270, 50}}, "",
+            {.size = 27, .color = kInk, .bold = false});
+    GameObject& warning = UiObject(world, "Warning", cell.transform(), {.at = {0, -95}, .size = {260, 44}}, false);
+    warning.Add<Text>({.text = "Could not be read", .fontSize = 26, .color = kWarning,
                        .alignment = TextAnchor::MiddleCenter, .bold = true, .raycastTarget = false});
     cell.gameObject().SetActive(false);
     screen.cellTemplate = cell.gameObject();
@@ -131,7 +131,7 @@ void MakeViewer(World& world, Transform& canvas, GalleryScreen& screen, const Ui
 void BuildGalleryScene(World& world) {
     const CommonArt& art = ArtLibrary::Shared().Common();
     const UiArt& ui = art.ui;
-    menus::Screen shown = menus::MakeScreen(world, art.backgrounds.caseSelect);
+    menus::Screen shown = menus::MakeScreen(world, art.backgrounds.menu);
     Transform& canvas = *shown.canvas;
     menus::MakeSceneSwitcher(world);
 
