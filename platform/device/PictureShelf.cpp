@@ -35,7 +35,7 @@ PictureShelf::Outcome PictureShelf::Hand(const Handler& handler, const char* wha
                                          std::string_view png) {
     if (!handler) return {false, std::string(what) + " is not available here"};
     if (!IsPlainFileName(fileName)) {
-        Log::Error("PictureShelf: refused the file name '" + fileName + "'");
+        Log::Error("PictureShelf: refused a file name that is not plain letters, digits, dashes and dots");
         return {false, "The picture has no usable file name"};
     }
     return handler(fileName, png);
