@@ -1,5 +1,7 @@
 #include "gallery/GalleryScreen.h"
 
+#include <cstdlib>
+
 #include "audio/SoundCalls.h"
 #include "gallery/GalleryPictures.h"
 #include "platform/core/Log.h"
@@ -23,6 +25,16 @@ void SetShown(const engine::Ref<T>& c, bool shown) {
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& words) {
     if (engine::Text* text = t.get()) text->text = words;
+}
+
+// "2026-12-23T10:00:00" as "23 Dec 2026", for the grid's small cards.
+std::string DayOf(const std::string& iso) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int month = iso.size() >= 10 ? std::atoi(iso.substr(5, 2).c_str()) : 0;
+    const int day = iso.size() >= 10 ? std::atoi(iso.substr(8, 2).c_str()) : 0;
+    if (month < 1 || month > 12 || day < 1) return iso.substr(0, 10);
+    return std::to_string(day) + " " + kMonths[month - 1] + " " + iso.substr(0, 4);
 }
 
 // "2026-12-23T10:00:00" as "2026-12-23 10:00".
@@ -86,7 +98,7 @@ void GalleryScreen::MakeCell(const GalleryStore::Entry& entry) {
         if (auto* image = p->gameObject().GetComponent<engine::Image>()) image->sprite = picture ? picture : placeholder;
     if (engine::Transform* l = cell.transform().Find("Label"))
         if (auto* label = l->gameObject().GetComponent<engine::Text>())
-            label->text = entry.record ? ShortDate(entry.record->date) : "Details missing";
+            label->text = entry.record ? DayOf(entry.record->date) : "Details missing";
     if (engine::Transform* w = cell.transform().Find("Warning")) w->gameObject().SetActive(!problem.empty());
     if (auto* button = cell.GetComponent<engine::Button>()) button->onClick.AddListener([this, id = entry.id] {
         sound::Effect(&SoundManager::buttonClick);

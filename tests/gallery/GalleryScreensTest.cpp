@@ -188,26 +188,27 @@ TEST(GalleryScene, ShowsKeptCasesNewestFirstWithDamageMarkedThenViewsSavesAndDel
     EXPECT_EQ(s.At("Canvas/Count").GetComponent<Text>()->text, "3 cases kept");
     EXPECT_TRUE(s.At("Canvas/Scroll/Cases/Case2/Warning").activeSelf());
     EXPECT_FALSE(s.At("Canvas/Scroll/Cases/Case3/Warning").activeSelf());
+    EXPECT_EQ(s.At("Canvas/Scroll/Cases/Case3/Label").GetComponent<Text>()->text, "22 Dec 2026");
     EXPECT_EQ(s.At("Canvas/Scroll/Cases/Case2/Picture").GetComponent<Image>()->sprite, g.placeholder);
     EXPECT_EQ(LinesStarting(log, "Gallery: case-000002: its picture cannot be read"), 1);
-    EXPECT_FALSE(s.At("Canvas/Viewer/Box/ShareBtn").activeSelf()) << "no share sheet on this platform";
+    EXPECT_FALSE(s.At("Canvas/Viewer/Box/Buttons/ShareBtn").activeSelf()) << "no share sheet on this platform";
 
     s.hand.Tap(s.At("Canvas/Scroll/Cases/Case3"), "the newest case");
     ASSERT_TRUE(s.At("Canvas/Viewer").activeSelf());
     EXPECT_EQ(g.shownId(), 3);
     EXPECT_EQ(s.At("Canvas/Viewer/Box/Details").GetComponent<Text>()->text, "2026-12-22 18:05  -  400 coins");
-    s.hand.Tap(s.At("Canvas/Viewer/Box/SaveBtn"), "save");
+    s.hand.Tap(s.At("Canvas/Viewer/Box/Buttons/SaveBtn"), "save");
     const fs::path saved = pictures.path() / "Phone Case Atelier" / "phone-case-20261222-180500.png";
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(s.At("Canvas/Viewer/Box/Status").GetComponent<Text>()->text, "Saved to " + saved.string());
-    s.hand.Tap(s.At("Canvas/Viewer/Box/SaveBtn"), "save again");
+    s.hand.Tap(s.At("Canvas/Viewer/Box/Buttons/SaveBtn"), "save again");
     EXPECT_TRUE(fs::exists(saved.parent_path() / "phone-case-20261222-180500 (2).png")) << "the first copy is kept";
 
-    s.hand.Tap(s.At("Canvas/Viewer/Box/DeleteBtn"), "delete");
+    s.hand.Tap(s.At("Canvas/Viewer/Box/Buttons/DeleteBtn"), "delete");
     ASSERT_TRUE(s.At("Canvas/ConfirmDelete").activeSelf());
     s.hand.Tap(s.At("Canvas/ConfirmDelete/Box/KeepBtn"), "keep");
     EXPECT_TRUE(fs::exists(store.PicturePath(3)));
-    s.hand.Tap(s.At("Canvas/Viewer/Box/DeleteBtn"), "delete");
+    s.hand.Tap(s.At("Canvas/Viewer/Box/Buttons/DeleteBtn"), "delete");
     s.hand.Tap(s.At("Canvas/ConfirmDelete/Box/DeleteBtn"), "delete for good");
     s.hand.Frames(2);
     EXPECT_FALSE(fs::exists(store.PicturePath(3)) || fs::exists(store.RecordPath(3)));
@@ -219,7 +220,7 @@ TEST(GalleryScene, ShowsKeptCasesNewestFirstWithDamageMarkedThenViewsSavesAndDel
     // The damaged one opens with its placeholder and cannot be handed out.
     s.hand.Tap(s.At("Canvas/Scroll/Cases/Case2"), "the damaged case");
     EXPECT_EQ(s.At("Canvas/Viewer/Box/Picture").GetComponent<Image>()->sprite, g.placeholder);
-    EXPECT_FALSE(s.At("Canvas/Viewer/Box/SaveBtn").GetComponent<Button>()->interactable);
+    EXPECT_FALSE(s.At("Canvas/Viewer/Box/Buttons/SaveBtn").GetComponent<Button>()->interactable);
 }
 
 TEST(GalleryScene, AtTheLimitTheScreenSaysTheOldestWillGo) {

@@ -107,11 +107,14 @@ void MakeViewer(World& world, Transform& canvas, GalleryScreen& screen, const Ui
                                    {.size = 38, .color = kInk, .bold = false});
     screen.viewerStatus = UiLabel(world, "Status", box, {.at = {0, -605}, .size = {920, 110}}, "",
                                   {.size = 30, .color = kInk, .bold = false});
+    // A row that closes up around the buttons the platform does not have.
+    GameObject& row = UiObject(world, "Buttons", box, {.at = {0, -760}, .size = {920, 130}});
+    row.Add<LayoutGroup>({.kind = LayoutKind::Horizontal, .spacing = {30, 0}, .childAlignment = TextAnchor::MiddleCenter});
     using dialogs::LabelButton;
-    screen.saveBtn = LabelButton(world, box, "SaveBtn", {.at = {-310, -760}, .size = {280, 130}}, ui.buttonGreen, "Save");
-    screen.shareBtn = LabelButton(world, box, "ShareBtn", {.at = {0, -760}, .size = {280, 130}}, ui.buttonBlue, "Share");
-    screen.deleteBtn = LabelButton(world, box, "DeleteBtn", {.at = {310, -760}, .size = {280, 130}}, ui.buttonPink,
-                                   "Delete");
+    const Vector2 size{280, 130};
+    screen.saveBtn = LabelButton(world, row.transform(), "SaveBtn", {.size = size}, ui.buttonGreen, "Save");
+    screen.shareBtn = LabelButton(world, row.transform(), "ShareBtn", {.size = size}, ui.buttonBlue, "Share");
+    screen.deleteBtn = LabelButton(world, row.transform(), "DeleteBtn", {.size = size}, ui.buttonPink, "Delete");
 
     GameObject* ask = nullptr;
     Transform& question = Layer(world, canvas, "ConfirmDelete", {820, 620}, ask);

@@ -44,7 +44,7 @@ void BuildMainMenuScene(World& world) {
                                                  s->SceneCallingWithoutads(scenes::Gallery);
                                          });
     gameplay::UiLabel(world, "Label", myCases.transform(), {.at = {0, -115}, .size = {260, 60}}, "My cases",
-                      {.size = 36});
+                      {.size = 36, .color = {0.36f, 0.23f, 0.43f, 1}});
 
     menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
                                              /*shown=*/false);
