@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/gameplay/GamePlayFixture.h"
+#include "tests/support/gameplay/ScreenFixture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -62,28 +63,7 @@ std::string SmallPng(Color c) {
     return png;
 }
 
-// A world started straight in one of the game's screens.
-struct GameScreen {
-    testing_support::TempDir dir;
-    World world;
-    content::autoplay::AutoplayHand hand{world};
-
-    void Start(const std::string& scene) {
-        Log::SetStderr(false);
-        world.screen().width = 1080;
-        world.screen().height = 1920;
-        world.screen().safeArea = {0, 0, 1080, 1920};
-        world.Service<Prefs>().Configure(dir.path());
-        ASSERT_EQ(content::InstallGame(world, {.scene = scene, .caseIndex = std::nullopt}), "");
-        hand.Frames(3);
-        world.Service<SdkOverlays>().CloseAll();
-        hand.Frames(2);
-    }
-    GameObject& At(const std::string& path) {
-        GameObject* o = world.FindByPath(path, true);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
+struct GameScreen : ScreenFixture {
     GalleryScreen& Gallery() { return *At("GalleryScreen").GetComponent<GalleryScreen>(); }
 };
 
@@ -150,7 +130,6 @@ TEST(CaseCapture, ACaseThatCannotBeKeptIsSaidOnScreenAndTheRestGoesOn) {
 
 TEST(GalleryScene, CaseSelectionTicksTheCasesFinishedBeforeWithHowOften) {
     GameScreen s;
-    s.world.Service<Prefs>().Configure(s.dir.path());
     s.world.Service<Prefs>().SetInt(keys::CaseFinishedKey(2), 3);
     s.world.Service<Prefs>().SetInt(keys::CaseFinishedKey(1), 1);
     s.Start("CaseSelection");

@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 GalleryRecord Record(int caseIndex) { return {.caseIndex = caseIndex, .date = "2026-12-23T10:00:00", .coins = 200}; }
@@ -127,8 +120,8 @@ TEST(GalleryStore, AFullDiskLosesNothingAndLeavesNoHalfEntry) {
     ASSERT_TRUE(code);
     EXPECT_EQ(*code, 0) << "the failed keep was reported as kept";
     EXPECT_EQ(Ids(store), (std::vector<int>{2, 1}));
-    EXPECT_EQ(Bytes(store.PicturePath(1)), "first");
-    EXPECT_EQ(Bytes(store.PicturePath(2)), "second");
+    EXPECT_EQ(testing_support::FileBytes(store.PicturePath(1)), "first");
+    EXPECT_EQ(testing_support::FileBytes(store.PicturePath(2)), "second");
     for (const auto& e : fs::directory_iterator(dir.path())) {
         const std::string name = e.path().filename().string();
         EXPECT_TRUE(name.starts_with("case-00000") && name.find(".tmp.") == std::string::npos) << name;

@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Sets an environment variable for the scope of one test.
 class Env {
 public:
@@ -57,8 +50,8 @@ TEST(PictureShelf, SavesPlainNamesBesideWhatIsThereAndOffersOnlyWhatItHas) {
     EXPECT_TRUE(first.ok);
     EXPECT_EQ(first.message, "Saved to " + (folder / "phone-case-1.png").string());
     EXPECT_TRUE(shelf.Save("phone-case-1.png", "second").ok);
-    EXPECT_EQ(Bytes(folder / "phone-case-1.png"), "first");
-    EXPECT_EQ(Bytes(folder / "phone-case-1 (2).png"), "second");
+    EXPECT_EQ(testing_support::FileBytes(folder / "phone-case-1.png"), "first");
+    EXPECT_EQ(testing_support::FileBytes(folder / "phone-case-1 (2).png"), "second");
 
     for (const char* name : {"../escape.png", "/tmp/x.png", ".hidden.png", "case.txt", "two words.png", "a\nb.png", ""})
         EXPECT_FALSE(shelf.Save(name, "png").ok) << name;
