@@ -51,9 +51,8 @@ void CaseCapture::CountFinished(int caseIndex) {
 void CaseCapture::PanelOpened(PhoneCaseManagerScript& driver) {
     CountFinished(driver.select);
     balanceAtOpen_ = world().Service<engine::Prefs>().GetInt(keys::CoinsEarned);
-    record_ = {.caseIndex = driver.select,
-               .date = LocalDate(world().Service<engine::Clock>().Now()),
-               .coins = driver._coins};
+    record_ = {
+        .caseIndex = driver.select, .date = LocalDate(world().Service<engine::Clock>().Now()), .coins = driver._coins};
 
     engine::GameObject* shown = driver.caseParent.get();
     engine::Framebuffer picture(1, 1);
@@ -86,8 +85,7 @@ void CaseCapture::PanelOpened(PhoneCaseManagerScript& driver) {
                       this);
     if (kept.removed > 0) {
         engine::Log::Info("Gallery: the oldest case made room (" + std::to_string(store.limit()) + " are kept)", this);
-        Tell("Kept in My cases. Only the newest " + std::to_string(store.limit()) +
-             " are kept: the oldest made room");
+        Tell("Kept in My cases. Only the newest " + std::to_string(store.limit()) + " are kept: the oldest made room");
     }
 }
 

@@ -10,7 +10,8 @@ engine::AssetRef<engine::Texture> Shrunk(const engine::AssetRef<engine::Texture>
     const int w = texture->width(), h = texture->height();
     const float k = static_cast<float>(std::max(1, maxSide)) / static_cast<float>(std::max(w, h));
     if (k >= 1) return texture;
-    const int sw = std::max(1, static_cast<int>(std::lround(w * k))), sh = std::max(1, static_cast<int>(std::lround(h * k)));
+    const int sw = std::max(1, static_cast<int>(std::lround(w * k))),
+              sh = std::max(1, static_cast<int>(std::lround(h * k)));
     auto out = engine::Texture::Create(sw, sh, texture->name);
     const std::vector<uint8_t>& from = texture->pixels();
     std::vector<uint8_t>& to = out->pixels();

@@ -9,8 +9,7 @@
 class GalleryStore;
 
 // Null, with the reason in `error`, when the picture is missing or damaged.
-engine::AssetRef<engine::Sprite> LoadGalleryPicture(const GalleryStore& store, int id, int maxSide,
-                                                    std::string& error);
+engine::AssetRef<engine::Sprite> LoadGalleryPicture(const GalleryStore& store, int id, int maxSide, std::string& error);
 
 // An area-averaged copy that fits within maxSide (the texture itself when it does already).
 engine::AssetRef<engine::Texture> Shrunk(const engine::AssetRef<engine::Texture>& texture, int maxSide);

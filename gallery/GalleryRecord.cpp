@@ -56,7 +56,8 @@ std::optional<GalleryRecord> ParseGalleryRecord(std::string_view text, std::stri
             if (good) r.date = value;
         }
         if (!good) {
-            error = "line " + std::to_string(lineNumber) + ": '" + std::string(key.substr(0, 20)) + "' has no usable value";
+            error = "line " + std::to_string(lineNumber) + ": '" + std::string(key.substr(0, 20)) +
+                    "' has no usable value";
             return std::nullopt;
         }
     }

@@ -49,10 +49,11 @@ std::string ShortDate(const std::string& iso) {
 void GalleryScreen::Start() {
     store_ = GalleryStore(GalleryStore::FolderIn(world().Service<engine::Prefs>().store().directory()));
     auto listen = [this](const ButtonRef& b, void (GalleryScreen::*op)()) {
-        if (engine::Button* button = b.get()) button->onClick.AddListener([this, op] {
-            sound::Effect(&SoundManager::buttonClick);
-            (this->*op)();
-        });
+        if (engine::Button* button = b.get())
+            button->onClick.AddListener([this, op] {
+                sound::Effect(&SoundManager::buttonClick);
+                (this->*op)();
+            });
     };
     listen(saveBtn, &GalleryScreen::SaveShown);
     listen(shareBtn, &GalleryScreen::ShareShown);
@@ -95,15 +96,17 @@ void GalleryScreen::MakeCell(const GalleryStore::Entry& entry) {
         engine::Log::Warning("Gallery: " + store_.PicturePath(entry.id).stem().string() + ": " + problem, this);
 
     if (engine::Transform* p = cell.transform().Find("Picture"))
-        if (auto* image = p->gameObject().GetComponent<engine::Image>()) image->sprite = picture ? picture : placeholder;
+        if (auto* image = p->gameObject().GetComponent<engine::Image>())
+            image->sprite = picture ? picture : placeholder;
     if (engine::Transform* l = cell.transform().Find("Label"))
         if (auto* label = l->gameObject().GetComponent<engine::Text>())
             label->text = entry.record ? DayOf(entry.record->date) : "Details missing";
     if (engine::Transform* w = cell.transform().Find("Warning")) w->gameObject().SetActive(!problem.empty());
-    if (auto* button = cell.GetComponent<engine::Button>()) button->onClick.AddListener([this, id = entry.id] {
-        sound::Effect(&SoundManager::buttonClick);
-        Open(id);
-    });
+    if (auto* button = cell.GetComponent<engine::Button>())
+        button->onClick.AddListener([this, id = entry.id] {
+            sound::Effect(&SoundManager::buttonClick);
+            Open(id);
+        });
     GalleryStore::Entry kept = entry;
     kept.problem = problem;
     cells_.push_back({entry.id, cell, std::move(kept)});

@@ -34,8 +34,8 @@ public:
     int Count() const { return static_cast<int>(Ids().size()); }
 
     struct Kept {
-        int id = 0;           // 0: nothing was kept (see error)
-        int removed = 0;      // oldest entries removed to stay within the limit
+        int id = 0;       // 0: nothing was kept (see error)
+        int removed = 0;  // oldest entries removed to stay within the limit
         std::string error;
     };
     Kept Add(std::string_view png, const GalleryRecord& record);

@@ -37,8 +37,10 @@ TEST(HeadlessOutput, FilesCutShortNeverReplaceWhatWasThere) {
     });
     ASSERT_TRUE(code);
     EXPECT_EQ(*code, 1) << "a failed write is reported in the exit code";
-    EXPECT_TRUE(testing_support::FileBytes(shot) == "the picture of an earlier run") << "the old screenshot was overwritten";
-    EXPECT_TRUE(testing_support::FileBytes(sound) == "the sound of an earlier run") << "the old recording was overwritten";
+    EXPECT_TRUE(testing_support::FileBytes(shot) == "the picture of an earlier run")
+        << "the old screenshot was overwritten";
+    EXPECT_TRUE(testing_support::FileBytes(sound) == "the sound of an earlier run")
+        << "the old recording was overwritten";
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path() << " was left behind";
 }

@@ -85,13 +85,13 @@ TEST(GalleryRecord, ReadsWhatItWritesAndRefusesDamage) {
     EXPECT_EQ(ParseGalleryRecord("later=1\r\ncoins=400\r\ncase=11\r\ndate=2026-12-23T10:00:00\r\n", error), r)
         << "unknown keys and CRLF lines are fine";
     const char* damaged[] = {
-        "",                                                  // nothing
-        "case=1\ndate=2026-12-23T10:00:00\n",                // no coins
-        "case=-1\ndate=2026-12-23T10:00:00\ncoins=0\n",      // a negative case
-        "case=1x\ndate=2026-12-23T10:00:00\ncoins=0\n",      // trailing junk
+        "",                                                       // nothing
+        "case=1\ndate=2026-12-23T10:00:00\n",                     // no coins
+        "case=-1\ndate=2026-12-23T10:00:00\ncoins=0\n",           // a negative case
+        "case=1x\ndate=2026-12-23T10:00:00\ncoins=0\n",           // trailing junk
         "case=1\ndate=2026-12-23T10:00:00\ncoins=99999999999\n",  // out of range
-        "case=1\ndate=../../etc\ncoins=0\n",                 // not a date
-        "case=1\njust words\n",                              // not key=value
+        "case=1\ndate=../../etc\ncoins=0\n",                      // not a date
+        "case=1\njust words\n",                                   // not key=value
     };
     for (const char* text : damaged) {
         error.clear();

@@ -87,7 +87,7 @@ struct UiArt {
     // Small standalone icons, 120 x 120.
     SpriteRef coin, heart, lock, adBadge, gift, thumbsUp, tick, cross, calendar, noInternet;
     SpriteRef missingPicture;  // a kept case's picture that cannot be read
-    SpriteRef priceTag;  // a coin price tag for coin-locked items, room for the number, 200 x 80
+    SpriteRef priceTag;        // a coin price tag for coin-locked items, room for the number, 200 x 80
     // Sliced frames (ImageType::Sliced; size them in the scene). They are
     // drawn small, with the border in pixels noted.
     SpriteRef panel;     // a popup panel, 300 x 300, border 100

@@ -6,7 +6,6 @@
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/menu/MenuSceneParts.h"
 #include "flow/LevelSelection.h"
-#include "flow/SceneManagerHandler.h"
 #include "flow/keys/SceneNames.h"
 #include "gallery/FinishedCaseMark.h"
 #include "platform/core/World.h"
@@ -49,8 +48,7 @@ void MarkIfFinished(World& world, Button& caseButton, int caseIndex, const UiArt
                                     {.at = {half.x - 40, half.y - 40}, .size = {130, 130}}, ui.tick)
                     .gameObject();
     mark.times = gameplay::UiLabel(world, "FinishedTimes", caseButton.transform(),
-                                   {.at = {0, -half.y - 50}, .size = {600, 70}}, "",
-                                   {.size = 42, .color = kInk});
+                                   {.at = {0, -half.y - 50}, .size = {600, 70}}, "", {.size = 42, .color = kInk});
 }
 
 }  // namespace
@@ -65,9 +63,8 @@ void BuildCaseSelectionScene(World& world) {
 
     gameplay::UiLabel(world, "Title", canvas, {.at = {0, 760}, .size = {1000, 140}}, "Choose your case",
                       {.size = 84, .color = kInk});
-    gameplay::UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back, [] {
-        if (SceneManagerHandler* s = SceneManagerHandler::instance.get()) s->SceneCallingWithoutads(scenes::MainMenu);
-    });
+    gameplay::UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back,
+                       menus::OpenWithoutAds(scenes::MainMenu));
 
     auto& selection = world.Create("LevelSelection").AddComponent<LevelSelection>();
     // The case buttons are the only children of their row, in catalogue

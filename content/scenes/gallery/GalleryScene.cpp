@@ -4,12 +4,11 @@
 // question before a delete.
 #include "content/scenes/gallery/GalleryScene.h"
 
-#include "content/art/ArtCounts.h"
 #include "content/art/Art.h"
+#include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/dialogs/DialogPanels.h"
 #include "content/scenes/menu/MenuSceneParts.h"
-#include "flow/SceneManagerHandler.h"
 #include "flow/keys/SceneNames.h"
 #include "gallery/GalleryScreen.h"
 #include "platform/core/World.h"
@@ -34,10 +33,6 @@ using gameplay::UiPicture;
 constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 constexpr Color kWarning{0.85f, 0.2f, 0.25f, 1};
 constexpr Vector2 kCell{300, 450};
-
-void GoTo(const char* scene) {
-    if (SceneManagerHandler* s = SceneManagerHandler::instance.get()) s->SceneCallingWithoutads(scene);
-}
 
 // A full-screen shade that takes every press, holding a cream box.
 Transform& Layer(World& world, Transform& canvas, const std::string& name, Vector2 boxSize, GameObject*& layerOut) {
@@ -76,8 +71,12 @@ void MakeGrid(World& world, Transform& canvas, GalleryScreen& screen, const UiAr
     UiLabel(world, "Label", cell.transform(), {.at = {0, -158}, .size = {270, 50}}, "",
             {.size = 27, .color = kInk, .bold = false});
     GameObject& warning = UiObject(world, "Warning", cell.transform(), {.at = {0, -95}, .size = {260, 44}}, false);
-    warning.Add<Text>({.text = "Could not be read", .fontSize = 26, .color = kWarning,
-                       .alignment = TextAnchor::MiddleCenter, .bold = true, .raycastTarget = false});
+    warning.Add<Text>({.text = "Could not be read",
+                       .fontSize = 26,
+                       .color = kWarning,
+                       .alignment = TextAnchor::MiddleCenter,
+                       .bold = true,
+                       .raycastTarget = false});
     cell.gameObject().SetActive(false);
     screen.cellTemplate = cell.gameObject();
 }
@@ -90,7 +89,7 @@ void MakeEmptyPanel(World& world, Transform& canvas, GalleryScreen& screen, cons
             "No cases here yet. Every case you finish is kept here, to look at, save and share.",
             {.size = 46, .color = kInk, .bold = false});
     UiButton(world, "PlayBtn", empty.transform(), {.at = {0, -290}, .size = {420, 150}}, ui.playButton,
-             [] { GoTo(scenes::CaseSelection); });
+             menus::OpenWithoutAds(scenes::CaseSelection));
     screen.emptyPanel = empty;
 }
 
@@ -98,7 +97,8 @@ void MakeViewer(World& world, Transform& canvas, GalleryScreen& screen, const Ui
     GameObject* layer = nullptr;
     Transform& box = Layer(world, canvas, "Viewer", {1000, 1760}, layer);
     screen.viewer = *layer;
-    screen.viewerTitle = UiLabel(world, "Title", box, {.at = {0, 780}, .size = {760, 100}}, "", {.size = 60, .color = kInk});
+    screen.viewerTitle = UiLabel(world, "Title", box, {.at = {0, 780}, .size = {760, 100}}, "",
+                                 {.size = 60, .color = kInk});
     screen.closeBtn = UiButton(world, "CloseBtn", box, {.at = {420, 790}, .size = {120, 120}}, ui.close, {});
     Image& picture = UiPicture(world, "Picture", box, {.at = {0, 120}, .size = {860, 1180}}, nullptr);
     picture.preserveAspect = true;
@@ -109,7 +109,8 @@ void MakeViewer(World& world, Transform& canvas, GalleryScreen& screen, const Ui
                                   {.size = 30, .color = kInk, .bold = false});
     // A row that closes up around the buttons the platform does not have.
     GameObject& row = UiObject(world, "Buttons", box, {.at = {0, -760}, .size = {920, 130}});
-    row.Add<LayoutGroup>({.kind = LayoutKind::Horizontal, .spacing = {30, 0}, .childAlignment = TextAnchor::MiddleCenter});
+    row.Add<LayoutGroup>(
+        {.kind = LayoutKind::Horizontal, .spacing = {30, 0}, .childAlignment = TextAnchor::MiddleCenter});
     using dialogs::LabelButton;
     const Vector2 size{280, 130};
     screen.saveBtn = LabelButton(world, row.transform(), "SaveBtn", {.size = size}, ui.buttonGreen, "Save");
@@ -140,7 +141,7 @@ void BuildGalleryScene(World& world) {
 
     UiLabel(world, "Title", canvas, {.at = {0, 790}, .size = {760, 140}}, "My cases", {.size = 84, .color = kInk});
     UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back,
-             [] { GoTo(scenes::MainMenu); });
+             menus::OpenWithoutAds(scenes::MainMenu));
 
     auto& screen = world.Create("GalleryScreen").AddComponent<GalleryScreen>();
     screen.placeholder = ui.missingPicture;

@@ -48,8 +48,8 @@ TEST_F(TreeSnapshotTest, DrawsOnlyTheTreeByOrderFittedToItsBoundsOnClear) {
 TEST(PngDecode, ReadsBackWhatTheFramebufferWritesAndRefusesDamage) {
     Framebuffer f(3, 2);
     f.Clear({0, 0, 0, 0});
-    f.Clear({1, 0, 0, 1}, 0, 0, 1, 1);        // top-left: red
-    f.Clear({0, 0, 1, 0.5f}, 2, 1, 1, 1);     // bottom-right: half-clear blue
+    f.Clear({1, 0, 0, 1}, 0, 0, 1, 1);     // top-left: red
+    f.Clear({0, 0, 1, 0.5f}, 2, 1, 1, 1);  // bottom-right: half-clear blue
     std::string png, error;
     ASSERT_TRUE(f.EncodePng(png, error)) << error;
     AssetRef<Texture> t = DecodePng(png, "round trip", error);
