@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/PictureShelf.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -70,6 +72,17 @@ void GalleryScreen::Start() {
     SetShown(viewer, false);
     SetShown(confirmPanel, false);
     ShowCounts();
+}
+
+void GalleryScreen::Update() {
+    // Only the press itself, and not while an outside service's card has the key.
+    if (!world().Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) return;
+    if (world().Service<engine::SdkOverlays>().anyOpen()) return;
+    engine::GameObject* question = confirmPanel.get();
+    engine::GameObject* view = viewer.get();
+    if (question && question->activeSelf()) return KeepShown();
+    if (view && view->activeSelf()) return CloseViewer();
+    if (engine::Button* back = backBtn.get()) back->Press();
 }
 
 void GalleryScreen::MakeCell(const GalleryStore::Entry& entry) {
@@ -239,6 +252,7 @@ void GalleryScreen::Reflect(engine::FieldVisitor& v) {
     v.Field("shareBtn", shareBtn);
     v.Field("deleteBtn", deleteBtn);
     v.Field("closeBtn", closeBtn);
+    v.Field("backBtn", backBtn);
     v.Field("confirmPanel", confirmPanel);
     v.Field("confirmDeleteBtn", confirmDeleteBtn);
     v.Field("confirmKeepBtn", confirmKeepBtn);

@@ -4,6 +4,7 @@
 // case the screen shows its empty panel (a friendly line and a Play button,
 // wired in the scene). A picture or record that cannot be read shows the
 // placeholder and a warning sign in its cell, and a warning line in the log.
+// The back key steps back one layer at a time.
 #pragma once
 #include <string>
 #include <vector>
@@ -46,7 +47,11 @@ public:
     ObjectRef confirmPanel;
     ButtonRef confirmDeleteBtn, confirmKeepBtn;
 
+    // The back key closes the question, then the large view, then presses this.
+    ButtonRef backBtn;
+
     void Start() override;
+    void Update() override;
     void Reflect(engine::FieldVisitor& v) override;
 
     // For the scene's buttons, tests and automation.

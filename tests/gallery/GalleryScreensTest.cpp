@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Clock.h"
 #include "platform/device/PictureShelf.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/PngDecode.h"
@@ -200,6 +201,30 @@ TEST(GalleryScene, ShowsKeptCasesNewestFirstWithDamageMarkedThenViewsSavesAndDel
     s.hand.Tap(s.At("Canvas/Scroll/Cases/Case2"), "the damaged case");
     EXPECT_EQ(s.At("Canvas/Viewer/Box/Picture").GetComponent<Image>()->sprite, g.placeholder);
     EXPECT_FALSE(s.At("Canvas/Viewer/Box/Buttons/SaveBtn").GetComponent<Button>()->interactable);
+}
+
+TEST(GalleryScene, TheBackKeyStepsBackOneLayerAtATime) {
+    GameScreen s;
+    ASSERT_GT(StoreIn(s.dir.path()).Add(SmallPng({1, 0, 0, 1}), {.caseIndex = 0, .date = "2026-12-20T09:30:00"}).id, 0);
+    s.Start("Gallery");
+    auto back = [&] {
+        auto& input = s.world.Service<Input>();
+        input.PushKey(KeyCode::Escape, true);
+        s.hand.Frames(1);
+        input.PushKey(KeyCode::Escape, false);
+        s.hand.Frames(1);
+    };
+    s.hand.Tap(s.At("Canvas/Scroll/Cases/Case1"), "the case");
+    s.hand.Tap(s.At("Canvas/Viewer/Box/Buttons/DeleteBtn"), "delete");
+    back();
+    EXPECT_FALSE(s.At("Canvas/ConfirmDelete").activeSelf());
+    EXPECT_TRUE(s.At("Canvas/Viewer").activeSelf());
+    back();
+    EXPECT_FALSE(s.At("Canvas/Viewer").activeSelf());
+    EXPECT_EQ(s.Gallery().cellCount(), 1) << "nothing deleted on the way";
+    back();
+    s.hand.Seconds(1);
+    EXPECT_EQ(s.world.activeScene().name, "MainMenu");
 }
 
 TEST(GalleryScene, AtTheLimitTheScreenSaysTheOldestWillGo) {

@@ -140,10 +140,11 @@ void BuildGalleryScene(World& world) {
     menus::MakeSceneSwitcher(world);
 
     UiLabel(world, "Title", canvas, {.at = {0, 790}, .size = {760, 140}}, "My cases", {.size = 84, .color = kInk});
-    UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back,
-             menus::OpenWithoutAds(scenes::MainMenu));
+    Button& back = UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back,
+                            menus::OpenWithoutAds(scenes::MainMenu));
 
     auto& screen = world.Create("GalleryScreen").AddComponent<GalleryScreen>();
+    screen.backBtn = back;
     screen.placeholder = ui.missingPicture;
     for (int i = 0; i < kCaseCount; ++i) screen.caseNames.push_back(CaseName(i));
     screen.countText = UiLabel(world, "Count", canvas, {.at = {0, 680}, .size = {960, 80}}, "",
