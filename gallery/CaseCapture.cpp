@@ -28,14 +28,24 @@ GalleryStore StoreOf(engine::World& world) {
 
 }  // namespace
 
+CaseCapture::CaseCapture() = default;
+CaseCapture::~CaseCapture() = default;
+
 void CaseCapture::Update() {
     if (noticeLeft_ > 0 && (noticeLeft_ -= world().time().unscaledDeltaTime) <= 0)
         if (engine::GameObject* shown = notice.get()) shown->SetActive(false);
     PhoneCaseManagerScript* driver = PhoneCaseManagerScript::instance.get();
     const bool open = driver && driver->CompletionPanelOpen();
     if (open && !wasOpen_) PanelOpened(*driver);
+    // Encoding the picture takes a few frames' time: it waits until the
+    // panel has popped in and paused the game, or has gone again.
+    if (picture_ && (!open || world().time().timeScale == 0)) Keep();
     if (!open && wasOpen_) PanelClosed();
     wasOpen_ = open;
+}
+
+void CaseCapture::OnDestroy() {
+    if (picture_) Keep();  // the scene ends before the panel settled: still kept
 }
 
 void CaseCapture::CountFinished(int caseIndex) {
@@ -53,19 +63,23 @@ void CaseCapture::PanelOpened(PhoneCaseManagerScript& driver) {
     balanceAtOpen_ = world().Service<engine::Prefs>().GetInt(keys::CoinsEarned);
     record_ = {
         .caseIndex = driver.select, .date = LocalDate(world().Service<engine::Clock>().Now()), .coins = driver._coins};
-
+    // Drawn now, as the case is shown at this moment.
     engine::GameObject* shown = driver.caseParent.get();
-    engine::Framebuffer picture(1, 1);
-    std::string png, error;
-    if (!shown || !engine::SnapshotTree(world(), *shown, picture, {.maxWidth = maxWidth, .maxHeight = maxHeight})) {
+    auto picture = std::make_unique<engine::Framebuffer>(1, 1);
+    if (!shown || !engine::SnapshotTree(world(), *shown, *picture, {.maxWidth = maxWidth, .maxHeight = maxHeight})) {
         engine::Log::Error("Gallery: the finished case shows nothing to keep", this);
         return;
     }
-    if (!picture.EncodePng(png, error)) {
+    picture_ = std::move(picture);
+}
+
+void CaseCapture::Keep() {
+    const std::unique_ptr<engine::Framebuffer> picture = std::move(picture_);
+    std::string png, error;
+    if (!picture->EncodePng(png, error)) {
         engine::Log::Error("Gallery: could not make the case's picture: " + error, this);
         return Tell("This case could not be kept in My cases");
     }
-
     GalleryStore store = StoreOf(world());
     if (keptId_) {
         if (!store.Replace(keptId_, png, record_, error)) {

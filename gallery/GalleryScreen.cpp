@@ -1,5 +1,7 @@
 #include "gallery/GalleryScreen.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "audio/SoundCalls.h"
@@ -69,12 +71,14 @@ void GalleryScreen::Start() {
 
     SetShown(cellTemplate, false);
     for (const GalleryStore::Entry& entry : store_.List()) MakeCell(entry);
+    LoadThumbnails();  // the first ones before the first frame
     SetShown(viewer, false);
     SetShown(confirmPanel, false);
     ShowCounts();
 }
 
 void GalleryScreen::Update() {
+    LoadThumbnails();
     // Only the press itself, and not while an outside service's card has the key.
     if (!world().Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) return;
     if (world().Service<engine::SdkOverlays>().anyOpen()) return;
@@ -95,34 +99,56 @@ void GalleryScreen::MakeCell(const GalleryStore::Entry& entry) {
     engine::GameObject& cell = world().Instantiate(*templ, parent);
     cell.SetName("Case" + std::to_string(entry.id));
     cell.SetActive(true);
-
-    std::string problem = entry.problem;
-    engine::AssetRef<engine::Sprite> picture;
-    if (entry.hasPicture) {
-        std::string error;
-        picture = LoadGalleryPicture(store_, entry.id, thumbnailSide, error);
-        if (!picture) problem = (problem.empty() ? "" : problem + "; ") + "its picture cannot be read: " + error;
-    } else {
-        problem = (problem.empty() ? "" : problem + "; ") + "its picture is missing";
-    }
-    if (!problem.empty())
-        engine::Log::Warning("Gallery: " + store_.PicturePath(entry.id).stem().string() + ": " + problem, this);
-
+    // Clear until its thumbnail is read.
     if (engine::Transform* p = cell.transform().Find("Picture"))
-        if (auto* image = p->gameObject().GetComponent<engine::Image>())
-            image->sprite = picture ? picture : placeholder;
+        if (auto* image = p->gameObject().GetComponent<engine::Image>()) image->color.a = 0;
     if (engine::Transform* l = cell.transform().Find("Label"))
         if (auto* label = l->gameObject().GetComponent<engine::Text>())
             label->text = entry.record ? DayOf(entry.record->date) : "Details missing";
-    if (engine::Transform* w = cell.transform().Find("Warning")) w->gameObject().SetActive(!problem.empty());
+    if (engine::Transform* w = cell.transform().Find("Warning")) w->gameObject().SetActive(false);
     if (auto* button = cell.GetComponent<engine::Button>())
         button->onClick.AddListener([this, id = entry.id] {
             sound::Effect(&SoundManager::buttonClick);
             Open(id);
         });
-    GalleryStore::Entry kept = entry;
-    kept.problem = problem;
-    cells_.push_back({entry.id, cell, std::move(kept)});
+    cells_.push_back({entry.id, cell, entry});
+}
+
+void GalleryScreen::LoadThumbnail(Cell& cell) {
+    cell.thumbnail = true;
+    std::string& problem = cell.entry.problem;
+    engine::AssetRef<engine::Sprite> picture;
+    if (cell.entry.hasPicture) {
+        std::string error;
+        picture = LoadGalleryPicture(store_, cell.id, thumbnailSide, error);
+        if (!picture) problem = (problem.empty() ? "" : problem + "; ") + "its picture cannot be read: " + error;
+    } else {
+        problem = (problem.empty() ? "" : problem + "; ") + "its picture is missing";
+    }
+    if (!problem.empty())
+        engine::Log::Warning("Gallery: " + store_.PicturePath(cell.id).stem().string() + ": " + problem, this);
+    engine::GameObject* object = cell.object.get();
+    if (!object) return;
+    if (engine::Transform* p = object->transform().Find("Picture"))
+        if (auto* image = p->gameObject().GetComponent<engine::Image>()) {
+            image->sprite = picture ? picture : placeholder;
+            image->color.a = 1;
+        }
+    if (engine::Transform* w = object->transform().Find("Warning")) w->gameObject().SetActive(!problem.empty());
+}
+
+void GalleryScreen::LoadThumbnails() {
+    const auto start = std::chrono::steady_clock::now();
+    for (Cell& cell : cells_) {
+        if (cell.thumbnail) continue;
+        LoadThumbnail(cell);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() >= thumbnailMsPerFrame) return;  // the rest in the next frames
+    }
+}
+
+bool GalleryScreen::thumbnailsLoaded() const {
+    return std::all_of(cells_.begin(), cells_.end(), [](const Cell& c) { return c.thumbnail; });
 }
 
 void GalleryScreen::ShowCounts() {
@@ -179,7 +205,7 @@ void GalleryScreen::Open(int id) {
     if (cell->entry.record)
         details = ShortDate(cell->entry.record->date) + "  -  " + std::to_string(cell->entry.record->coins) + " coins";
     SetText(viewerDetails, details);
-    SetText(viewerStatus, cell->entry.problem.empty() ? "" : "Part of this case could not be read");
+    SetText(viewerStatus, cell->entry.problem.empty() && shownPicture_ ? "" : "Part of this case could not be read");
     if (engine::Button* b = saveBtn.get()) b->interactable = shownPicture_ != nullptr;
     if (engine::Button* b = shareBtn.get()) b->interactable = shownPicture_ != nullptr;
     SetShown(confirmPanel, false);

@@ -66,14 +66,20 @@ public:
     int shownId() const { return shownId_; }
     int cellCount() const { return static_cast<int>(cells_.size()); }
     std::vector<int> cellIds() const;
+    // Thumbnails are read a few per frame, so the screen opens at once.
+    bool thumbnailsLoaded() const;
+    float thumbnailMsPerFrame = 6;
 
 private:
     struct Cell {
         int id = 0;
         ObjectRef object;
         GalleryStore::Entry entry;
+        bool thumbnail = false;  // its picture (or the placeholder) is in place
     };
     void MakeCell(const GalleryStore::Entry& entry);
+    void LoadThumbnail(Cell& cell);
+    void LoadThumbnails();
     void ShowCounts();
     const Cell* CellOf(int id) const;
     std::string Title(const GalleryStore::Entry& entry) const;

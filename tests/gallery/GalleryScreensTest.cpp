@@ -75,11 +75,13 @@ TEST(CaseCapture, TheOpenedPanelKeepsOnePictureOfTheCaseAsShownAndCountsIt) {
     game.Begin();
     PhoneCaseManagerScript& d = game.driver();
     d.colorCheck = true;
-    OpenPanel(game);
-    ASSERT_TRUE(d.CompletionPanelOpen());
-
     const fs::path data = game.world.Service<Prefs>().store().directory();
     GalleryStore store = StoreIn(data);
+    d.doneBtn->SetActive(true);
+    game.hand.Tap(*d.doneBtn, "done");
+    ASSERT_TRUE(d.CompletionPanelOpen());
+    EXPECT_EQ(store.Count(), 0) << "written only once the panel has popped in";
+    game.hand.Seconds(0.7);
     auto entries = store.List();
     ASSERT_EQ(entries.size(), 1u);
     ASSERT_TRUE(entries[0].record);
@@ -235,5 +237,6 @@ TEST(GalleryScene, AtTheLimitTheScreenSaysTheOldestWillGo) {
         ASSERT_GT(store.Add(png, {.caseIndex = 0, .date = "2026-12-20T09:30:00", .coins = 0}).id, 0);
     s.Start("Gallery");
     EXPECT_EQ(s.Gallery().cellCount(), GalleryStore::kLimit);
+    EXPECT_TRUE(s.hand.WaitFor([&] { return s.Gallery().thumbnailsLoaded(); }, 2, "every thumbnail"));
     EXPECT_NE(s.At("Canvas/Count").GetComponent<Text>()->text.find("removes the oldest"), std::string::npos);
 }
