@@ -22,19 +22,55 @@ cairo_status_t ReadChunk(void* closure, unsigned char* data, unsigned int length
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The width and height from the header, read before cairo allocates
-// anything (the IHDR chunk follows the 8-byte signature).
-bool HeaderSize(std::string_view b, int& width, int& height) {
+uint32_t BigEndian(std::string_view b, size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// The chunks a picture needs (header, palette, transparency, data, end),
+// copied whole from the file; anything else is left out. Every chunk must
+// fit in the bytes there are, so a damaged length never makes the reader
+// allocate more than the file holds, and no compressed text or colour
+// profile is ever inflated. The width and height are checked before cairo
+// allocates anything.
+bool Essential(std::string_view b, std::string& out, int& width, int& height, std::string& error) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || b.substr(12, 4) != "IHDR") return false;
-    auto be32 = [&](size_t at) {
-        const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
-        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-    };
-    const uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+    if (b.size() < 8 || std::memcmp(b.data(), kSignature, 8) != 0) {
+        error = "not a PNG picture";
+        return false;
+    }
+    out.assign(b.substr(0, 8));
+    bool header = false, end = false;
+    for (size_t at = 8; !end;) {
+        if (b.size() - at < 12) {
+            error = "the picture is cut short";
+            return false;
+        }
+        const uint32_t length = BigEndian(b, at);
+        if (length > b.size() - at - 12) {
+            error = "a part of the picture is longer than the file";
+            return false;
+        }
+        const std::string_view type = b.substr(at + 4, 4);
+        if (!header) {
+            if (type != "IHDR" || length != 13) {
+                error = "the picture has no header";
+                return false;
+            }
+            const uint32_t w = BigEndian(b, at + 8), h = BigEndian(b, at + 12);
+            if (w == 0 || h == 0 || w > uint32_t(kMaxPngSide) || h > uint32_t(kMaxPngSide)) {
+                error = "the picture is larger than " + std::to_string(kMaxPngSide) + " pixels a side";
+                return false;
+            }
+            width = static_cast<int>(w);
+            height = static_cast<int>(h);
+            header = true;
+        }
+        end = type == "IEND";
+        if (type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || end)
+            out.append(b.substr(at, size_t(length) + 12));
+        at += size_t(length) + 12;
+    }
     return true;
 }
 
@@ -42,11 +78,9 @@ bool HeaderSize(std::string_view b, int& width, int& height) {
 
 AssetRef<Texture> DecodePng(std::string_view bytes, const std::string& name, std::string& error) {
     int width = 0, height = 0;
-    if (!HeaderSize(bytes, width, height)) {
-        error = "not a PNG picture of at most " + std::to_string(kMaxPngSide) + " pixels a side";
-        return {};
-    }
-    Reader reader{bytes};
+    std::string essential;
+    if (!Essential(bytes, essential, width, height, error)) return {};
+    Reader reader{essential};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(&ReadChunk, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         error = cairo_status_to_string(cairo_surface_status(s));

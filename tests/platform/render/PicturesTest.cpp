@@ -63,7 +63,9 @@ TEST(PngDecode, ReadsBackWhatTheFramebufferWritesAndRefusesDamage) {
 
     std::string huge = png;
     huge[16] = 0x7f;  // a width of about two billion in the header
-    const std::string damaged[] = {"", "not a picture", png.substr(0, png.size() / 2), huge};
+    // After the header, a text chunk that says it is 800 MB long.
+    const std::string lying = png.substr(0, 33) + std::string("\x32\x00\x00\x00tEXt", 8) + png.substr(33);
+    const std::string damaged[] = {"", "not a picture", png.substr(0, png.size() / 2), huge, lying};
     for (const std::string& bytes : damaged) {
         error.clear();
         EXPECT_FALSE(DecodePng(bytes, "damaged", error));
