@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "content/Game.h"
+#include "content/art/ArtCounts.h"
 #include "gallery/GalleryScreen.h"
 #include "gallery/GalleryStore.h"
 #include "platform/core/Log.h"
@@ -100,7 +101,8 @@ void BM_GalleryWithLimit(benchmark::State& state) {
         picture.EncodePng(png, error);
     }
     GalleryStore store(GalleryStore::FolderIn(data));
-    for (int i = 0; i < GalleryStore::kLimit; ++i) store.Add(png, {.caseIndex = i % 6, .date = "2026-12-23T10:00:00"});
+    for (int i = 0; i < GalleryStore::kLimit; ++i)
+        store.Add(png, {.caseIndex = i % content::kCaseCount, .date = "2026-12-23T10:00:00"});
     auto world = MakeGame("Demo", data);
     std::vector<double> gallery, filled, demo;
     for (auto _ : state) {
