@@ -9,6 +9,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/dialogs/DialogPanels.h"
 #include "content/scenes/menu/MenuSceneParts.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "flow/keys/SceneNames.h"
 #include "gallery/GalleryScreen.h"
 #include "platform/core/World.h"
@@ -39,6 +40,7 @@ Transform& Layer(World& world, Transform& canvas, const std::string& name, Vecto
     const UiArt& ui = ArtLibrary::Shared().Common().ui;
     GameObject& layer = UiObject(world, name, canvas, {}, false);
     AsRect(layer)->Stretch();
+    ReachEdges(layer);
     layer.Add<Image>({.color = {0.1f, 0.05f, 0.15f, 0.6f}, .raycastTarget = true});
     GameObject& box = UiObject(world, "Box", layer.transform(), {.size = boxSize});
     box.Add<Image>({.sprite = ui.panel, .type = ImageType::Sliced});
