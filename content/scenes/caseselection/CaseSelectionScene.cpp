@@ -41,7 +41,8 @@ ParticleSystemProps Hearts(const SpriteRef& heart) {
             .sortingOrder = 10};
 }
 
-// A tick on a case finished before, and how many times, under the case.
+// A tick on a case finished before, and how many times, over the case
+// (inside the row, which clips what lies past it).
 void MarkIfFinished(World& world, Button& caseButton, int caseIndex, const UiArt& ui) {
     auto& mark = caseButton.gameObject().AddComponent<FinishedCaseMark>();
     mark.caseIndex = caseIndex;
@@ -50,7 +51,7 @@ void MarkIfFinished(World& world, Button& caseButton, int caseIndex, const UiArt
                                     {.at = {half.x - 40, half.y - 40}, .size = {130, 130}}, ui.tick)
                     .gameObject();
     mark.times = gameplay::UiLabel(world, "FinishedTimes", caseButton.transform(),
-                                   {.at = {0, -half.y - 50}, .size = {600, 70}}, "", {.size = 42, .color = kInk});
+                                   {.at = {0, half.y + 55}, .size = {600, 70}}, "", {.size = 42, .color = kInk});
 }
 
 }  // namespace
