@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "content/Game.h"
 #include "content/art/ArtCounts.h"
 #include "gallery/GalleryScreen.h"
@@ -30,33 +31,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::LoadAndDraw;
+using bench::MakeGame;
+using bench::Ms;
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-std::unique_ptr<engine::World> MakeGame(const std::string& scene, const std::filesystem::path& data) {
-    engine::Log::SetStderr(false);
-    auto world = std::make_unique<engine::World>();
-    world->screen().width = 1080;
-    world->screen().height = 1920;
-    world->Service<engine::Prefs>().Configure(data);
-    content::InstallGame(*world, {.scene = scene, .caseIndex = std::nullopt});
-    world->Step();
-    return world;
-}
-
-// Load request to the first frame drawn after every component started.
-double LoadAndDraw(engine::World& world, const std::string& scene) {
-    const auto t0 = Clock::now();
-    world.LoadScene(scene);
-    world.Step();
-    world.Step();
-    return Ms(Clock::now() - t0);
 }
 
 void BM_KeepFinishedCase(benchmark::State& state) {
