@@ -36,7 +36,7 @@ WebFrontEnd::WebFrontEnd(const Options& options, int width, int height, float pi
     world_->Service<engine::Handheld>().SetVibrator([] { WebPage::Vibrate(kVibrationMs); });
     auto& shelf = world_->Service<engine::PictureShelf>();
     shelf.SetSaver(&WebShare::Download);
-    shelf.SetSharer(&WebShare::Share);
+    if (WebShare::CanShareFiles()) shelf.SetSharer(&WebShare::Share);
     // The audio worklet pulls the mix (MixAudio) between frames.
     world_->Service<engine::Mixer>().AttachDevice();
 }

@@ -32,6 +32,15 @@ EM_JS(int, phonecase_share_png, (const char* name, const uint8_t* bytes, int siz
         return 0;
     }
 });
+// Whether this browser can hand a PNG file to the system's share sheet.
+EM_JS(int, phonecase_can_share_png, (), {
+    try {
+        if (typeof File !== 'function' || !navigator.canShare) return 0;
+        return navigator.canShare({files: [new File([new Uint8Array(8)], 'case.png', {type: 'image/png'})]}) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
 // clang-format on
 
 namespace app::web {
@@ -46,6 +55,8 @@ engine::PictureShelf::Outcome Hand(const std::string& fileName, std::string_view
 }
 
 }  // namespace
+
+bool WebShare::CanShareFiles() { return phonecase_can_share_png() != 0; }
 
 engine::PictureShelf::Outcome WebShare::Share(const std::string& fileName, std::string_view png) {
     return Hand(fileName, png, true);
