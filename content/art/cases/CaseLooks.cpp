@@ -126,6 +126,24 @@ void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     cairo_restore(cr);
 }
 
+namespace {
+// A small gold ring on the module's rim, for the charm to hang from.
+void DrawCharmRing(cairo_t* cr, Vector2 c) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, 4.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, c.x, c.y + 1.5, kCharmRingRadius, 0, 2 * engine::kPi);
+    SetColor(cr, {0, 0, 0, 0.3f});
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, c.x, c.y, kCharmRingRadius, 0, 2 * engine::kPi);
+    SetLinear(cr, {c.x - kCharmRingRadius, c.y - kCharmRingRadius}, {c.x + kCharmRingRadius, c.y + kCharmRingRadius},
+              {{0, Hex(0xFFF1B8)}, {0.5f, Hex(0xD9A93A)}, {1, Hex(0x9C7421)}});
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
 void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
     cairo_save(cr);
     cairo_new_path(cr);
@@ -174,6 +192,7 @@ void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    DrawCharmRing(cr, CharmRingPoint(s));
 }
 
 void DrawWaterFilm(cairo_t* cr, const CaseShape& s) {

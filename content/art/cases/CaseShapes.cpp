@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 
 #include "content/art/kit/CairoKit.h"
@@ -131,6 +132,18 @@ void StrokeCaseHoles(cairo_t* cr, const CaseShape& shape, float grow, engine::Co
     cairo_new_path(cr);
     CaseHolesPath(cr, shape, grow);
     StrokeWith(cr, colour, width);
+}
+
+engine::Vector2 CharmRingPoint(const CaseShape& shape) {
+    if (shape.holes.empty()) return {shape.body.x + shape.body.width * 0.5f, shape.body.y + 40};
+    float left = shape.holes.front().rect.x, right = left, bottom = shape.holes.front().rect.y;
+    for (const CaseHole& h : shape.holes) {
+        left = std::min(left, h.rect.x);
+        right = std::max(right, h.rect.x + h.rect.width);
+        bottom = std::max(bottom, h.rect.y + h.rect.height);
+    }
+    // The module's rim is drawn 10 pixels round the holes; the ring touches it.
+    return {left + (right - left) * 0.8f, bottom + 10 + kCharmRingRadius};
 }
 
 bool OnCaseBody(const CaseShape& shape, engine::Vector2 pixel) {

@@ -48,6 +48,12 @@ void FillCaseBody(cairo_t* cr, const CaseShape& shape);
 // Strokes the outline, or the cut-outs grown by grow, in colour.
 void StrokeCaseOutline(cairo_t* cr, const CaseShape& shape, engine::Color colour, float width);
 void StrokeCaseHoles(cairo_t* cr, const CaseShape& shape, float grow, engine::Color colour, float width);
+// The centre of the small ring on the camera module that a charm hangs from:
+// under the lower right of the cut-outs, just clear of the module's rim.
+// It comes from the shape's own holes, so every case model has one.
+engine::Vector2 CharmRingPoint(const CaseShape& shape);
+inline constexpr float kCharmRingRadius = 9;
+
 // Whether a texture pixel centre (y down) lies on the case body, by the same path.
 bool OnCaseBody(const CaseShape& shape, engine::Vector2 pixel);
 

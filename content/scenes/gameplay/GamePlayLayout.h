@@ -38,6 +38,7 @@ inline constexpr int kCamera = 75;  // over every layer and sticker: the lens lo
 inline constexpr int kPlainCase = 0;
 inline constexpr int kDust = 2;
 inline constexpr int kWater = 3;
+inline constexpr int kWipeTrail = 4;  // the clean case where the towel has wiped, over the water
 inline constexpr int kStars = 80;  // kCamera lies below: it is opaque only in the cut-outs
 inline constexpr int kCharm = 90;
 inline constexpr int kTools = 100;

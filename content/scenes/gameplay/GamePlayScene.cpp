@@ -47,6 +47,7 @@ void BuildGamePlayScene(World& world) {
     BuildHints(b);
     BuildProgress(b);
     BuildEconomy(b);
+    BuildLeaveQuestion(b);
 }
 
 }  // namespace content

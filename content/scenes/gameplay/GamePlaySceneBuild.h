@@ -25,6 +25,7 @@ struct GamePlayBuild {
 
     engine::Transform* caseBody = nullptr;  // the case and what lies on it, at kCaseScale
     engine::Transform* casePos = nullptr;
+    engine::Transform* charmRing = nullptr;  // on the camera module
     engine::Transform* ui = nullptr;  // the canvas
     CoinsHandler* wallet = nullptr;
 
@@ -64,5 +65,8 @@ void BuildProgress(GamePlayBuild& b);
 // GamePlaySceneEconomy.cpp: coin- and advert-locked items, the double-coins
 // button, their dialogues and the settings popup.
 void BuildEconomy(GamePlayBuild& b);
+// GamePlaySceneLeave.cpp: the back button's question before a decoration is
+// thrown away; made last, so it lies over every other panel.
+void BuildLeaveQuestion(GamePlayBuild& b);
 
 }  // namespace content::gameplay

@@ -12,7 +12,6 @@
 #include "content/scenes/menu/MenuSceneParts.h"
 #include "economy/CoinsHandler.h"
 #include "flow/BackKeyButton.h"
-#include "flow/SceneManagerHandler.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -36,16 +35,12 @@ struct Kind {
     void (PhoneCaseManagerScript::*pick)(int);  // null: the texture buttons
 };
 
-// Back to the menu through the loading screen.
-void Leave() {
-    if (SceneManagerHandler* switcher = SceneManagerHandler::instance.get()) switcher->HomeFun();
-}
-
 void MakeTopBar(GamePlayBuild& b) {
     const UiArt& art = b.art.common.ui;
     menus::MakeSceneSwitcher(b.world);
+    // Its click is the leave question's (GamePlaySceneLeave.cpp).
     Button& back = UiButton(b.world, "BackBtn", *b.ui, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}},
-                            art.back, [] { Leave(); });
+                            art.back, nullptr);
     // Esc does what the back button does, while it is shown.
     back.gameObject().AddComponent<BackKeyButton>();
     b.driver.backBtn = back.gameObject();
