@@ -17,6 +17,7 @@
 #include "platform/device/Handheld.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/ads/AdSimulator.h"
 
 namespace app {
 
@@ -32,7 +33,14 @@ int RunWindow(const Options& o) {
     auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
     if (!world) return 2;
     auto& application = world->Service<engine::Application>();
-    application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
+    // The game is left for the browser, so the player is told where it went
+    // (the line the simulated services write over the game).
+    application.SetUrlOpener([&world](const std::string& url) {
+        const bool opened = engine::SdlWindow::OpenUrl(url);
+        world->Service<engine::AdSimulator>().Notice(opened ? "Opening the link in your browser"
+                                                            : "The link could not be opened");
+        return opened;
+    });
     auto& input = world->Service<engine::Input>();
     auto& render = world->Service<engine::RenderSystem>();
 

@@ -9,6 +9,7 @@
 #include "content/scenes/gameplay/GamePlayLayout.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/menu/DailyRewardsPanel.h"
 #include "content/scenes/menu/MenuSceneParts.h"
 #include "economy/CoinsHandler.h"
 #include "flow/BackKeyButton.h"
@@ -47,6 +48,7 @@ void MakeTopBar(GamePlayBuild& b) {
 
     // The pill draws its own coin at the left; the balance sits beside it.
     UiPicture(b.world, "CoinPill", *b.ui, {.at = {-195, -95}, .size = {340, 110}, .anchor = {1, 1}}, art.coinPill);
+    PlaceCoinPlus(b.world, *b.ui, {-195, -95}, {1, 1});
     Text& balance = UiLabel(b.world, "CoinsTxt", *b.ui, {.at = {-185, -95}, .size = {190, 90}, .anchor = {1, 1}}, "0",
                             {.size = 56, .color = {1, 1, 1, 1}});
     GameObject& wallet = b.world.Create("CoinsHandler");

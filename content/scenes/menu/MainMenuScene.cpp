@@ -8,8 +8,10 @@
 #include "flow/MainMenu.h"
 #include "flow/RateUsManager.h"
 #include "flow/SceneManagerHandler.h"
+#include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 
 using namespace engine;
@@ -33,11 +35,10 @@ void BuildMainMenuScene(World& world) {
         if (SceneManagerHandler* s = SceneManagerHandler::instance.get())
             s->SceneCallingWithoutads(scenes::CaseSelection);
     });
-    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-260, -560}, .size = {170, 170}}, ui.rate, {});
-    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {0, -560}, .size = {170, 170}}, ui.privacy,
-                                         {});
-    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {260, -560}, .size = {170, 170}},
-                                      ui.moreGames, {});
+    // The fourth place of the row is the player's own cases.
+    Button& rate = menus::IconButton(world, canvas, "RateBtn", "Rate", 0, ui.rate);
+    Button& privacy = menus::IconButton(world, canvas, "PrivacyBtn", "Privacy", 1, ui.privacy);
+    Button& more = menus::IconButton(world, canvas, "MoreGamesBtn", "More games", 2, ui.moreGames);
 
     menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
                                              /*shown=*/false);
@@ -59,7 +60,10 @@ void BuildMainMenuScene(World& world) {
     menu.moreAndroidGameURL = data::kMoreGamesUrl;
     menu.storeAddress = data::kStoreAddress;
 
-    world.Create("RateUsManager").AddComponent<RateUsManager>();
+    // A review is asked for only after the player has finished a case, not
+    // on the first launch before any play.
+    if (world.Service<Prefs>().GetInt(keys::kCasesFinished, 0) > 0)
+        world.Create("RateUsManager").AddComponent<RateUsManager>();
     // The band below the round buttons is free for the banner and its backdrop.
     world.Create("Banner").AddComponent<SceneBanner>();
     PlaceMenuEconomy(world, canvas, art);

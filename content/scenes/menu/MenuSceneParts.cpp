@@ -40,6 +40,17 @@ Screen MakeScreen(World& world, const SpriteRef& backdrop) {
 
 void MakeSceneSwitcher(World& world) { world.Create("SceneManager").AddComponent<SceneManagerHandler>(); }
 
+Button& IconButton(World& world, Transform& canvas, const std::string& name, const std::string& label, int place,
+                   const SpriteRef& icon, std::function<void()> click) {
+    constexpr float kStep = 250, kRowY = -560;
+    const float x = (static_cast<float>(place) - (kIconPlaces - 1) / 2.0f) * kStep;
+    Button& button =
+        gameplay::UiButton(world, name, canvas, {.at = {x, kRowY}, .size = {170, 170}}, icon, std::move(click));
+    gameplay::UiShadowedLabel(world, name + "Label", canvas, {.at = {x, kRowY - 116}, .size = {kStep, 56}}, label,
+                              {.size = 34}, {0.3f, 0.1f, 0.35f, 0.6f});
+    return button;
+}
+
 Notice MakeNotice(World& world, Transform& canvas, const std::string& name, const std::string& title,
                   const std::string& text, const SpriteRef& buttonArt, bool shown) {
     const UiArt& ui = ArtLibrary::Shared().Common().ui;
