@@ -29,6 +29,11 @@ AD_FAULTS = [
     ("never", "ads fill", 60),  # longer than any screen waits
 ]
 
+# Adverts on the filling route: the interstitial of the second loading
+# screen, on the way home (a first launch asks for no review, so no outside
+# screen takes the focus on the way in to bring an app-open advert).
+EXPECTED_ADVERTS = 1
+
 
 def play(args, fault, online):
     name, ads, latency = fault
@@ -36,8 +41,9 @@ def play(args, fault, online):
     session = "\n".join([ads, "ads latency %g" % latency, "reachability " + ("lan" if online else "none"),
                          "autoplay", "scene", "quit", ""])
     begin = time.monotonic()
-    done = subprocess.run([args.game, "--headless", "--automation", "--screen", args.screen, "--data-dir", data],
-                          input=session, capture_output=True, text=True, timeout=600)
+    # No frequency cap: the route meets every advert it can, which is the point.
+    done = subprocess.run([args.game, "--headless", "--automation", "--ads-cap", "0", "--screen", args.screen,
+                           "--data-dir", data], input=session, capture_output=True, text=True, timeout=600)
     seconds = time.monotonic() - begin
     shutil.rmtree(data, ignore_errors=True)
     label = "%-11s %-7s" % (name, "online" if online else "offline")
@@ -50,7 +56,12 @@ def play(args, fault, online):
     r, scene = answers[3].get("value", {}), answers[4].get("value")
     if not answers[3]["ok"] or not r.get("reachedEnd") or not r.get("backAtMenu"):
         return label, seconds, r.get("failure") or answers[3].get("error") or "did not get back to the menu"
-    return label, seconds, None if scene == "MainMenu" else "ended in %s" % scene
+    if scene != "MainMenu":
+        return label, seconds, "ended in %s" % scene
+    # Online with filling networks the route passes adverts: it must have met them.
+    if online and name == "fill" and r.get("adverts", 0) < EXPECTED_ADVERTS:
+        return label, seconds, "met %d adverts, expected %d" % (r.get("adverts", 0), EXPECTED_ADVERTS)
+    return label, seconds, None
 
 
 def main():
