@@ -28,8 +28,7 @@ inline constexpr const char* LastReward = "LastReward";
 inline constexpr const char* LastRewardTime = "LastRewardTime";
 inline constexpr const char* DebugTime = "DebugTime";
 inline constexpr const char* MY_REWARD_KEY = "MY_REWARD_KEY";
-// How many cases the player has finished (the completion panel opened), in
-// all. The menu asks for a review only once there is one.
+// How many cases the player has finished (the completion panel opened), in all.
 inline constexpr const char* kCasesFinished = "CasesFinished";
 
 }  // namespace keys

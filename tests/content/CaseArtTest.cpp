@@ -4,6 +4,7 @@
 // every time, however the drawing is spread over threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "content/art/ArtCatalogue.h"
@@ -120,6 +121,23 @@ TEST(ArtCaseArt, TheCameraShowsInTheCutOutsOnly) {
         for (const auto& lens : shape.lenses) EXPECT_EQ(AlphaAt(c.camera, lens.centre), 255) << c.name;
         Samples s = SamplesOf(shape);
         for (Vector2 p : s.inside) EXPECT_EQ(AlphaAt(c.camera, p), 0) << c.name;
+    }
+}
+
+TEST(ArtCaseArt, EveryCaseHasACharmRingOnItsBodyJustBelowTheCamera) {
+    for (const CaseArt& c : AllCases()) {
+        const auto& shape = content::art::CaseShapeAt(c.index);
+        const Vector2 ring = content::art::CharmRingPoint(shape);
+        const float r = content::art::kCharmRingRadius;
+        EXPECT_TRUE(content::art::OnCaseBody(shape, ring)) << c.name;
+        float bottom = 0;
+        for (const auto& hole : shape.holes) bottom = std::max(bottom, hole.rect.y + hole.rect.height);
+        EXPECT_GT(ring.y, bottom) << c.name << ": below the cut-outs";
+        EXPECT_LT(ring.y - bottom, 3 * r) << c.name << ": on the module's rim";
+        EXPECT_GT(AlphaAt(c.camera, {ring.x + r, ring.y}), 128) << c.name << ": drawn on the camera module";
+        // The scene hangs the charm at the same place, in world units from the centre.
+        EXPECT_NEAR(c.charmRing.x * content::kCasePixelsPerUnit, ring.x - content::kCaseTextureWidth / 2.0f, 0.01f);
+        EXPECT_NEAR(c.charmRing.y * content::kCasePixelsPerUnit, content::kCaseTextureHeight / 2.0f - ring.y, 0.01f);
     }
 }
 

@@ -5,6 +5,7 @@
 // declined. The panel keeps a place for the double-coins button.
 #include "content/scenes/gameplay/GamePlayCoinFlight.h"
 #include "content/scenes/gameplay/GamePlayCompanion.h"
+#include "content/scenes/gameplay/GamePlayFinishedCount.h"
 #include "content/scenes/gameplay/GamePlayLayout.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
@@ -101,6 +102,7 @@ void MakeStage(GamePlayBuild& b) {
     Button& done = UiButton(b.world, "DoneBtn", *b.ui, {.at = {0, 120}, .size = {420, 150}, .anchor = {0.5f, 0}},
                             b.art.common.ui.doneButton, nullptr);
     done.gameObject().SetActive(false);
+    done.onClick.AddListener(CountFinishedCaseOnce(b.world));
     d.doneBtn = done.gameObject();
 }
 
