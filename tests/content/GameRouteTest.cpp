@@ -24,6 +24,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
+#include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TempDir.h"
@@ -149,9 +150,9 @@ void PlayWholeRoute(bool offline) {
     // Two loading screens: the second asks for an interstitial, with internet.
     EXPECT_EQ(game.Logged("Show Interstitial in Loading Panel"), offline ? 0 : 1);
     EXPECT_EQ(game.Logged("Consent form shown"), offline ? 0 : 1);
-    // The case finished, the menu asks for a review (online the store shows its card).
+    // Only with the case finished does the menu ask for a review: once, at the end.
     EXPECT_EQ(game.world.Service<Prefs>().GetInt(keys::kCasesFinished), 1);
-    EXPECT_EQ(game.Logged("Rate Us Request play"), offline ? 0 : 1);
+    EXPECT_EQ(game.world.Service<ReviewSimulator>().requests(), 1);
     // Offline the consent update and the ad requests fail, are logged, and
     // the game goes on.
     for (const LogLine& l : game.log.lines()) {

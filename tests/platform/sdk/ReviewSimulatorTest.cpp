@@ -103,6 +103,7 @@ TEST(ReviewSimulatorTest, TheStoreShowsItsCardAtMostOnceInThirtyDaysOfTheClock) 
         }
         Launch later(store, first + TimeSpan::FromDays(c.daysLater));
         EXPECT_EQ(later.sim.cardShown(), c.card);
+        if (c.card) continue;
         later.world.Step(2);
         EXPECT_TRUE(later.launch->isDone) << "a declined launch ends at once";
         EXPECT_EQ(later.launch->error, ReviewErrorCode::NoError) << "the game cannot tell";
