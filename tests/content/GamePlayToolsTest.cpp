@@ -124,8 +124,9 @@ TEST(GamePlayTools, TheTowelLeavesAWipedTrailAndItsHintGoesWhenItIsDone) {
     auto alphaAt = [&](Vector3 world) {
         const Vector3 local = trail.transform().InverseTransformPoint(world);
         const Sprite& s = *trail.GetComponent<SpriteRenderer>()->sprite;
-        return picture.GetPixel(int(local.x * s.pixelsPerUnit + s.pivot.x * picture.width()),
-                                int(local.y * s.pixelsPerUnit + s.pivot.y * picture.height()))
+        return picture
+            .GetPixel(int(local.x * s.pixelsPerUnit + s.pivot.x * picture.width()),
+                      int(local.y * s.pixelsPerUnit + s.pivot.y * picture.height()))
             .a;
     };
     const Vector3 wiped = game.hand.WorldOf(game.hand.ScreenOf(Vector3{0, 2.6f, 0}));

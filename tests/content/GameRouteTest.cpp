@@ -24,7 +24,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
-#include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TempDir.h"

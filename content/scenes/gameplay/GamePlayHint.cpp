@@ -42,7 +42,7 @@ void GamePlayHint::Place(GameObject& box, bool raised) {
     engine::Text* words = label.get();
     // The words inside the box wrap to the box, less its padding.
     auto* wordsRect = words && &words->gameObject() != &box ? dynamic_cast<engine::RectTransform*>(&words->transform())
-                                                             : nullptr;
+                                                            : nullptr;
     if (!placed_) {
         usualAt_ = rect->anchoredPosition;
         usualSize_ = rect->sizeDelta;

@@ -26,7 +26,7 @@ struct GamePlayBuild {
     engine::Transform* caseBody = nullptr;  // the case and what lies on it, at kCaseScale
     engine::Transform* casePos = nullptr;
     engine::Transform* charmRing = nullptr;  // on the camera module
-    engine::Transform* ui = nullptr;  // the canvas
+    engine::Transform* ui = nullptr;         // the canvas
     CoinsHandler* wallet = nullptr;
 
     // A button's click as a call of a driver operation, by index when given.

@@ -14,28 +14,27 @@ namespace content::gameplay {
 
 void BuildLeaveQuestion(GamePlayBuild& b) {
     const UiArt& ui = b.art.common.ui;
-    auto dialog = dialogs::MakeDialog(b.world, *b.ui, "LeavePanel", ui,
-                                      {.title = "Leave this case?",
-                                       .message = "Your decoration will be lost.",
-                                       .icon = ui.home,
-                                       .size = {860, 760}});
+    auto dialog = dialogs::MakeDialog(
+        b.world, *b.ui, "LeavePanel", ui,
+        {.title = "Leave this case?", .message = "Your decoration will be lost.", .icon = ui.home, .size = {860, 760}});
     auto& question = b.world.Create("LeaveQuestion").AddComponent<GamePlayLeaveQuestion>();
     question.question = *dialog.panel;
     question.completionPanel = b.driver.complatePanel;
     const Ref<GamePlayLeaveQuestion> q(question);
     const float y = -AsRect(*dialog.box)->sizeDelta.y / 2 + 140;
-    dialogs::LabelButton(b.world, *dialog.box, "StayBtn", {.at = {-190, y}, .size = {330, 140}}, ui.buttonGreen,
-                         "Stay", [q] {
+    dialogs::LabelButton(b.world, *dialog.box, "StayBtn", {.at = {-190, y}, .size = {330, 140}}, ui.buttonGreen, "Stay",
+                         [q] {
                              if (q) q->Stay();
                          });
-    dialogs::LabelButton(b.world, *dialog.box, "LeaveBtn", {.at = {190, y}, .size = {330, 140}}, ui.buttonPink,
-                         "Leave", [q] {
+    dialogs::LabelButton(b.world, *dialog.box, "LeaveBtn", {.at = {190, y}, .size = {330, 140}}, ui.buttonPink, "Leave",
+                         [q] {
                              if (q) q->Leave();
                          });
     if (GameObject* back = b.driver.backBtn.get())
-        if (auto* button = back->GetComponent<Button>()) button->onClick.AddListener([q] {
-            if (q) q->Back();
-        });
+        if (auto* button = back->GetComponent<Button>())
+            button->onClick.AddListener([q] {
+                if (q) q->Back();
+            });
 }
 
 }  // namespace content::gameplay

@@ -118,7 +118,8 @@ void MakeCharmScroller(GamePlayBuild& b) {
     // after it, lower down, so the two read as steps, not as two ways out.
     Button& show = dialogs::LabelButton(b.world, column.root->transform(), "CharmNext",
                                         {.at = {4, -85}, .size = {230, 110}, .anchor = {1, 0}, .pivot = {1, 0.5f}},
-                                        b.art.common.ui.buttonPink, "Show it", b.Call(&PhoneCaseManagerScript::NextScrollerBtn));
+                                        b.art.common.ui.buttonPink, "Show it",
+                                        b.Call(&PhoneCaseManagerScript::NextScrollerBtn));
     if (auto* words = show.transform().childCount() > 0 ? show.transform().GetChild(0)->GetComponent<Text>() : nullptr)
         words->fontSize = 44;
     d.hangingScroller = *column.root;

@@ -8,9 +8,9 @@
 // tools keep their pictures below the case from there (kToolRest), so at
 // rest they cover nothing and the player picks them up.
 #include "content/scenes/gameplay/GamePlayLayout.h"
-#include "content/scenes/gameplay/GamePlayWipeTrail.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/gameplay/GamePlayWipeTrail.h"
 #include "decorate/BottleDrag.h"
 #include "decorate/DragObjects.h"
 #include "platform/core/World.h"

@@ -21,11 +21,11 @@ namespace content {
 
 class GamePlayWipeTrail : public engine::Component {
 public:
-    engine::Ref<engine::SpriteRenderer> water;   // the water overlay: wiping is on while it shows some water
-    engine::Ref<engine::GameObject> towelHit;    // the towel's hit area, shown while the towel is held
-    engine::Ref<DragObjects> towel;              // sent off (check) when the wiping is done
-    engine::AssetRef<engine::Sprite> clean;      // the clean case, what a wipe uncovers
-    float radius = 0.55f;                        // the band's half width, world units at the case's scale
+    engine::Ref<engine::SpriteRenderer> water;  // the water overlay: wiping is on while it shows some water
+    engine::Ref<engine::GameObject> towelHit;   // the towel's hit area, shown while the towel is held
+    engine::Ref<DragObjects> towel;             // sent off (check) when the wiping is done
+    engine::AssetRef<engine::Sprite> clean;     // the clean case, what a wipe uncovers
+    float radius = 0.55f;                       // the band's half width, world units at the case's scale
 
     void Start() override;
     void LateUpdate() override;

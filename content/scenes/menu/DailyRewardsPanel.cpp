@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/art/Art.h"
-#include "content/scenes/menu/DailyRewardCardLook.h"
 #include "content/scenes/dialogs/DialogPanels.h"
+#include "content/scenes/menu/DailyRewardCardLook.h"
 #include "economy/DailyRewardUI.h"
 #include "economy/DailyRewards.h"
 #include "economy/DailyRewardsInterface.h"
@@ -87,8 +87,9 @@ void ShowDailyRewards() {
 
 void PlaceCoinPlus(World& world, Transform& canvas, Vector2 pillAt, Vector2 anchor) {
     // A clear button over the drawn plus, a fingertip wide.
-    Button& plus = UiButton(world, "CoinsPlusBtn", canvas, {.at = {pillAt.x + 130, pillAt.y}, .size = {110, 110}, .anchor = anchor},
-                            nullptr, [] { ShowDailyRewards(); });
+    Button& plus = UiButton(world, "CoinsPlusBtn", canvas,
+                            {.at = {pillAt.x + 130, pillAt.y}, .size = {110, 110}, .anchor = anchor}, nullptr,
+                            [] { ShowDailyRewards(); });
     if (auto* face = plus.GetComponent<Image>()) face->color = {1, 1, 1, 0};
 }
 

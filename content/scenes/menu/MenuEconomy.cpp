@@ -1,9 +1,9 @@
 #include "content/scenes/menu/MenuEconomy.h"
 
 #include "content/art/Art.h"
-#include "content/scenes/menu/DailyRewardsPanel.h"
-#include "content/scenes/gameplay/GamePlaySceneParts.h"
 #include "content/scenes/dialogs/SettingsPopup.h"
+#include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/menu/DailyRewardsPanel.h"
 #include "economy/CoinsHandler.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"

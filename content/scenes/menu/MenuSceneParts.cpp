@@ -44,8 +44,8 @@ Button& IconButton(World& world, Transform& canvas, const std::string& name, con
                    const SpriteRef& icon, std::function<void()> click) {
     constexpr float kStep = 250, kRowY = -560;
     const float x = (static_cast<float>(place) - (kIconPlaces - 1) / 2.0f) * kStep;
-    Button& button =
-        gameplay::UiButton(world, name, canvas, {.at = {x, kRowY}, .size = {170, 170}}, icon, std::move(click));
+    Button& button = gameplay::UiButton(world, name, canvas, {.at = {x, kRowY}, .size = {170, 170}}, icon,
+                                        std::move(click));
     gameplay::UiShadowedLabel(world, name + "Label", canvas, {.at = {x, kRowY - 116}, .size = {kStep, 56}}, label,
                               {.size = 34}, {0.3f, 0.1f, 0.35f, 0.6f});
     return button;

@@ -38,7 +38,8 @@ std::string Showing(const AdScreen* s) {
 
 const char* kUsage =
     "ads needs fill|nofill|fail|unreachable [primary|secondary] [banner|interstitial|rewarded|appopen], "
-    "mode, latency SECONDS, cap SECONDS, showing, finish, skip, close, click, call OPERATION or record [primary|secondary]";
+    "mode, latency SECONDS, cap SECONDS, showing, finish, skip, close, click, call OPERATION or record "
+    "[primary|secondary]";
 
 }  // namespace
 

@@ -148,7 +148,8 @@ std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<ReviewI
         // The store has this player's review, or has asked lately: the flow
         // ends without a card, and the game cannot tell.
         info->consumed = true;
-        Log::Info(reviewed_ ? "Review card not shown: this player has reviewed" : "Review card not shown: asked lately");
+        Log::Info(reviewed_ ? "Review card not shown: this player has reviewed"
+                            : "Review card not shown: asked lately");
         Finish(op, ReviewErrorCode::NoError);
     } else {
         info->consumed = true;

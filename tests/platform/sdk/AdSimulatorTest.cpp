@@ -195,7 +195,8 @@ TEST_F(AdSimulatorTest, TheFrequencyCapRefusesFullScreenShowsButNeverRewardedOne
     ASSERT_EQ(sim().fullScreenCapSeconds, 60) << "the networks' default";
     std::vector<std::shared_ptr<FullScreenAd>> ads;
     for (AdFormat f : {AdFormat::Interstitial, AdFormat::Interstitial, AdFormat::Rewarded})
-        PrimaryAds(world).Load(f, "u", [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ads.push_back(a); });
+        PrimaryAds(world).Load(f, "u",
+                               [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ads.push_back(a); });
     Listener l;
     auto& secondary = SecondaryAds(world);
     secondary.Initialize("1234567", true, &l);
