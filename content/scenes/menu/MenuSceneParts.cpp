@@ -42,12 +42,12 @@ void MakeSceneSwitcher(World& world) { world.Create("SceneManager").AddComponent
 
 Button& IconButton(World& world, Transform& canvas, const std::string& name, const std::string& label, int place,
                    const SpriteRef& icon, std::function<void()> click) {
-    constexpr float kStep = 250, kRowY = -560;
+    constexpr float kStep = 260, kRowY = -560;
     const float x = (static_cast<float>(place) - (kIconPlaces - 1) / 2.0f) * kStep;
-    Button& button = gameplay::UiButton(world, name, canvas, {.at = {x, kRowY}, .size = {170, 170}}, icon,
-                                        std::move(click));
-    gameplay::UiShadowedLabel(world, name + "Label", canvas, {.at = {x, kRowY - 116}, .size = {kStep, 56}}, label,
-                              {.size = 34}, {0.3f, 0.1f, 0.35f, 0.6f});
+    Button& button =
+        gameplay::UiButton(world, name, canvas, {.at = {x, kRowY}, .size = {170, 170}}, icon, std::move(click));
+    gameplay::UiLabel(world, "Label", button.transform(), {.at = {0, -115}, .size = {kStep, 60}}, label,
+                      {.size = 36, .color = {0.36f, 0.23f, 0.43f, 1}});
     return button;
 }
 
