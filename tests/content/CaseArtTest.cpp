@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "content/art/ArtCatalogue.h"
@@ -61,6 +62,24 @@ TEST(ArtCaseArt, SamplePointsLieWhereTheTestsSay) {
         for (Vector2 p : s.outside) EXPECT_FALSE(content::art::OnCaseBody(shape, p)) << shape.name;
         for (Vector2 p : s.inside) EXPECT_TRUE(content::art::OnCaseBody(shape, p)) << shape.name;
     }
+}
+
+// A charm hangs from the camera's ring: on the body, just under the camera,
+// and the case's set carries the same point in world units.
+TEST(ArtCaseArt, TheCameraRingSitsOnTheBodyUnderTheCamera) {
+    for (int i = 0; i < content::kCaseCount; ++i) {
+        const auto& shape = content::art::CaseShapeAt(i);
+        const Vector2 ring = shape.cameraRing;
+        EXPECT_TRUE(content::art::OnCaseBody(shape, ring)) << shape.name;
+        float lowest = 0;
+        for (const auto& hole : shape.holes) lowest = std::max(lowest, hole.rect.y + hole.rect.height);
+        EXPECT_GT(ring.y, lowest) << shape.name;
+        EXPECT_LT(ring.y, lowest + 20) << shape.name;
+        const Vector2 world = content::art::CameraRingOffset(shape);
+        EXPECT_NEAR(world.x, (ring.x - content::kCaseTextureWidth / 2.0f) / content::kCasePixelsPerUnit, 1e-4f);
+        EXPECT_GT(world.y, 0) << shape.name << ": the camera is in the upper half";
+    }
+    EXPECT_NEAR(AllCases()[5].cameraRing.y, content::art::CameraRingOffset(content::art::CaseShapeAt(5)).y, 1e-6f);
 }
 
 TEST(ArtCaseArt, EveryPictureIsPresentAndCaseSized) {
@@ -124,20 +143,14 @@ TEST(ArtCaseArt, TheCameraShowsInTheCutOutsOnly) {
     }
 }
 
-TEST(ArtCaseArt, EveryCaseHasACharmRingOnItsBodyJustBelowTheCamera) {
+// The ring is drawn where the charm hooks on, on the camera's picture, which
+// lies over every layer, so paint never covers it.
+TEST(ArtCaseArt, TheCameraRingIsDrawnOnTheCameraPicture) {
     for (const CaseArt& c : AllCases()) {
-        const auto& shape = content::art::CaseShapeAt(c.index);
-        const Vector2 ring = content::art::CharmRingPoint(shape);
-        const float r = content::art::kCharmRingRadius;
-        EXPECT_TRUE(content::art::OnCaseBody(shape, ring)) << c.name;
-        float bottom = 0;
-        for (const auto& hole : shape.holes) bottom = std::max(bottom, hole.rect.y + hole.rect.height);
-        EXPECT_GT(ring.y, bottom) << c.name << ": below the cut-outs";
-        EXPECT_LT(ring.y - bottom, 3 * r) << c.name << ": on the module's rim";
-        EXPECT_GT(AlphaAt(c.camera, {ring.x + r, ring.y}), 128) << c.name << ": drawn on the camera module";
-        // The scene hangs the charm at the same place, in world units from the centre.
-        EXPECT_NEAR(c.charmRing.x * content::kCasePixelsPerUnit, ring.x - content::kCaseTextureWidth / 2.0f, 0.01f);
-        EXPECT_NEAR(c.charmRing.y * content::kCasePixelsPerUnit, content::kCaseTextureHeight / 2.0f - ring.y, 0.01f);
+        const Vector2 ring = content::art::CaseShapeAt(c.index).cameraRing;
+        const float r = content::art::kCameraRingRadius;
+        for (Vector2 side : {Vector2{r, 0}, Vector2{-r, 0}, Vector2{0, r}})
+            EXPECT_GT(AlphaAt(c.camera, {ring.x + side.x, ring.y + side.y}), 128) << c.name;
     }
 }
 
@@ -184,7 +197,8 @@ TEST(ArtCaseArt, AnIndexOutsideTheCatalogueIsLoggedAndDrawsTheFirstCase) {
     engine::LogCapture log;
     CaseArt c = content::DrawCaseArt(content::kCaseCount);
     EXPECT_EQ(c.index, 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no case 6; drawing case 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "There is no case " + std::to_string(content::kCaseCount) + "; drawing case 0"));
 }
 
 }  // namespace

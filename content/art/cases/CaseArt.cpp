@@ -73,9 +73,7 @@ CaseArt DrawCaseArt(int caseIndex) {
     CaseArt a;
     a.index = caseIndex;
     a.name = s.name;
-    const engine::Vector2 ring = CharmRingPoint(s);
-    a.charmRing = {(ring.x - kCaseTextureWidth / 2.0f) / kCasePixelsPerUnit,
-                   (kCaseTextureHeight / 2.0f - ring.y) / kCasePixelsPerUnit};
+    a.cameraRing = CameraRingOffset(s);
     const std::string prefix = "case" + std::to_string(caseIndex) + "-";
 
     // Every picture is one job: the looks first, then each layer kind in order.
