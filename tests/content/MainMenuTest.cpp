@@ -3,47 +3,32 @@
 // options bring the consent form back with a changed answer kept.
 #include <gtest/gtest.h>
 
-#include "content/Game.h"
 #include "content/autoplay/AutoplayHand.h"
 #include "flow/RateUsManager.h"
 #include "flow/keys/PrefKeys.h"
 #include "platform/core/World.h"
-#include "platform/device/Clock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/consent/ConsentFormOverlay.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/sdk/review/ReviewSimulator.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/gameplay/MenuScreen.h"
 
 using namespace engine;
 
 namespace {
 
-struct Menu {
-    World world;
-    content::autoplay::AutoplayHand hand{world};
-
+struct Menu : MenuScreen {
     // `finished`: the cases finished before this launch.
     Menu(const std::filesystem::path& data, int finished) {
-        Log::SetStderr(false);
-        world.screen().width = 1080;
-        world.screen().height = 1920;
-        world.screen().safeArea = {0, 0, 1080, 1920};
-        world.Service<Prefs>().Configure(data);
-        if (finished) world.Service<Prefs>().SetInt(keys::kCasesFinished, finished);
-        world.Service<Clock>().SetFixed(DateTime(2026, 12, 23, 10, 0, 0, DateTimeKind::Local, 0));
-        world.Service<ConsentSimulator>().SetStorePath(data / "consent");
-        world.Service<ReviewSimulator>().SetStorePath(data / "review");
-        EXPECT_EQ(content::InstallGame(world, {.scene = "MainMenu", .caseIndex = std::nullopt}), "");
+        Start(data, [&](World& w) {
+            if (finished) w.Service<Prefs>().SetInt(keys::kCasesFinished, finished);
+            w.Service<ConsentSimulator>().SetStorePath(data / "consent");
+            w.Service<ReviewSimulator>().SetStorePath(data / "review");
+        });
         hand.Seconds(1.5);
     }
-    GameObject& At(const std::string& path) {
-        GameObject* o = world.FindByPath(path, true);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
-    bool CalendarOpen() { return At("DailyRewards/DailyRewardsCanvas").activeInHierarchy(); }
     ReviewSimulator& review() { return world.Service<ReviewSimulator>(); }
     ConsentSimulator& consent() { return world.Service<ConsentSimulator>(); }
     void PressOnForm(ConsentButton wanted) {
