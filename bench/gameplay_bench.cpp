@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "bench/OverAnchor.h"
 #include "content/Autoplay.h"
 #include "content/Game.h"
@@ -40,35 +41,20 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::LoadAndDraw;
+using bench::MakeGame;
+using bench::Ms;
 
 using bench::OverAnchor;
 
-std::unique_ptr<engine::World> MakeGame(const std::string& scene) {
-    engine::Log::SetStderr(false);
-    auto world = std::make_unique<engine::World>();
-    world->screen().width = 1080;
-    world->screen().height = 1920;
-    // A fresh data folder each time: the whole route starts as a first start does.
+// A fresh data folder each time: the whole route starts as a first start does.
+std::filesystem::path FreshData() {
     static int made = 0;
     const auto data = std::filesystem::temp_directory_path() /
                       ("phonecase-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
     std::filesystem::remove_all(data);
-    world->Service<engine::Prefs>().Configure(data);
-    content::InstallGame(*world, {.scene = scene, .caseIndex = std::nullopt});
-    world->Step();
-    return world;
-}
-
-// Load request to the first frame drawn after every component started.
-double LoadAndDraw(engine::World& world, const std::string& scene) {
-    const auto t0 = Clock::now();
-    world.LoadScene(scene);
-    world.Step();  // the load lands at the end of this frame
-    world.Step();  // starts, update, the frame drawn
-    return Ms(Clock::now() - t0);
+    return data;
 }
 
 void BM_SceneReady(benchmark::State& state) {
@@ -93,7 +79,7 @@ void BM_AutoplayFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const bool route = state.range(0) != 0;
-        auto world = MakeGame(route ? "" : "GamePlayScene");
+        auto world = MakeGame(route ? "" : "GamePlayScene", FreshData());
         auto& render = world->Service<engine::RenderSystem>();
         render.turnedCopies = state.range(1) != 0;
         std::vector<double> whole;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "bench/OverAnchor.h"
 #include "content/Game.h"
 #include "content/art/ArtLibrary.h"
@@ -32,9 +33,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::Ms;
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -49,15 +49,7 @@ fs::path DataFolder() {
 // The art cache on (kept) or off (drawn), the way the game sets it.
 void UseCache(bool kept) { content::art::SetArtCacheFolder(kept ? DataFolder() / "cache" : fs::path()); }
 
-std::unique_ptr<engine::World> Start(const std::string& scene = {}) {
-    auto world = std::make_unique<engine::World>();
-    world->screen().width = 1080;
-    world->screen().height = 1920;
-    world->Service<engine::Prefs>().Configure(DataFolder());
-    content::InstallGame(*world, {.scene = scene, .caseIndex = std::nullopt});
-    world->Step();
-    return world;
-}
+std::unique_ptr<engine::World> Start(const std::string& scene = {}) { return bench::MakeGame(scene, DataFolder()); }
 
 void Report(benchmark::State& state, const std::vector<double>& drawn, const std::vector<double>& kept) {
     bench::OverAnchor anchor;
