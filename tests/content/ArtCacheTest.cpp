@@ -156,14 +156,19 @@ TEST_F(ArtCacheTest, PicturesLeftOnFileAreReadOnFirstNeedAndDrawnAgainWhenTheFil
     ASSERT_EQ(LastArtCacheOutcome(), ArtCacheOutcome::Hit);
     EXPECT_EQ(kept.drawn, 0);
     EXPECT_TRUE(kept.tall->texture->bytesElsewhere());
-    // The file damaged after it was read: the picture is drawn again on need.
+    // The file damaged after it was read: the picture is drawn again on
+    // need, and the file goes, so the next start writes it anew.
     std::string bytes = ReadFile();
     bytes[bytes.size() - 20] ^= 0x5a;
     WriteFile(bytes);
     ExpectSame(reference.tall, kept.tall);
     EXPECT_EQ(kept.drawn, 1);
-    ExpectSame(reference.wide, kept.wide);  // its bytes are untouched
-    EXPECT_EQ(kept.drawn, 1);
+    EXPECT_FALSE(fs::exists(folder / "test.art"));
+    ExpectSame(reference.wide, kept.wide);
+    EXPECT_EQ(kept.drawn, 2);
+    Batch next;
+    RunCachedJobs(next.Jobs(), "test", /*bytesInFile=*/true);
+    EXPECT_EQ(LastArtCacheOutcome(), ArtCacheOutcome::Miss);
 }
 
 TEST_F(ArtCacheTest, WithoutAFolderNothingIsKept) {

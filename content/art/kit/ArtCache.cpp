@@ -140,7 +140,9 @@ engine::Texture::ByteSource FromFile(fs::path file, Place place, std::function<S
             in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(place.length));
             if (in && Checksum(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == place.check) return;
         }
-        engine::Log::Warning("Art cache: a picture cannot be read back from " + file.string() + "; drawing it anew");
+        engine::Log::Warning("Art cache: a picture cannot be read back from " + file.string() +
+                             "; drawing it anew, and the file at the next start");
+        fs::remove(file, ec);  // never trusted again: the next start writes it anew
         if (SpriteRef again = draw ? draw() : nullptr; again && again->texture && again->texture->pixels().size() == bytes.size())
             bytes = again->texture->pixels();
         else
