@@ -200,8 +200,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
     const Affine2 frameFromScreen = FrameFromScreen(height());
     c.unitToFrame = frameFromScreen * d.transform;
     const bool stepped = turnedCopies && d.turnInSteps && d.texture && !AxisAligned(c.unitToFrame) && !d.maskTexture &&
-                         d.blend == BlendMode::Over && !d.filter &&
-                         d.texture->filterMode == FilterMode::Bilinear &&
+                         d.blend == BlendMode::Over && !d.filter && d.texture->filterMode == FilterMode::Bilinear &&
                          d.texture->wrapMode == TextureWrapMode::Clamp &&
                          SampleTurnedInSteps(c, *d.texture, d.sourceRect);
     pix::Box box = ShapeBox(c.unitToFrame).Intersect({0, 0, width(), height()});
@@ -222,7 +221,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         if (!c.source) return;
     } else if (d.picture) {
         const pix::Region whole{0, 0, pixman_image_get_width(d.picture), pixman_image_get_height(d.picture), true};
-        c.source = TextureSample{pix::Image(pixman_image_ref(d.picture)), d.pictureVersion, whole,
+        c.source = TextureSample{pix::Image(pixman_image_ref(d.picture)), d.pictureVersion,  whole,
                                  d.filter.value_or(FilterMode::Bilinear), PIXMAN_REPEAT_PAD, c.unitToFrame};
     } else if (d.gradient) {
         if (d.gradient->stops.empty()) return;
@@ -233,7 +232,8 @@ void DrawContext::DrawImage(const ImageDraw& d) {
     // is clear: clamped sampling then gives nothing outside it, and the draw
     // needs neither the outline's coverage nor a mask to hold it.
     if (turned) {
-        if (c.source && pix::ClearBorder(c.source->image.get(), c.source->region)) c.outline = UnitSquareCorners(c.unitToFrame);
+        if (c.source && pix::ClearBorder(c.source->image.get(), c.source->region))
+            c.outline = UnitSquareCorners(c.unitToFrame);
         else
             c.polygons.insert(c.polygons.begin(), Corners(c.unitToFrame));
     }
@@ -304,14 +304,14 @@ bool DrawContext::SampleTurnedInSteps(DrawCommand& c, Texture& texture, const Re
     const Color32 rgb{ToByte(c.tint.r), ToByte(c.tint.g), ToByte(c.tint.b), 255};
     ImageCache::TurnedPicture turned = cache_->Turned(image, texture.version(), region, rgb, step);
     if (!turned.image) return false;
-    const pix::Region whole{0, 0, pixman_image_get_width(turned.image.get()), pixman_image_get_height(turned.image.get()),
-                            true};
+    const pix::Region whole{0, 0, pixman_image_get_width(turned.image.get()),
+                            pixman_image_get_height(turned.image.get()), true};
     // The copy's centre where the region's centre is shown, at the same scale.
     const Vector2 centre = a.Apply({region.width / 2.0f, region.height / 2.0f});
     const Affine2 copyToFrame{k, 0, 0, k, centre.x - k * whole.width / 2.0f, centre.y - k * whole.height / 2.0f};
     c.unitToFrame = copyToFrame * pix::RegionToUnit(whole).Inverse();
-    c.source = TextureSample{std::move(turned.image), turned.version, whole, FilterMode::Bilinear, PIXMAN_REPEAT_PAD,
-                             c.unitToFrame};
+    c.source = TextureSample{std::move(turned.image), turned.version,    whole,
+                             FilterMode::Bilinear,    PIXMAN_REPEAT_PAD, c.unitToFrame};
     c.tint.r = c.tint.g = c.tint.b = 1;  // baked into the copy
     return true;
 }

@@ -71,7 +71,7 @@ struct LinearGradient {
 
 // One image (or a flat or gradient fill) drawn with an affine placement.
 struct ImageDraw {
-    Texture* texture = nullptr;                // null: `picture`, or a fill with `gradient`, or else with color
+    Texture* texture = nullptr;  // null: `picture`, or a fill with `gradient`, or else with color
     // A premultiplied a8r8g8b8 picture the engine composed itself (a render
     // group's), drawn whole; `pictureVersion` changes whenever its pixels do.
     pixman_image* picture = nullptr;
@@ -133,7 +133,6 @@ public:
     void AddToMask(CoverageMask& mask, Texture& texture, Rect sourceRect, const Affine2& transform,
                    float alphaCutoff = -1);
     void AddRectToMask(CoverageMask& mask, Rect screenRect);
-
 
     // Pictures shown scaled (or placed between pixels) and unchanged from one
     // draw to the next are drawn from a copy resampled once at the scale and

@@ -53,8 +53,7 @@ bool Covers(const Affine2& pictureToNow, const pix::Box& picture, const pix::Box
     for (Vector2 p : {Vector2{float(now.x0), float(now.y0)}, Vector2{float(now.x1), float(now.y1)},
                       Vector2{float(now.x0), float(now.y1)}, Vector2{float(now.x1), float(now.y0)}}) {
         const Vector2 q = back.Apply(p);
-        if (q.x < picture.x0 - 0.5f || q.x > picture.x1 + 0.5f || q.y < picture.y0 - 0.5f ||
-            q.y > picture.y1 + 0.5f)
+        if (q.x < picture.x0 - 0.5f || q.x > picture.x1 + 0.5f || q.y < picture.y0 - 0.5f || q.y > picture.y1 + 0.5f)
             return false;
     }
     return true;
@@ -134,8 +133,8 @@ ImageDraw GroupPicture::Draw(const Affine2& pictureToScreen, bool nearest) const
     ImageDraw d;
     d.picture = image_.get();
     d.pictureVersion = version_;
-    d.transform =
-        pictureToScreen * RectTransformToScreen({float(box_.x0), float(box_.y0), float(box_.width()), float(box_.height())});
+    d.transform = pictureToScreen *
+                  RectTransformToScreen({float(box_.x0), float(box_.y0), float(box_.width()), float(box_.height())});
     if (nearest) d.filter = FilterMode::Point;
     return d;
 }

@@ -124,7 +124,8 @@ ImageCache::TurnedPicture ImageCache::Turned(pixman_image_t* base, uint64_t vers
     const int width = int(std::ceil(std::fabs(w * cs) + std::fabs(h * sn))) + 2;
     const int height = int(std::ceil(std::fabs(w * sn) + std::fabs(h * cs))) + 2;
     // Source pixels to the picture's: about the centres, turned by the step.
-    const Affine2 turn{cs, sn, -sn, cs, width / 2.0f - (cs * w / 2 - sn * h / 2), height / 2.0f - (sn * w / 2 + cs * h / 2)};
+    const Affine2 turn{
+        cs, sn, -sn, cs, width / 2.0f - (cs * w / 2 - sn * h / 2), height / 2.0f - (sn * w / 2 + cs * h / 2)};
     pix::Image out(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0));
     if (!out || !pix::SetSourceToDest(source.get(), turn)) return {};
     pix::SetSampling(source.get(), FilterMode::Bilinear, PIXMAN_REPEAT_PAD);

@@ -96,7 +96,9 @@ bool ClearBorder(pixman_image_t* image, const Region& region) {
     const auto* bits = reinterpret_cast<const uint8_t*>(pixman_image_get_data(image));
     const int stride = pixman_image_get_stride(image);
     if (!bits || pixman_image_get_format(image) != PIXMAN_a8r8g8b8) return false;
-    auto row = [&](int j) { return reinterpret_cast<const uint32_t*>(bits + size_t(region.yTop + j) * stride) + region.x; };
+    auto row = [&](int j) {
+        return reinterpret_cast<const uint32_t*>(bits + size_t(region.yTop + j) * stride) + region.x;
+    };
     const uint32_t* top = row(0);
     const uint32_t* bottom = row(region.height - 1);
     for (int i = 0; i < region.width; ++i)

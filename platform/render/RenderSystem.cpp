@@ -8,8 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/GroupPicture.h"
-#include "platform/render/RenderGroup.h"
 #include "platform/render/PixelFormat.h"
+#include "platform/render/RenderGroup.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -113,7 +113,8 @@ void RenderSystem::MarkChanged(const FrameArea& area) {
 
 void RenderSystem::Render() {
     framebuffer_.Resize(world_.screen().width, world_.screen().height);
-    if (const SceneInfo& scene = world_.activeScene(); scene.name != scene_.name || scene.buildIndex != scene_.buildIndex) {
+    if (const SceneInfo& scene = world_.activeScene();
+        scene.name != scene_.name || scene.buildIndex != scene_.buildIndex) {
         // A new scene draws other pictures: the copies made for the last one go.
         context_->DropCopies();
         scene_ = scene;

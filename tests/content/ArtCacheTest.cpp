@@ -109,7 +109,8 @@ TEST_F(ArtCacheTest, AKeptBatchIsReadBackAsDrawnAndADamagedOrStaleFileIsDrawnAne
     const std::vector<Damage> damages = {
         {"empty", ""},
         {"short", good.substr(0, good.size() / 2)},
-        {"one byte of a picture flipped", [&] {
+        {"one byte of a picture flipped",
+         [&] {
              std::string b = good;
              b[b.size() - 20] ^= 0x5a;
              return b;

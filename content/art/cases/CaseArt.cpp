@@ -4,8 +4,8 @@
 
 #include "content/art/cases/CaseLooks.h"
 #include "content/art/cases/LayerDesigns.h"
-#include "content/art/kit/CairoKit.h"
 #include "content/art/kit/ArtCache.h"
+#include "content/art/kit/CairoKit.h"
 #include "content/art/kit/ParallelDraw.h"
 #include "content/art/kit/SpriteMaking.h"
 #include "decorate/CaseIndex.h"

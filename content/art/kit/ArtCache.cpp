@@ -143,7 +143,8 @@ engine::Texture::ByteSource FromFile(fs::path file, Place place, std::function<S
         engine::Log::Warning("Art cache: a picture cannot be read back from " + file.string() +
                              "; drawing it anew, and the file at the next start");
         fs::remove(file, ec);  // never trusted again: the next start writes it anew
-        if (SpriteRef again = draw ? draw() : nullptr; again && again->texture && again->texture->pixels().size() == bytes.size())
+        if (SpriteRef again = draw ? draw() : nullptr;
+            again && again->texture && again->texture->pixels().size() == bytes.size())
             bytes = again->texture->pixels();
         else
             std::fill(bytes.begin(), bytes.end(), uint8_t(0));
@@ -238,9 +239,8 @@ bool Load(const ArtJobs& jobs, const std::string& batch, bool bytesInFile) {
         if (!e.present) continue;
         if (bytesInFile) {
             // Each picture's bytes are read, and checked, when first needed.
-            made[j] = MakeSprite(e, engine::Texture::WithBytesElsewhere(e.width, e.height,
-                                                                        FromFile(file, e.place, jobs[j].draw),
-                                                                        e.textureName));
+            made[j] = MakeSprite(e, engine::Texture::WithBytesElsewhere(
+                                        e.width, e.height, FromFile(file, e.place, jobs[j].draw), e.textureName));
             continue;
         }
         std::vector<uint8_t> bytes(e.place.length);

@@ -186,7 +186,9 @@ TEST_F(RenderTest, AGradientBandDrawnOnlyWhereItShowsMatchesTheWholeDraw) {
     // nearly but not quite clear is drawn over the whole box.
     auto drawBand = [&](float endAlpha) {
         const int id = render.AddOverlayPass(0, [endAlpha](DrawContext& ctx) {
-            LinearGradient g{{20, 30}, {50, 70}, {{0, {1, 1, 1, endAlpha}}, {0.5f, {1, 0.8f, 0.3f, 0.9f}}, {1, {1, 1, 1, endAlpha}}}};
+            LinearGradient g{{20, 30},
+                             {50, 70},
+                             {{0, {1, 1, 1, endAlpha}}, {0.5f, {1, 0.8f, 0.3f, 0.9f}}, {1, {1, 1, 1, endAlpha}}}};
             ImageDraw d;
             d.gradient = &g;
             d.transform = RectTransformToScreen({5, 10, 80, 120});

@@ -188,10 +188,16 @@ TEST(Texture, BytesKeptElsewhereComeInOnceOnFirstNeed) {
     // Every way in brings the bytes, once: reads, the drawn image, a copy.
     using Use = std::function<void(Texture&)>;
     const std::vector<std::pair<const char*, Use>> uses = {
-        {"GetPixel", [](Texture& t) { EXPECT_EQ(t.GetPixel(1, 0), (Color32{28, 35, 42, 49})); }},
+        {"GetPixel",
+         [](Texture& t) {
+             EXPECT_EQ(t.GetPixel(1, 0), (Color32{28, 35, 42, 49}));
+         }},
         {"pixels", [](Texture& t) { EXPECT_EQ(t.pixels().size(), 3u * 2 * 4); }},
         {"image", [](Texture& t) { EXPECT_NE(t.image(), nullptr); }},
-        {"copy", [](Texture& t) { EXPECT_EQ(Texture(t).GetPixel(2, 1), (Color32{140, 147, 154, 161})); }},
+        {"copy",
+         [](Texture& t) {
+             EXPECT_EQ(Texture(t).GetPixel(2, 1), (Color32{140, 147, 154, 161}));
+         }},
     };
     for (const auto& [what, use] : uses) {
         fills = 0;
