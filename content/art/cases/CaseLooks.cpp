@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
@@ -91,6 +92,15 @@ void LightBands(cairo_t* cr, uint32_t seed, float scale, float frequency, float 
 }
 
 }  // namespace
+
+void DrawDecoratedCase(cairo_t* cr, const CaseShape& shape, int artDesign) {
+    DrawCameraModule(cr, shape);
+    DrawPlainCase(cr, shape);
+    cairo_save(cr);
+    ClipToCaseBody(cr, shape);
+    DrawArtDesign(cr, artDesign, {float(kCaseTextureWidth), float(kCaseTextureHeight)});
+    cairo_restore(cr);
+}
 
 void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     const Rect& b = s.body;

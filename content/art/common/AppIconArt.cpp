@@ -5,7 +5,6 @@
 #include "content/art/ArtCounts.h"
 #include "content/art/cases/CaseLooks.h"
 #include "content/art/cases/CaseShapes.h"
-#include "content/art/cases/LayerDesigns.h"
 #include "content/art/common/AppIcon.h"
 #include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Palette.h"
@@ -33,12 +32,7 @@ void DrawAppIcon(cairo_t* cr, int size, bool maskable) {
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -kCaseTextureWidth / 2.0, -kCaseTextureHeight / 2.0);
     SoftShadow(cr, [&](cairo_t* g) { CaseOutlinePath(g, shape); }, 18, {10, 16}, {0.3f, 0.1f, 0.3f, 0.45f});
-    DrawCameraModule(cr, shape);
-    DrawPlainCase(cr, shape);
-    cairo_save(cr);
-    ClipToCaseBody(cr, shape);
-    DrawArtDesign(cr, 4, {float(kCaseTextureWidth), float(kCaseTextureHeight)});
-    cairo_restore(cr);
+    DrawDecoratedCase(cr, shape, 4);
     StrokeCaseOutline(cr, shape, ui::kInk, 10);
     cairo_restore(cr);
 
