@@ -295,6 +295,39 @@ async function soundStarts(browser, url, expected) {
   check(sound.path === expected && sound.framesPulled > 4096,
     `on a ${secure ? 'secure' : 'plain-http'} page the first touch starts sound through the ${expected} ` +
     `(${sound.path}, ${sound.framesPulled} frames mixed)`);
+  if (!secure) {
+    // No Web Locks here: the tabs ask each other.
+    const second = await phonePage(context);
+    await second.goto(url, { waitUntil: 'load' });
+    await second.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), { timeout: 20000 })
+      .catch(() => {});
+    check(await loadingText(second) === 'The game is already open in another tab',
+      'on a plain-http page too a second tab is refused');
+  }
+  await context.close();
+}
+
+async function soundCannotStart(browser, site) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.evaluateOnNewDocument(() => { delete window.AudioContext; delete window.webkitAudioContext; });
+  await page.goto(site.url + '?automation', { waitUntil: 'load' });
+  await gameReady(page);
+  const notice = () => page.evaluate(() => {
+    const n = document.getElementById('notice');
+    return n.hidden ? null : n.textContent;
+  });
+  await page.touchscreen.tap(20, 20);
+  await sleep(200);
+  const said = await notice();
+  await page.screenshot({ path: path.join(outDir, 'web-no-sound.png') });
+  await sleep(4500);
+  const gone = await notice();
+  await page.touchscreen.tap(20, 20);
+  await sleep(200);
+  const again = await notice();
+  check(/^Sound is off/.test(said || '') && gone === null && again === null,
+    `sound that cannot start is told once, briefly (${JSON.stringify(said)})`);
   await context.close();
 }
 
@@ -370,6 +403,7 @@ async function installableAndOffline(browser) {
     await damagedAndBadNames(browser, site);
     await soundStarts(browser, site.url + '?automation', 'worklet');
     await soundStarts(browser, `http://${kLanHost}:${site.port}/?automation`, 'script-processor');
+    await soundCannotStart(browser, site);
     await installableAndOffline(browser);
   } finally {
     await browser.close();
