@@ -73,15 +73,23 @@ const PhoneCaseLoader = (() => {
     });
   }
 
+  // Errors the page words for the player: `plain` ones as they are, a
+  // failed `download` with a word about the connection.
+  function problem(message, kind) {
+    const e = new Error(message);
+    e[kind] = true;
+    return e;
+  }
+
   // A fetch whose bytes move the bar as they arrive; the body streams on.
   async function tracked(name) {
     let response;
     try {
       response = await fetch(fileUrl(name));
     } catch (e) {
-      throw new Error(`${name} could not be downloaded (${e.message})`);
+      throw problem(`${name} could not be downloaded (${e.message})`, 'download');
     }
-    if (!response.ok) throw new Error(`${name} could not be downloaded (${response.status} ${response.statusText})`);
+    if (!response.ok) throw problem(`${name} could not be downloaded (${response.status} ${response.statusText})`, 'download');
     if (!response.body) return response;
     const reader = response.body.getReader();
     const body = new ReadableStream({
@@ -102,7 +110,7 @@ const PhoneCaseLoader = (() => {
       const script = document.createElement('script');
       script.src = fileUrl(name);
       script.onload = () => { received[name] = site.sizes[name] || 0; update(); resolve(); };
-      script.onerror = () => reject(new Error(`${name} could not be downloaded`));
+      script.onerror = () => reject(problem(`${name} could not be downloaded`, 'download'));
       document.head.appendChild(script);
     });
   }
@@ -111,7 +119,7 @@ const PhoneCaseLoader = (() => {
   // main() has run. Throws with a readable reason.
   async function run(module) {
     if (typeof WebAssembly !== 'object' || !WebAssembly.instantiate) {
-      throw new Error('This browser cannot run the game: it has no WebAssembly.');
+      throw problem('This browser cannot run the game: it has no WebAssembly.', 'plain');
     }
     update();
     const wasm = tracked('phonecase.wasm');

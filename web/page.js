@@ -107,8 +107,9 @@
     await PhoneCaseLoader.run(module);
   } catch (e) {
     const reason = e && e.message ? e.message : String(e);
-    PhoneCaseLoader.fail(/WebAssembly/.test(reason) && !/download/.test(reason) ? reason
-      : 'The game could not load: ' + reason + '. Check the connection, then reload the page.');
+    PhoneCaseLoader.fail(e && e.plain ? reason
+      : e && e.download ? 'The game could not load: ' + reason + '. Check the connection, then reload the page.'
+        : 'The game could not start: ' + reason + '. Reload the page to try again.');
     console.error('The game could not start: ' + reason);
     return;
   }

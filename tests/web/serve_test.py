@@ -60,8 +60,9 @@ class ServeTest(unittest.TestCase):
         cls.site = os.path.join(cls.dir.name, "site")
         os.makedirs(cls.site)
         cls.wasm = bytes(range(256)) * 64
+        cls.packed = gzip.compress(cls.wasm, mtime=0)
         files = {"index.html": b"<!doctype html><title>x</title>" * 20, WASM: cls.wasm,
-                 WASM + ".gz": gzip.compress(cls.wasm), WASM + ".br": b"pretend brotli",
+                 WASM + ".gz": cls.packed, WASM + ".br": b"pretend brotli",
                  "sw.js": b"// worker\n"}
         for name, data in files.items():
             with open(os.path.join(cls.site, name), "wb") as f:
@@ -77,8 +78,8 @@ class ServeTest(unittest.TestCase):
         with Served(self.site) as s:
             cases = [  # Accept-Encoding, expected encoding, body
                 ("gzip, deflate, br", "br", b"pretend brotli"),
-                ("gzip", "gzip", gzip.compress(self.wasm)),
-                ("br;q=0, gzip", "gzip", gzip.compress(self.wasm)),
+                ("gzip", "gzip", self.packed),
+                ("br;q=0, gzip", "gzip", self.packed),
                 ("identity", None, self.wasm),
                 (None, None, self.wasm),
             ]
