@@ -29,7 +29,8 @@ bool DataMirror::IsSafeName(std::string_view name) {
     size_t start = 0;
     while (true) {
         size_t end = name.find('/', start);
-        std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part = name.substr(start,
+                                            end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string_view::npos ||
             part.find('\0') != std::string_view::npos)
             return false;

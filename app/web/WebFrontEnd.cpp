@@ -27,9 +27,10 @@ WebFrontEnd::WebFrontEnd(const Options& options, int width, int height, float pi
     // Before the game: what the page restored is what IndexedDB holds, and
     // whatever the game's start changes (a damaged file kept aside) is then
     // handed over after the first frame.
-    data_ = std::make_unique<DataMirror>(options_.dataDir, DataMirror::Sink{
-        [](const std::string& name, std::string_view bytes) { WebPage::Persist(name, bytes); },
-        [](const std::string& name) { WebPage::Forget(name); }});
+    data_ = std::make_unique<DataMirror>(
+        options_.dataDir,
+        DataMirror::Sink{[](const std::string& name, std::string_view bytes) { WebPage::Persist(name, bytes); },
+                         [](const std::string& name) { WebPage::Forget(name); }});
     world_ = MakeGame(options_, width, height, DpiFor(height));
     times_ = &world_->Service<FrameTimes>();
     presentTimes_ = std::make_unique<FrameTimes>(*world_);

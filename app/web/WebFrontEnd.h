@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/DataMirror.h"
 #include "app/FrameTimes.h"
 #include "app/Options.h"
-#include "app/DataMirror.h"
 #include "platform/core/World.h"
 
 namespace app::web {

@@ -90,9 +90,18 @@ TEST(DataMirror, OnlyRelativeNamesOfPlainPartsAreSafe) {
         const char* name;
         bool safe;
     };
-    for (Case c : {Case{"prefs.txt", true}, {"gallery/case-1.png", true}, {"prefs.txt.damaged-20270102-1", true},
-                   {"a/b/c", true}, {"", false}, {".", false}, {"..", false}, {"/etc/passwd", false},
-                   {"gallery/../../x", false}, {"gallery/", false}, {"a//b", false}, {"./prefs.txt", false},
+    for (Case c : {Case{"prefs.txt", true},
+                   {"gallery/case-1.png", true},
+                   {"prefs.txt.damaged-20270102-1", true},
+                   {"a/b/c", true},
+                   {"", false},
+                   {".", false},
+                   {"..", false},
+                   {"/etc/passwd", false},
+                   {"gallery/../../x", false},
+                   {"gallery/", false},
+                   {"a//b", false},
+                   {"./prefs.txt", false},
                    {"a\\b", false}})
         EXPECT_EQ(app::DataMirror::IsSafeName(c.name), c.safe) << c.name;
     EXPECT_FALSE(app::DataMirror::IsSafeName(std::string_view("a\0b", 3)));

@@ -18,9 +18,8 @@ struct Icon {
 };
 
 constexpr Icon kIcons[] = {
-    {"icon-192.png", 192, false},         {"icon-512.png", 512, false},
-    {"icon-maskable-512.png", 512, true}, {"apple-touch-icon.png", 180, false},
-    {"favicon-32.png", 32, false},
+    {"icon-192.png", 192, false},         {"icon-512.png", 512, false},  {"icon-maskable-512.png", 512, true},
+    {"apple-touch-icon.png", 180, false}, {"favicon-32.png", 32, false},
 };
 
 bool Write(const std::filesystem::path& dir, const Icon& icon) {
