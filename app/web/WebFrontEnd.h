@@ -1,5 +1,5 @@
 // The browser front end: the game's World driven by the page's animation
-// frames. The page script (web/phonecase.js) turns pointer events (mouse and
+// frames. The page script (web/page.js) turns pointer events (mouse and
 // several fingers), keys, focus, size changes and the audio worklet's
 // requests into these calls; frames go back to its canvas, and every file of
 // the data directory to IndexedDB.

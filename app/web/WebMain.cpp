@@ -113,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE void phonecase_clear_frame_times() {
 
 }  // extern "C"
 
-// argv: the options the page took from its address (web/phonecase.js keeps to
+// argv: the options the page took from its address (web/page.js keeps to
 // a short list), then the canvas's width, height and pixel ratio.
 int main(int argc, char** argv) {
     // Each log line to the console at its own level (stderr would make every

@@ -1,4 +1,4 @@
-// The calls the game makes into its page (web/phonecase.js): show a frame,
+// The calls the game makes into its page (web/page.js): show a frame,
 // open a link, vibrate, keep or drop a file in the browser's storage, write a
 // log line to the console, report a line.
 // Each forwards to a function of the page object the script hands to the
