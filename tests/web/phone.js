@@ -67,6 +67,12 @@ async function coldLoad(browser, site) {
   const wire = new Map();
   cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
   cdp.on('Network.loadingFinished', (e) => wire.set(urls.get(e.requestId), e.encodedDataLength));
+  // Counts the module's compiles from a stream (while it downloads).
+  await page.evaluateOnNewDocument(() => {
+    const streaming = WebAssembly.instantiateStreaming;
+    window.streamedCompiles = 0;
+    WebAssembly.instantiateStreaming = (...args) => { window.streamedCompiles++; return streaming.apply(WebAssembly, args); };
+  });
 
   const navigation = page.goto(site.url + '?automation');
   await sleep(100);
@@ -93,6 +99,7 @@ async function coldLoad(browser, site) {
   }
   check(parts.length === 3 && total <= kWireLimit,
     `module, data and script on the wire: ${(total / 1e6).toFixed(2)} MB (at most ${kWireLimit / 1e6}; ${parts.join(', ')})`);
+  check(await page.evaluate(() => window.streamedCompiles) === 1, 'the module compiles as it streams in');
   check(firstFrameMs <= kFirstFrameLimitMs,
     `first frame ${(firstFrameMs / 1000).toFixed(2)} s after navigation on 9 Mbit/s (at most ${kFirstFrameLimitMs / 1000} s)`);
   fs.writeFileSync(path.join(outDir, 'web-load.txt'),
