@@ -81,6 +81,8 @@ const PhoneCaseSound = (() => {
       } catch (e) {
         return say('Sound is off: ' + e.message);
       }
+      // Still inside the gesture: some browsers allow the start only here.
+      if (audio.state === 'suspended') audio.resume().catch(() => {});
       try {
         if (audio.audioWorklet && self.AudioWorkletNode) await viaWorklet();
         else viaScriptProcessor();
@@ -92,7 +94,6 @@ const PhoneCaseSound = (() => {
           return say('Sound is off: ' + e2.message);
         }
       }
-      if (audio.state === 'suspended') audio.resume().catch(() => {});
       checkRunning();
     }
 
