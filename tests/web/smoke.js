@@ -10,13 +10,14 @@
 //   node tests/web/smoke.js SITE_DIR OUT_DIR      (tools/web/test.sh runs it)
 'use strict';
 
+const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
-const { serve } = require('./harness');
 
 const [siteDir, outDir] = process.argv.slice(2);
 const chromium = process.env.PHONECASE_CHROMIUM || '/usr/bin/chromium';
+const root = path.resolve(__dirname, '..', '..');
 // A phone-sized portrait screen at twice the density.
 const viewport = { width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const autoplayLimitMs = 8 * 60 * 1000;
@@ -26,6 +27,19 @@ let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures++;
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--root', siteDir, '--port', '0'],
+      { env: { ...process.env, PHONECASE_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    server.stdout.on('data', (d) => {
+      const m = /open (http:\/\/\S+)/.exec(String(d));
+      if (m) resolve({ server, url: m[1] });
+    });
+  });
 }
 
 async function openGame(context, url) {
@@ -172,7 +186,7 @@ async function autoplayAndReload(browser, base) {
 (async () => {
   if (!siteDir || !outDir) throw new Error('usage: node smoke.js SITE_DIR OUT_DIR');
   fs.mkdirSync(outDir, { recursive: true });
-  const { server, url } = await serve(siteDir);
+  const { server, url } = await serve();
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
