@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/SdkStoreFile.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/sdk/review/ReviewCardOverlay.h"
 
@@ -68,9 +69,10 @@ void ReviewSimulator::SetStorePath(std::filesystem::path file) {
 
 bool ReviewSimulator::reviewed() {
     if (!reviewed_) {
-        std::string contents, error;
-        reviewed_ = !storePath_.empty() &&
-                    AtomicFile::Read(storePath_, contents, error, 64) == AtomicFile::ReadStatus::Ok &&
+        // A store this short: anything far bigger is not one.
+        constexpr size_t kMaxStoreBytes = 64;
+        std::string contents;
+        reviewed_ = !storePath_.empty() && ReadStoreFile("Review store", storePath_, kMaxStoreBytes, contents) &&
                     contents.rfind("reviewed=1", 0) == 0;
     }
     return *reviewed_;
@@ -79,7 +81,7 @@ bool ReviewSimulator::reviewed() {
 void ReviewSimulator::Remember() {
     reviewed_ = true;
     std::string error;
-    if (!storePath_.empty() && !AtomicFile::Write(storePath_, "reviewed=1\n", error))
+    if (!storePath_.empty() && !AtomicFile::Write(storePath_, "reviewed=1\n", error, AtomicFile::kPrivate))
         Log::Warning("Review store: cannot write " + storePath_.string() + " (" + error + ")");
 }
 
