@@ -48,8 +48,9 @@ int RunAutomation(engine::World& world) {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-    auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi);
-    if (!world) return 2;
+    int refused = kExitRefusedStart;
+    auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi, nullptr, &refused);
+    if (!world) return refused;
     auto& recorder = world->Service<engine::AudioRecorder>();
     if (!o.audioOut.empty()) recorder.StartCapture();
     FrameTimes* times = o.frameTimes ? &world->Service<FrameTimes>() : nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/System.h"
+#include "platform/prefs/DataDirectoryLock.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     void Configure(std::filesystem::path directory);
     // Loaded on first use.
     PreferenceStore& store();
+    // The data directory's lock, held until the last write of the run is done.
+    void HoldLock(std::unique_ptr<DataDirectoryLock> lock) { lock_ = std::move(lock); }
 
     int GetInt(const std::string& key, int defaultValue = 0) { return store().GetInt(key, defaultValue); }
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) {
@@ -57,6 +60,7 @@ public:
 
 private:
     std::filesystem::path directory_;
+    std::unique_ptr<DataDirectoryLock> lock_;  // declared first: goes after the store
     std::unique_ptr<PreferenceStore> store_;
     int batches_ = 0;
     bool saveHeld_ = false;
