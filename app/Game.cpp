@@ -9,6 +9,7 @@
 #include "platform/device/Clock.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/DataDirectoryLock.h"
+#include "platform/notice/SaveNotice.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/ads/AdSimulator.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
@@ -58,6 +59,7 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
     auto& prefs = world->Service<engine::Prefs>();
     prefs.Configure(data);
     prefs.HoldLock(std::move(lock.lock));
+    world->Service<engine::SaveNotice>();
     auto& application = world->Service<engine::Application>();
     if (o.offline) application.SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (!o.clock.empty()) {

@@ -26,6 +26,7 @@ public:
     void Configure(std::filesystem::path directory);
     // Loaded on first use.
     PreferenceStore& store();
+    bool loaded() const { return store_ != nullptr; }
     // The data directory's lock, held until the last write of the run is done.
     void HoldLock(std::unique_ptr<DataDirectoryLock> lock) { lock_ = std::move(lock); }
 
