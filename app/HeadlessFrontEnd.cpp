@@ -25,17 +25,19 @@ constexpr int kDefaultFrames = 60;
 std::string DecorationJson(const content::AutoplayResult& r) {
     using namespace engine::json;
     return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
-           ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
+           ",\"spent\":" + Number(r.coinsSpent) + ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
            ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
            ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"failure\":" + Quote(r.failure) + "}";
 }
 
 int RunAutomation(engine::World& world) {
     engine::Automation::Hooks hooks;
-    hooks.playDecoration = [&world] {
+    hooks.playDecoration = [&world](bool buy) {
         // Each round decorates a fresh case, not the one finished before.
         if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
-        return DecorationJson(content::PlayDecoration(world, {}));
+        content::AutoplayOptions options;
+        options.buyLockedItem = buy;
+        return DecorationJson(content::PlayDecoration(world, options));
     };
     engine::Automation automation(world, hooks);
     std::string line;
