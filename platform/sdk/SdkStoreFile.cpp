@@ -11,7 +11,7 @@ bool ReadStoreFile(const char* store, const std::filesystem::path& file, size_t 
     switch (found.found) {
         case StoreFile::Found::Missing: return false;
         case StoreFile::Found::Unreadable:
-            Log::Warning(name + " cannot be read (" + found.error + "); it is left as it is, and nothing is remembered");
+            Log::Error(name + " cannot be read (" + found.error + "); it is left as it is, and nothing is remembered");
             return false;
         case StoreFile::Found::Strange: {
             std::filesystem::path aside;

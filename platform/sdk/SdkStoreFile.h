@@ -12,7 +12,7 @@ namespace engine {
 // as if nothing were stored: a FIFO, a device, an oversized file or a broken
 // link is kept aside with a warning naming both paths; a file that cannot be
 // examined or read (a directory, no permission, a name too long) is left in
-// place with a warning naming it. A missing file is no warning.
+// place with an error line naming it. A missing file is no message.
 bool ReadStoreFile(const char* store, const std::filesystem::path& file, size_t maxBytes, std::string& contents);
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 // What the consent and review services find where they keep their answer
 // may be anything: a link that loops, a name too long for the system, a FIFO,
 // a directory, a file far too big, a directory that may not be searched.
-// The service starts as if nothing were stored, with a warning naming the
-// path, and a strange file is kept aside so that the next answer is kept.
+// The service starts as if nothing were stored, with a warning (or, for a
+// path it cannot examine, an error line) naming the path, and a strange file
+// is kept aside so that the next answer is kept.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,13 +70,13 @@ const Hostile kHostile[] = {
 
 bool Warned(const LogCapture& log, const fs::path& store) {
     for (const auto& l : log.lines())
-        if (l.level == LogLevel::Warning && l.text.find(store.string()) != std::string::npos) return true;
+        if (l.level != LogLevel::Info && l.text.find(store.string()) != std::string::npos) return true;
     return false;
 }
 
 // The consent form is asked for, answered, and the answer is kept when the
-// strange file was moved away. Exit codes: 0 good, 1 not asked, 2 no warning,
-// 3 answer not kept.
+// strange file was moved away. Exit codes: 0 good, 1 not asked, 2 nothing
+// logged naming the path, 3 answer not kept.
 int ConsentUnder(const fs::path& store, bool kept) {
     LogCapture log;
     bool remembered = false;
@@ -148,7 +149,7 @@ TEST(ServiceStores, AHostileStoreFileNeverStopsTheServiceAndAStrangeOneIsKeptAsi
             std::error_code ignored;  // so that the directory can be removed
             fs::permissions(dir.path() / "locked", fs::perms::owner_all, fs::perm_options::replace, ignored);
             ASSERT_TRUE(code) << what << ": the service never answered";
-            EXPECT_EQ(*code, 0) << what << " (1: not asked, 2: no warning naming the path, 3: answer not kept; "
+            EXPECT_EQ(*code, 0) << what << " (1: not asked, 2: nothing logged naming the path, 3: answer not kept; "
                                 << "anything else: a crash)";
             int aside = 0;
             for (const auto& e : fs::directory_iterator(dir.path()))
