@@ -15,6 +15,7 @@
 #include "platform/prefs/DataDirectoryLock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 using engine::DataDirectoryLock;
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadBytes;
 
 app::Options Headless(const fs::path& data) {
     app::Options o;

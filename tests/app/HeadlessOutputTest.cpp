@@ -8,16 +8,12 @@
 
 #include "app/Game.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadBytes;
 
 // A screenshot or a recording that cannot be written whole leaves the file
 // that was there before, not half a new one under its name. A file size

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/core/AtomicFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 using engine::AtomicFile;
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadBytes;
 
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> out;

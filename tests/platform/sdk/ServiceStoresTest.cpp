@@ -79,14 +79,17 @@ bool Warned(const LogCapture& log, const fs::path& store) {
 // logged naming the path, 3 answer not kept.
 int ConsentUnder(const fs::path& store, bool kept) {
     LogCapture log;
-    bool remembered = false;
-    {
-        World world;
+    auto update = [&](World& world) -> ConsentSimulator& {
         auto& sim = world.Service<ConsentSimulator>();
         sim.settings.latency = 0;
         sim.SetStorePath(store);
         sim.Update({}, [](std::optional<FormError>) {});
         world.Step(2);
+        return sim;
+    };
+    {
+        World world;
+        ConsentSimulator& sim = update(world);
         if (sim.GetConsentStatus() != ConsentStatus::Required) return 1;
         if (!Warned(log, store)) return 2;
         std::shared_ptr<ConsentForm> form;
@@ -98,12 +101,7 @@ int ConsentUnder(const fs::path& store, bool kept) {
         world.Step(2);
     }
     World again;
-    auto& sim = again.Service<ConsentSimulator>();
-    sim.settings.latency = 0;
-    sim.SetStorePath(store);
-    sim.Update({}, [](std::optional<FormError>) {});
-    again.Step(2);
-    remembered = sim.GetConsentStatus() == ConsentStatus::Obtained;
+    const bool remembered = update(again).GetConsentStatus() == ConsentStatus::Obtained;
     return kept && !remembered ? 3 : 0;
 }
 
