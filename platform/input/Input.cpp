@@ -70,6 +70,7 @@ void Input::CapturePointer(PointerClick onClick) {
         for (Edge& e : mouse_) e = Edge{};
         for (Touch& t : touches_)
             if (!IsFinished(t.phase)) t.phase = TouchPhase::Canceled;
+        mouseFinger_ = kMousePointerId;
     }
     capture_ = std::move(onClick);
 }
@@ -119,18 +120,27 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    if (!FindTouch(mouseFinger_)) mouseFinger_ = kMousePointerId;
 }
 
 bool Input::Apply(const Event& e) {
     switch (e.kind) {
-        case Event::Kind::MouseMove:
+        case Event::Kind::MouseMove: {
+            const RealMouse real = RealMouseNow();
+            if (real != RealMouse::Apply) return real == RealMouse::Drop;
             // A press is seen where it went down: a move behind it waits a frame,
             // or a quick flick would be pressed where it ended.
             if (std::any_of(mouse_.begin(), mouse_.end(), [](const Edge& x) { return x.down; })) return false;
             mouseDelta_ += e.position - mousePosition_;
             mousePosition_ = e.position;
             return true;
-        case Event::Kind::MouseButton: return ApplyEdge(mouse_[static_cast<size_t>(e.code)], e.down);
+        }
+        case Event::Kind::MouseButton: {
+            // The other buttons do not touch what the finger drives.
+            const RealMouse real = e.code == 0 ? RealMouseNow() : RealMouse::Apply;
+            if (real != RealMouse::Apply) return real == RealMouse::Drop;
+            return ApplyEdge(mouse_[static_cast<size_t>(e.code)], e.down);
+        }
         case Event::Kind::MouseWheel: scrollDelta_ += e.position; return true;
         case Event::Kind::Key: return ApplyEdge(keys_[static_cast<size_t>(e.code)], e.down);
         case Event::Kind::Touch: return ApplyTouch(e);
@@ -166,20 +176,33 @@ bool Input::ApplyEdge(Edge& edge, bool down) {
 bool Input::ApplyTouch(const Event& e) {
     Touch* t = FindTouch(e.code);
     if (t && IsFinished(t->phase)) return false;  // lifted this frame: a new touch starts next frame
+    // The touch and its mouse half change together or wait together, so the
+    // mouse keeps the touch's frames.
+    const bool drives = t && e.code == mouseFinger_;
     switch (e.phase) {
         case TouchPhase::Began:
         case TouchPhase::Moved:
-        case TouchPhase::Stationary:
+        case TouchPhase::Stationary: {
             if (!t) {
+                const FirstFinger first = FirstFingerFor();
+                if (first == FirstFinger::Wait) return false;
                 // A move without a begin (the begin was lost) starts the touch.
                 touches_.push_back(Touch{e.code, TouchPhase::Began, e.position, {}});
+                if (first == FirstFinger::Drives) {
+                    mouseFinger_ = e.code;
+                    // The finger lands there; it did not travel, so no delta.
+                    mousePosition_ = e.position;
+                    ApplyEdge(mouse_[0], true);
+                }
                 return true;
             }
             if (t->phase == TouchPhase::Began) return false;  // began this frame where it touched: move next frame
             t->deltaPosition += e.position - t->position;
             t->phase = TouchPhase::Moved;
             t->position = e.position;
+            if (drives) DriveMouse(e.position);
             return true;
+        }
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             if (!t) return true;                              // nothing to lift
@@ -187,9 +210,37 @@ bool Input::ApplyTouch(const Event& e) {
             t->deltaPosition += e.position - t->position;
             t->position = e.position;
             t->phase = e.phase;
+            if (drives) {
+                DriveMouse(e.position);
+                ApplyEdge(mouse_[0], false);
+            }
             return true;
     }
     return true;
+}
+
+Input::FirstFinger Input::FirstFingerFor() const {
+    if (std::any_of(touches_.begin(), touches_.end(), [](const Touch& x) { return !IsFinished(x.phase); }))
+        return FirstFinger::No;  // a second finger
+    if (std::any_of(mouse_.begin(), mouse_.end(), [](const Edge& x) { return x.held; }))
+        return FirstFinger::No;  // a real button is in use
+    // The button went up this frame (the last finger lifted, or a click):
+    // press again next frame.
+    return mouse_[0].up ? FirstFinger::Wait : FirstFinger::Drives;
+}
+
+void Input::DriveMouse(Vector2 position) {
+    mouseDelta_ += position - mousePosition_;
+    mousePosition_ = position;
+}
+
+Input::RealMouse Input::RealMouseNow() const {
+    if (mouseFinger_ == kMousePointerId) return RealMouse::Apply;
+    const auto t = std::find_if(touches_.begin(), touches_.end(),
+                                [this](const Touch& x) { return x.fingerId == mouseFinger_; });
+    // While the finger holds the mouse it alone moves it; in the frame it
+    // lifted, the real mouse goes on next frame.
+    return t != touches_.end() && !IsFinished(t->phase) ? RealMouse::Drop : RealMouse::Wait;
 }
 
 void Input::ReleaseEverything() {

@@ -7,6 +7,12 @@
 // press is seen going down on one frame and going up on a later one. Events
 // keep their order: everything queued behind a deferred event waits with it.
 //
+// The first finger also drives the left mouse button (down, held, up) and the
+// mouse position whenever no real mouse button is in use, so readers of the
+// mouse play on a phone; the fingers stay readable as touches, and a second
+// finger leaves the mouse alone. Real mouse events wait or are dropped while a
+// finger drives it.
+//
 // Positions are screen pixels with the origin at the bottom-left corner, as
 // the camera uses them.
 #pragma once
@@ -62,6 +68,12 @@ public:
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
+    // The finger that drives the left button and the mouse position this
+    // frame (also in the frame it lifts), or kMousePointerId for the real
+    // mouse. A reader of both the mouse and the touches skips the mouse when
+    // it is a finger, or it sees that finger's press twice.
+    int mouseFingerId() const { return mouseFinger_; }
+    bool mouseIsFinger() const { return mouseFinger_ != kMousePointerId; }
 
     // --- Touches, in the order the fingers went down.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -106,6 +118,14 @@ private:
     bool Apply(const Event& e);
     bool ApplyEdge(Edge& edge, bool down);
     bool ApplyTouch(const Event& e);
+    // How a finger going down now relates to the mouse.
+    enum class FirstFinger { No, Drives, Wait };
+    FirstFinger FirstFingerFor() const;
+    // The driving finger moved or lifted: the mouse goes with it.
+    void DriveMouse(Vector2 position);
+    // What a real mouse move or left-button event does now.
+    enum class RealMouse { Apply, Drop, Wait };
+    RealMouse RealMouseNow() const;
     void ReleaseEverything();
     Touch* FindTouch(int fingerId);
     // True when a captured pointer event was taken.
@@ -119,6 +139,7 @@ private:
     Vector2 mouseDelta_;
     Vector2 scrollDelta_;
     std::vector<Touch> touches_;
+    int mouseFinger_ = kMousePointerId;
 
     PointerClick capture_;
     Vector2 capturePosition_;

@@ -73,7 +73,8 @@ void EventSystem::OnSceneUnload(World&) {
 
 void EventSystem::ProcessMouse() {
     const Input* in = world_.FindService<Input>();
-    if (!in) return;
+    // A finger that drives the mouse is pressed as the touch it is.
+    if (!in || in->mouseIsFinger()) return;
     const int id = Input::kMousePointerId;
     Vector2 pos = in->mousePosition();
     if (in->GetMouseButtonDown(0)) Press(id, pos);

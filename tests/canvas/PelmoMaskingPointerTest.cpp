@@ -56,6 +56,43 @@ TEST(CanvasPointer, MouseDragStampsAndJoinsWithTheCadence) {
     EXPECT_FALSE(s.canvas.textureNeedsUpdate);
 }
 
+// On a phone the canvas's mouse path is driven by the first finger; either
+// path sees one finger's stroke once, and a second finger does not paint
+// through the mouse.
+TEST(CanvasPointer, AFingerPaintsEitherPathOnce) {
+    struct Case {
+        const char* what;
+        bool enableTouch;
+        bool finger;
+        bool secondFinger;  // moving elsewhere meanwhile
+    };
+    const Case cases[] = {
+        {"mouse path, the mouse", false, false, false},
+        {"mouse path, a finger", false, true, false},
+        {"mouse path, a finger and a second one", false, true, true},
+        {"touch path, a finger", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StrokeScene s({.enableTouch = c.enableTouch, .isInitialAlphaZero = true, .paintColor = {0, 0, 0, 9},
+                       .brushSize = 1});
+        auto& scene = s.scene;
+        if (c.finger) {
+            scene.Touch(0, TouchPhase::Began, s.At(10, 10));
+            if (c.secondFinger) scene.Touch(1, TouchPhase::Began, s.At(150, 80));
+            scene.Touch(0, TouchPhase::Moved, s.At(40, 10));
+            if (c.secondFinger) scene.Touch(1, TouchPhase::Moved, s.At(150, 60));
+            scene.Touch(0, TouchPhase::Ended, s.At(40, 10));
+        } else {
+            scene.MouseDown(s.At(10, 10));
+            scene.MouseMove(s.At(40, 10));
+            scene.MouseUp(s.At(40, 10));
+        }
+        const Points one{{10, 10}, {40, 10}, {16, 10}, {23, 10}, {30, 10}, {37, 10}};
+        EXPECT_EQ(AlphaMap(s.canvas), s.Expect(one));
+    }
+}
+
 TEST(CanvasPointer, GapsAndNewPressesTable) {
     struct Case {
         const char* what;

@@ -1,5 +1,6 @@
 #include "platform/backend/headless/Automation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,6 +56,10 @@ bool ToDouble(const std::string& s, double& v) { return ParseFinite(s, v); }
 // Far beyond any screen, and well inside a float.
 constexpr double kMaxCoordinate = 1e6;
 bool ToCoordinate(const std::string& s, double& v) { return ToDouble(s, v) && std::fabs(v) <= kMaxCoordinate; }
+// Finger ids as a phone reports them: small, and reused once lifted.
+constexpr long long kMaxFinger = 31;
+constexpr int kSwipeFrames = 20;
+
 bool ToInt(const std::string& s, long long& v) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && p == s.data() + s.size();
@@ -96,6 +101,45 @@ bool Automation::ScreenPointOf(GameObject& o, Vector2& out) const {
     return true;
 }
 
+bool Automation::PointArgs(const Args& a, size_t first, int count, bool world, Vector2* out,
+                           std::string& error) const {
+    Camera* cam = world ? Camera::main(world_) : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const size_t at = first + 2 * static_cast<size_t>(i);
+        double x, y;
+        if (a.size() < at + 2 || !ToCoordinate(a[at], x) || !ToCoordinate(a[at + 1], y)) {
+            error = ", numbers within a million";
+            return false;
+        }
+        out[i] = {float(x), float(y)};
+        if (!world) continue;
+        if (!cam) {
+            error = " (no main camera for world coordinates)";
+            return false;
+        }
+        Vector3 s = cam->WorldToScreenPoint({out[i].x, out[i].y, 0});
+        out[i] = {s.x, s.y};
+    }
+    return true;
+}
+
+void Automation::Swipe(Vector2 from, Vector2 to, int moves) {
+    Input& input = world_.Service<Input>();
+    // A finger of its own: the lowest id not on the screen.
+    int finger = 0;
+    while (std::any_of(input.touches().begin(), input.touches().end(),
+                       [finger](const Touch& t) { return t.fingerId == finger; }))
+        ++finger;
+    input.PushTouch(finger, TouchPhase::Began, from);
+    world_.Step();
+    for (int i = 1; i <= moves; ++i) {
+        input.PushTouch(finger, TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / moves));
+        world_.Step();
+    }
+    input.PushTouch(finger, TouchPhase::Ended, to);
+    world_.Step();
+}
+
 void Automation::Press(Vector2 screen) {
     Input& input = world_.Service<Input>();
     input.PushMouseButton(0, true, screen);
@@ -121,31 +165,63 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
         return Ok(json::Number(static_cast<double>(world_.time().frameCount)));
     }
     if (verb == "down" || verb == "move" || verb == "up") {
-        double x, y;
-        if (!need(2) || !ToCoordinate(a[0], x) || !ToCoordinate(a[1], y))
-            return Fail(verb + " needs X Y, numbers within a million");
-        Vector2 p{float(x), float(y)};
-        if (a.size() >= 3 && a[2] == "world") {
-            Camera* cam = Camera::main(world_);
-            if (!cam) return Fail("no main camera for world coordinates");
-            Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-            p = {s.x, s.y};
-        }
+        Vector2 p;
+        const bool world = a.size() >= 3 && a[2] == "world";
+        if (!PointArgs(a, 0, 1, world, &p, err)) return Fail(verb + " needs X Y" + err);
         Input& input = world_.Service<Input>();
         if (verb == "move") input.PushMouseMove(p);
         else
             input.PushMouseButton(0, verb == "down", p);
         return Ok(json::Vec(p));
     }
-    if (verb == "press") {
+    if (verb == "touch") {
+        // touch down|move|up|cancel FINGER X Y [world]
+        static const std::pair<const char*, TouchPhase> phases[] = {{"down", TouchPhase::Began},
+                                                                    {"move", TouchPhase::Moved},
+                                                                    {"up", TouchPhase::Ended},
+                                                                    {"cancel", TouchPhase::Canceled}};
+        const auto phase = std::find_if(std::begin(phases), std::end(phases),
+                                        [&](const auto& x) { return need(1) && a[0] == x.first; });
+        long long finger = -1;
+        if (phase == std::end(phases) || !need(2) || !ToInt(a[1], finger) || finger < 0 || finger > kMaxFinger)
+            return Fail("touch needs down, move, up or cancel, then a finger 0.." + std::to_string(kMaxFinger) +
+                        " and X Y");
+        Vector2 p;
+        const bool world = a.size() >= 5 && a[4] == "world";
+        if (!PointArgs(a, 2, 1, world, &p, err)) return Fail("touch needs X Y after the finger" + err);
+        world_.Service<Input>().PushTouch(static_cast<int>(finger), phase->second, p);
+        return Ok(json::Vec(p));
+    }
+    if (verb == "press" || (verb == "tap" && a.size() == 1)) {
         if (!need(1)) return Fail("press needs an object path");
         GameObject* o = Resolve(a[0], err);
         if (!o) return Fail(err);
         if (!o->activeInHierarchy()) return Fail("'" + a[0] + "' is not active");
         Vector2 p;
         if (!ScreenPointOf(*o, p)) return Fail("'" + a[0] + "' has no place on screen");
-        Press(p);
+        if (verb == "tap") Swipe(p, p, 0);
+        else
+            Press(p);
         return Ok(json::Vec(p));
+    }
+    if (verb == "tap") {
+        // tap X Y [world]
+        Vector2 p;
+        const bool world = a.size() >= 3 && a[2] == "world";
+        if (!PointArgs(a, 0, 1, world, &p, err)) return Fail("tap needs an object path or X Y" + err);
+        Swipe(p, p, 0);
+        return Ok(json::Vec(p));
+    }
+    if (verb == "swipe") {
+        // swipe X1 Y1 X2 Y2 [FRAMES] [world]
+        Vector2 p[2];
+        const bool world = !a.empty() && a.back() == "world";
+        if (!PointArgs(a, 0, 2, world, p, err)) return Fail("swipe needs X1 Y1 X2 Y2" + err);
+        long long frames = kSwipeFrames;
+        if (a.size() >= 5 && a[4] != "world" && (!ToInt(a[4], frames) || frames < 1 || frames > 3600))
+            return Fail("swipe needs a frame count of 1 to 3600 after the points");
+        Swipe(p[0], p[1], static_cast<int>(frames));
+        return Ok("[" + json::Vec(p[0]) + "," + json::Vec(p[1]) + "]");
     }
     if (verb == "active" || verb == "position" || verb == "localPosition" || verb == "scale" || verb == "rotation" ||
         verb == "children" || verb == "exists") {

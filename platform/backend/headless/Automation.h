@@ -44,6 +44,11 @@ private:
     std::string Dispatch(const std::string& verb, const Args& args);
     GameObject* Resolve(const std::string& path, std::string& error) const;
     void Press(Vector2 screen);
+    // Reads `count` screen points (X Y pairs) from a[first]; with `world`
+    // they are world units. False with `error` set on bad numbers.
+    bool PointArgs(const Args& a, size_t first, int count, bool world, Vector2* out, std::string& error) const;
+    // A finger goes down at `from`, moves to `to` in `moves` frames and lifts.
+    void Swipe(Vector2 from, Vector2 to, int moves);
 
     World& world_;
     Hooks hooks_;

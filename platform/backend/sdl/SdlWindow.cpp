@@ -55,7 +55,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
         return false;
     }
     sdlStarted_ = true;
-    // Touch and mouse are told apart by Input; SDL must not fake one from the other.
+    // Input itself lets the first finger drive the mouse; SDL must not fake
+    // one from the other as well, or a finger would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -89,9 +90,14 @@ bool SdlWindow::PumpEvents(World& world, Input& input) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
-            case SDL_MOUSEMOTION: input.PushMouseMove(ToScreen(e.motion.x, e.motion.y)); break;
+            // Mouse events SDL made from a finger (where the hint is not
+            // honoured) are left out: the finger comes as a touch.
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input.PushMouseMove(ToScreen(e.motion.x, e.motion.y));
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 int b = MapButton(e.button.button);
                 if (b >= 0) input.PushMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
                 break;

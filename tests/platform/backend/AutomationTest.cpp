@@ -64,6 +64,7 @@ TEST_F(AutomationFixture, NumbersThatAreNotFiniteAreRefused) {
     const char* lines[] = {
         "seconds nan", "seconds -nan", "seconds inf",          "seconds INFINITY", "down nan 10",     "move 10 inf",
         "up -inf 3",   "down 1e39 10", "move 10 -1e300 world", "ads latency nan",  "ads latency inf",
+        "touch down 0 nan 1", "tap inf 3", "swipe 1 2 3 nan",
     };
     const std::string before = Run("step 0");
     for (const char* line : lines) {
@@ -95,6 +96,52 @@ TEST_F(AutomationFixture, EveryAnswerIsValidJsonWhateverTheBytes) {
     EXPECT_EQ(Run("fly\xFF"), "{\"ok\":false,\"error\":\"unknown command 'fly\xEF\xBF\xBD'\"}");
     EXPECT_EQ(Run("children Canvas/caf\xC3\xA9"), "{\"ok\":false,\"error\":\"no object at 'Canvas/caf\xC3\xA9'\"}")
         << "valid UTF-8 is echoed as it is";
+}
+
+// A finger presses as a finger: a tap clicks once (the finger also drives
+// the mouse, and the button must not see both), a swipe that lifts off the
+// button does not click, and every gesture steps its frames.
+TEST_F(AutomationFixture, FingersTapSwipeAndTouch) {
+    auto frame = [this] { return Run("step 0"); };
+    struct Case {
+        std::vector<std::string> lines;
+        const char* lastAnswer;
+        int clicks;
+        int frames;
+    };
+    const Case cases[] = {
+        {{"tap Canvas/Panel/YesBtn"}, R"j({"ok":true,"value":[540,560]})j", 1, 2},
+        {{"tap 540 560"}, R"j({"ok":true,"value":[540,560]})j", 1, 2},
+        {{"touch down 3 540 560", "step", "touch up 3 540 560", "step"}, nullptr, 1, 2},
+        {{"touch down 0 540 560", "step", "touch cancel 0 540 560", "step"}, nullptr, 0, 2},
+        {{"swipe 540 560 100 100 5"}, R"j({"ok":true,"value":[[540,560],[100,100]]})j", 0, 7},
+        {{"swipe 100 100 540 560"}, nullptr, 0, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        const int before = clicks;
+        const long long from = std::stoll(frame().substr(19));
+        std::string answer;
+        for (const std::string& line : c.lines) answer = Run(line);
+        if (c.lastAnswer) {
+            EXPECT_EQ(answer, c.lastAnswer);
+        }
+        EXPECT_EQ(clicks - before, c.clicks);
+        EXPECT_EQ(std::stoll(frame().substr(19)) - from, c.frames);
+        Run("step 2");
+    }
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"touch hover 0 1 1",
+         R"j({"ok":false,"error":"touch needs down, move, up or cancel, then a finger 0..31 and X Y"})j"},
+        {"touch down 32 1 1",
+         R"j({"ok":false,"error":"touch needs down, move, up or cancel, then a finger 0..31 and X Y"})j"},
+        {"touch down 0 1", R"j({"ok":false,"error":"touch needs X Y after the finger, numbers within a million"})j"},
+        {"tap", R"j({"ok":false,"error":"tap needs an object path or X Y, numbers within a million"})j"},
+        {"tap Canvas/Nope", R"j({"ok":false,"error":"no object at 'Canvas/Nope'"})j"},
+        {"swipe 1 2 3", R"j({"ok":false,"error":"swipe needs X1 Y1 X2 Y2, numbers within a million"})j"},
+        {"swipe 1 2 3 4 0", R"j({"ok":false,"error":"swipe needs a frame count of 1 to 3600 after the points"})j"},
+    };
+    for (auto& [line, answer] : mistakes) EXPECT_EQ(Run(line), answer) << line;
 }
 
 TEST_F(AutomationFixture, LinesEndingInCarriageReturnReadLikeOthers) {

@@ -174,11 +174,14 @@ TEST(EventSystem, PointerOverUIPerPointerId) {
     UIWorld ui;
     ui.AddImage("Bar", {.size = {400, 400}});
     ui.input().PushMouseMove(kCentre);
-    ui.input().PushTouch(3, TouchPhase::Began, kEmpty);
-    ui.input().PushTouch(4, TouchPhase::Began, kCentre);
     ui.world.Step();
     EventSystem& es = ui.events();
     EXPECT_TRUE(es.IsPointerOverGameObject(-1));
+    // The first finger takes the mouse pointer with it; the second does not.
+    ui.input().PushTouch(3, TouchPhase::Began, kEmpty);
+    ui.input().PushTouch(4, TouchPhase::Began, kCentre);
+    ui.world.Step();
+    EXPECT_FALSE(es.IsPointerOverGameObject(-1));
     EXPECT_FALSE(es.IsPointerOverGameObject(3));
     EXPECT_TRUE(es.IsPointerOverGameObject(4));
     EXPECT_FALSE(es.IsPointerOverGameObject(7));  // no such finger
@@ -188,12 +191,51 @@ TEST(EventSystem, PointerOverUIPerPointerId) {
     EXPECT_TRUE(dispatcher.IsPointerOverGameObject(4));
 
     ui.input().PushTouch(4, TouchPhase::Ended, kCentre);
-    ui.input().PushMouseMove(kEmpty);
+    ui.input().PushTouch(3, TouchPhase::Ended, kEmpty);
     ui.world.Step();
     EXPECT_TRUE(es.IsPointerOverGameObject(4));  // still on screen in the frame it lifts
-    EXPECT_FALSE(es.IsPointerOverGameObject(-1));
     ui.world.Step();
     EXPECT_FALSE(es.IsPointerOverGameObject(4));
+    ui.input().PushMouseMove(kCentre);
+    ui.world.Step();
+    EXPECT_TRUE(es.IsPointerOverGameObject(-1)) << "the real mouse moves it again";
+}
+
+// The first finger is a touch and drives the mouse too: the UI takes its
+// press once, as the touch, and a cancelled first finger clicks nothing.
+TEST(EventSystem, OnePressIsSeenOnceByMouseOrFinger) {
+    struct Case {
+        const char* what;
+        bool finger;
+        bool cancel;
+        int clicks;
+        std::vector<std::string> events;
+        int pointerId;
+    };
+    const Case cases[] = {
+        {"mouse click", false, false, 1, {"down", "up"}, -1},
+        {"finger tap", true, false, 1, {"down", "up"}, 6},
+        {"finger cancelled", true, true, 0, {"down", "up"}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIWorld ui;
+        Button& b = ui.AddButton("Play", {.size = {200, 100}});
+        auto& log = b.gameObject().AddComponent<PointerLog>();
+        int clicks = 0;
+        b.onClick.AddListener([&] { ++clicks; });
+        if (c.finger) {
+            ui.input().PushTouch(6, TouchPhase::Began, kCentre);
+            ui.input().PushTouch(6, c.cancel ? TouchPhase::Canceled : TouchPhase::Ended, kCentre);
+        } else {
+            ui.input().PushMouseButton(0, true, kCentre);
+            ui.input().PushMouseButton(0, false, kCentre);
+        }
+        ui.world.Step(3);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(log.events, c.events);
+        EXPECT_EQ(log.last.pointerId, c.pointerId);
+    }
 }
 
 TEST(EventSystem, TouchesPressButtonsIndependently) {
