@@ -59,7 +59,6 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
     auto& prefs = world->Service<engine::Prefs>();
     prefs.Configure(data);
     prefs.HoldLock(std::move(lock.lock));
-    world->Service<engine::SaveNotice>();
     auto& application = world->Service<engine::Application>();
     if (o.offline) application.SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (!o.clock.empty()) {
@@ -91,6 +90,8 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
     start.caseIndex = o.caseIndex;
     if (std::string refused = content::InstallGame(*world, start); !refused.empty())
         return refuse(refused, kExitRefusedStart);
+    // Over every scene, after the engine's own services are made.
+    world->Service<engine::SaveNotice>();
     return world;
 }
 
