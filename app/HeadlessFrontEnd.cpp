@@ -27,17 +27,19 @@ std::string DecorationJson(const content::AutoplayResult& r) {
     return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
            ",\"spent\":" + Number(r.coinsSpent) + ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
            ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
-           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"failure\":" + Quote(r.failure) + "}";
+           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"case\":" + Number(r.caseIndex) +
+           ",\"failure\":" + Quote(r.failure) + "}";
 }
 
-int RunAutomation(engine::World& world) {
+int RunAutomation(engine::World& world, uint64_t seed) {
     engine::Automation::Hooks hooks;
-    hooks.playDecoration = [&world](bool buy) {
-        // Each round decorates a fresh case, not the one finished before.
+    hooks.playDecoration = [&world, seed, round = uint64_t{0}](bool buy) mutable {
+        // Each round decorates a fresh case, not the one finished before; the
+        // route picks the next case of the catalogue each round.
         if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
-        content::AutoplayOptions options;
-        options.buyLockedItem = buy;
-        return DecorationJson(content::PlayDecoration(world, options));
+        return DecorationJson(content::PlayDecoration(world, {.screenshotsDir = {},
+                                                              .caseIndex = content::AutoplayCaseFor(seed + round++),
+                                                              .buyLockedItem = buy}));
     };
     engine::Automation automation(world, hooks);
     std::string line;
@@ -59,10 +61,11 @@ int RunHeadless(const Options& o) {
 
     int code = 0;
     if (o.automation) {
-        code = RunAutomation(*world);
+        code = RunAutomation(*world, o.seed);
     } else if (o.autoplay) {
         content::AutoplayOptions ap;
         ap.screenshotsDir = o.screenshotsDir;
+        ap.caseIndex = content::AutoplayCaseFor(o.seed);
         code = content::RunAutoplay(*world, ap);
     } else {
         int frames = o.frames >= 0 ? o.frames : kDefaultFrames;
