@@ -93,6 +93,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         played = route.BackToMenu();
     }
     result.wholeRoute = wholeRoute;
+    result.adverts = route.advertsClosed();
     result.backAtMenu = wholeRoute && played && world.activeScene().name == scenes::MainMenu;
 
     result.frames = world.time().frameCount - startFrame;

@@ -15,7 +15,6 @@
 #include "platform/prefs/DataDirectoryLock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 using engine::DataDirectoryLock;
@@ -23,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::FileBytes;
 
 app::Options Headless(const fs::path& data) {
     app::Options o;
@@ -58,15 +57,15 @@ TEST(DataDirectoryLock, ASecondGameOnTheSameDirectoryExitsWithThreeAndChangesNot
     auto code = RunGame(Headless(data), out.path() / "errors");
     ASSERT_TRUE(code) << "the second game waited instead of refusing";
     EXPECT_EQ(*code, app::kExitDataDirectoryBusy);
-    EXPECT_NE(ReadBytes(out.path() / "errors")
+    EXPECT_NE(FileBytes(out.path() / "errors")
                   .find("another game is running with this data directory (" + data.string() + ")"),
               std::string::npos)
-        << ReadBytes(out.path() / "errors");
+        << FileBytes(out.path() / "errors");
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(data)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"lock", "prefs.txt"}));
-    EXPECT_EQ(ReadBytes(data / engine::PreferenceStore::kFileName), "damaged");
+    EXPECT_EQ(FileBytes(data / engine::PreferenceStore::kFileName), "damaged");
 
     first.lock.reset();
     code = RunGame(Headless(data), out.path() / "errors");

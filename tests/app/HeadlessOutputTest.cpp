@@ -8,12 +8,9 @@
 
 #include "app/Game.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-using testing_support::ReadBytes;
 
 // A screenshot or a recording that cannot be written whole leaves the file
 // that was there before, not half a new one under its name. A file size
@@ -40,8 +37,10 @@ TEST(HeadlessOutput, FilesCutShortNeverReplaceWhatWasThere) {
     });
     ASSERT_TRUE(code);
     EXPECT_EQ(*code, 1) << "a failed write is reported in the exit code";
-    EXPECT_TRUE(ReadBytes(shot) == "the picture of an earlier run") << "the old screenshot was overwritten";
-    EXPECT_TRUE(ReadBytes(sound) == "the sound of an earlier run") << "the old recording was overwritten";
+    EXPECT_TRUE(testing_support::FileBytes(shot) == "the picture of an earlier run")
+        << "the old screenshot was overwritten";
+    EXPECT_TRUE(testing_support::FileBytes(sound) == "the sound of an earlier run")
+        << "the old recording was overwritten";
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path() << " was left behind";
 }

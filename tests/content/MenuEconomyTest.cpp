@@ -13,35 +13,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/gameplay/ScreenFixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct Menu {
-    testing_support::TempDir dir;
-    World world;
-    content::autoplay::AutoplayHand hand{world};
-
-    Menu() {
-        Log::SetStderr(false);
-        world.screen().width = 1080;
-        world.screen().height = 1920;
-        world.screen().safeArea = {0, 0, 1080, 1920};
-        world.Service<Prefs>().Configure(dir.path());
-        world.Service<Clock>().SetFixed(DateTime(2026, 12, 23, 10, 0, 0, DateTimeKind::Local, 0));
-        EXPECT_EQ(content::InstallGame(world, {.scene = "MainMenu", .caseIndex = std::nullopt}), "");
-        hand.Frames(3);
-        // The review card may come with the menu; it is not what this is about.
-        world.Service<SdkOverlays>().CloseAll();
-        hand.Frames(2);
-    }
-    GameObject& At(const std::string& path) {
-        GameObject* o = world.FindByPath(path, true);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
-    bool WindowOpen() { return At("DailyRewards/DailyRewardsCanvas").activeInHierarchy(); }
+struct Menu : ScreenFixture {
+    Menu() { Start("MainMenu"); }
+    bool WindowOpen() { return CalendarOpen(); }
 };
 
 }  // namespace
@@ -55,6 +35,20 @@ TEST(MenuEconomy, TheCalendarOpensInTheMenuPaysThereAndOutlivesTheGameplayScene)
     EXPECT_EQ(m.world.Service<Prefs>().GetInt("CoinsEarned"), 50);
     EXPECT_EQ(m.At("Canvas/CoinsTxt").GetComponent<Text>()->text, "50");
     m.hand.Tap(m.At("DailyRewards/DailyRewardsCanvas/PanelReward/Box/CloseRewardBtn"), "ok");
+    m.hand.Frames(2);
+    // The reward's OK closes only itself: the calendar shows the day ticked,
+    // the tick over the coin (drawn after it).
+    ASSERT_TRUE(m.WindowOpen());
+    EXPECT_FALSE(m.At("DailyRewards/DailyRewardsCanvas/PanelReward").activeSelf());
+    GameObject* day1 = m.world.FindByPath("DailyRewards/DailyRewardsCanvas/Box/Scroll/Days", true);
+    ASSERT_TRUE(day1 && day1->transform().childCount() > 0);
+    Transform& card = *day1->transform().GetChild(0);
+    Transform* tick = card.Find("Tick");
+    ASSERT_TRUE(tick);
+    EXPECT_TRUE(tick->gameObject().activeSelf());
+    EXPECT_GT(tick->GetSiblingIndex(), card.Find("Picture")->GetSiblingIndex());
+    EXPECT_FALSE(day1->transform().GetChild(1)->Find("Tick")->gameObject().activeSelf()) << "day 2 is to come";
+    m.hand.Tap(m.At("DailyRewards/DailyRewardsCanvas/Box/CloseBtn"), "close");
     m.hand.Frames(2);
     EXPECT_FALSE(m.WindowOpen());
 

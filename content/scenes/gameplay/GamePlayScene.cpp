@@ -47,6 +47,8 @@ void BuildGamePlayScene(World& world) {
     BuildHints(b);
     BuildProgress(b);
     BuildEconomy(b);
+    BuildCaseKeeping(b);
+    BuildLeaveQuestion(b);
 }
 
 }  // namespace content

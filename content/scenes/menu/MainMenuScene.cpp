@@ -7,9 +7,10 @@
 #include "content/scenes/shared/SceneBanner.h"
 #include "flow/MainMenu.h"
 #include "flow/RateUsManager.h"
-#include "flow/SceneManagerHandler.h"
+#include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 
 using namespace engine;
@@ -29,15 +30,12 @@ void BuildMainMenuScene(World& world) {
     menus::MakeSceneSwitcher(world);
 
     gameplay::UiPicture(world, "Logo", canvas, {.at = {0, 420}, .size = {900, 560}}, ui.logo);
-    gameplay::UiButton(world, "PlayBtn", canvas, {.at = {0, -260}, .size = {560, 200}}, ui.playButton, [] {
-        if (SceneManagerHandler* s = SceneManagerHandler::instance.get())
-            s->SceneCallingWithoutads(scenes::CaseSelection);
-    });
-    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-260, -560}, .size = {170, 170}}, ui.rate, {});
-    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {0, -560}, .size = {170, 170}}, ui.privacy,
-                                         {});
-    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {260, -560}, .size = {170, 170}},
-                                      ui.moreGames, {});
+    gameplay::UiButton(world, "PlayBtn", canvas, {.at = {0, -260}, .size = {560, 200}}, ui.playButton,
+                       menus::OpenWithoutAds(scenes::CaseSelection));
+    Button& rate = menus::IconButton(world, canvas, "RateBtn", "Rate", 0, ui.rate);
+    Button& privacy = menus::IconButton(world, canvas, "PrivacyBtn", "Privacy", 1, ui.privacy);
+    Button& more = menus::IconButton(world, canvas, "MoreGamesBtn", "More games", 2, ui.moreGames);
+    menus::IconButton(world, canvas, "MyCasesBtn", "My cases", 3, ui.myCases, menus::OpenWithoutAds(scenes::Gallery));
 
     menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
                                              /*shown=*/false);
@@ -59,7 +57,10 @@ void BuildMainMenuScene(World& world) {
     menu.moreAndroidGameURL = data::kMoreGamesUrl;
     menu.storeAddress = data::kStoreAddress;
 
-    world.Create("RateUsManager").AddComponent<RateUsManager>();
+    // A review is asked for only after the player has finished a case, not
+    // on the first launch before any play.
+    if (world.Service<Prefs>().GetInt(keys::kCasesFinished, 0) > 0)
+        world.Create("RateUsManager").AddComponent<RateUsManager>();
     // The band below the round buttons is free for the banner and its backdrop.
     world.Create("Banner").AddComponent<SceneBanner>();
     PlaceMenuEconomy(world, canvas, art);

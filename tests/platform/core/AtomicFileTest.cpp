@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "platform/core/AtomicFile.h"
-#include "tests/support/FileBytes.h"
 #include "tests/support/TempDir.h"
 
 using engine::AtomicFile;
@@ -20,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::FileBytes;
 
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> out;
@@ -43,8 +42,8 @@ TEST(AtomicFile, ALinkPlantedWhereTheTemporaryFileGoesIsNeverFollowed) {
 
     std::string error;
     ASSERT_TRUE(AtomicFile::Write(target, "new", error)) << error;
-    EXPECT_EQ(ReadBytes(victim), "keep me");
-    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(FileBytes(victim), "keep me");
+    EXPECT_EQ(FileBytes(target), "new");
     EXPECT_EQ(fs::symlink_status(guess).type(), fs::file_type::symlink) << "the planted link itself stays";
     EXPECT_EQ(Names(dir.path()).size(), 5u) << "no temporary file left";
 }
@@ -82,7 +81,7 @@ TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
     fs::create_symlink(dir.path() / "shot.png.real", dir.path() / "shot.png");
     std::string error;
     AtomicFile::Replace(dir.path() / "shot.png", "picture", error);
-    EXPECT_EQ(ReadBytes(dir.path() / "shot.png.real"), "real") << "written through the link";
+    EXPECT_EQ(FileBytes(dir.path() / "shot.png.real"), "real") << "written through the link";
 }
 
 TEST(AtomicFile, AStoreIsReadableByThePlayerAlone) {
