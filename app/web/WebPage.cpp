@@ -15,6 +15,15 @@ EM_JS(void, phonecase_page_vibrate, (int ms), {
 EM_JS(void, phonecase_page_persist, (const char* name, const uint8_t* bytes, int size), {
     if (Module.page && Module.page.persist) Module.page.persist(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
+EM_JS(void, phonecase_page_forget, (const char* name), {
+    if (Module.page && Module.page.forget) Module.page.forget(UTF8ToString(name));
+});
+EM_JS(void, phonecase_page_console, (int level, const char* line), {
+    const text = UTF8ToString(line);
+    if (level === 2) console.error(text);
+    else if (level === 1) console.warn(text);
+    else console.info(text);
+});
 EM_JS(void, phonecase_page_report, (const char* line), {
     if (Module.page && Module.page.report) Module.page.report(UTF8ToString(line));
 });
@@ -32,6 +41,10 @@ void WebPage::Persist(const std::string& name, std::string_view bytes) {
     phonecase_page_persist(name.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
                            static_cast<int>(bytes.size()));
 }
+
+void WebPage::Forget(const std::string& name) { phonecase_page_forget(name.c_str()); }
+
+void WebPage::Console(int level, const std::string& line) { phonecase_page_console(level, line.c_str()); }
 
 void WebPage::Report(const std::string& line) { phonecase_page_report(line.c_str()); }
 

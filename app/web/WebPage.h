@@ -1,5 +1,6 @@
-// The calls the game makes into its page (web/phonecase.js): show a frame,
-// open a link, vibrate, keep a file in the browser's storage, report a line.
+// The calls the game makes into its page (web/page.js): show a frame,
+// open a link, vibrate, keep or drop a file in the browser's storage, write a
+// log line to the console, report a line.
 // Each forwards to a function of the page object the script hands to the
 // module; a page without one simply does nothing.
 #pragma once
@@ -18,6 +19,10 @@ struct WebPage {
     // Stores the bytes under the name in IndexedDB (one transaction: the old
     // contents or the new, never a mix).
     static void Persist(const std::string& name, std::string_view bytes);
+    // Drops the stored file of that name.
+    static void Forget(const std::string& name);
+    // One log line, to the console at its level (information, warning, error).
+    static void Console(int level, const std::string& line);
     // A line for the page's status (the autoplay summary, frame times).
     static void Report(const std::string& line);
 };
