@@ -199,7 +199,8 @@ std::string Usage() {
     --scene NAME          start in this scene (e.g. GamePlayScene)
     --case N              the case to decorate (0 to )" +
            std::to_string(content::kCaseCount - 1) + R"() with --scene GamePlayScene
-    --data-dir DIR        where preferences are kept
+    --data-dir DIR        where preferences are kept (one game at a time: a second
+                          one on the same directory exits with code 3)
     --offline             start with no internet (F2 toggles it in the window)
     --ads MODE            how the simulated ad networks answer: fill, nofill, fail or
                           unreachable; PRIMARY,SECONDARY sets them apart (F3 cycles it)

@@ -76,6 +76,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
             engine::Log::Warning("autoplay: could not write the screenshot " + shot);
     };
     autoplay::AutoplayStages stages(hand, snapshot);
+    stages.buyLockedItem = options.buyLockedItem;
     autoplay::AutoplayRoute route(hand, snapshot);
     // The first frame: every component starts.
     hand.Frames(1);
@@ -108,7 +109,8 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     }
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(keys::CoinsEarned);
-    result.coinsCredited = result.balance - before;
+    result.coinsSpent = stages.coinsSpent();
+    result.coinsCredited = result.balance - before + result.coinsSpent;
     // Coins that never reach the disk are lost at the next start.
     result.saved = prefs.Save();
     const bool showEnded = log.Contains("Complete Case");

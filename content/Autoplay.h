@@ -23,11 +23,15 @@ int AutoplayCaseFor(uint64_t seed);
 struct AutoplayOptions {
     std::string screenshotsDir;     // a PNG after each stage when set
     int caseIndex = kAutoplayCase;  // chosen on the case selection screen (the whole route only)
+    // Before painting, buy one coin-locked item when the balance pays for
+    // it (the crash test kills during purchases).
+    bool buyLockedItem = false;
 };
 
 struct AutoplayResult {
     bool reachedEnd = false;
-    int coinsCredited = 0;  // balance after minus balance before
+    int coinsCredited = 0;  // balance after minus balance before, plus what was spent
+    int coinsSpent = 0;     // on a coin-locked item
     int balance = 0;
     bool saved = false;  // the preferences, balance included, reached the disk
     uint64_t frames = 0;

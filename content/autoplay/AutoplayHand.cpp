@@ -13,6 +13,9 @@ using namespace engine;
 
 namespace content::autoplay {
 
+AutoplayHand::AutoplayHand(World& world)
+    : world_(world), adverts_(world), giveUpAt_(world.time().unscaledTime + kRunLimitSeconds) {}
+
 void AutoplayHand::Fail(const std::string& why) {
     if (failure_.empty()) failure_ = why;
 }
@@ -40,6 +43,11 @@ Vector3 AutoplayHand::WorldOf(Vector2 screenPoint) const {
 }
 
 void AutoplayHand::Step() {
+    if (world_.time().unscaledTime >= giveUpAt_) {
+        // Every wait of the bot steps here, so no loop of it runs for ever.
+        return Fail("gave up after " + std::to_string(static_cast<int>(kRunLimitSeconds)) + " s of play on the scene '" +
+                    world_.activeScene().name + "'");
+    }
     const auto start = std::chrono::steady_clock::now();
     world_.Step();
     adverts_.AfterFrame();

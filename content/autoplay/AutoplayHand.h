@@ -20,7 +20,11 @@ namespace content::autoplay {
 
 class AutoplayHand {
 public:
-    explicit AutoplayHand(engine::World& world) : world_(world), adverts_(world) {}
+    // The longest a whole run may take, in game seconds: a run takes about
+    // 70; past this the run fails, naming the scene, instead of going on.
+    static constexpr double kRunLimitSeconds = 600;
+
+    explicit AutoplayHand(engine::World& world);
 
     engine::World& world() const { return world_; }
     bool ok() const { return failure_.empty(); }
@@ -59,6 +63,7 @@ private:
     engine::World& world_;
     AutoplayAdverts adverts_;  // closes the adverts that cover the game
     std::string failure_;
+    double giveUpAt_ = 0;  // unscaled game time
     engine::Vector2 pointer_{};
     bool held_ = false;
     std::vector<double> frameSeconds_;
