@@ -46,12 +46,14 @@ SpriteRef ArtLibrary::LayerImage(int caseIndex, LayerKind kind, int index) {
 
 SpriteRef ArtLibrary::CasePreview(int caseIndex) {
     caseIndex = CheckedCase(caseIndex);
-    SpriteRef& preview = previews_[size_t(caseIndex)];
-    if (!preview) preview = DrawCasePreview(caseIndex);
-    return preview;
+    // The previews are made and let go of together, so one missing means all are.
+    if (!previews_[size_t(caseIndex)]) previews_ = DrawCasePreviews();
+    return previews_[size_t(caseIndex)];
 }
 
 void ArtLibrary::ReleaseCases() { current_.reset(); }
+
+void ArtLibrary::ReleasePreviews() { previews_ = {}; }
 
 void ArtLibrary::ReleaseAll() {
     current_.reset();

@@ -38,8 +38,12 @@ public:
     // and gives item 0.
     SpriteRef LayerImage(int caseIndex, LayerKind kind, int index);
     // The case as shown on the case selection screen (plain over its camera),
-    // UI sprite of native size kCaseCanvasSize; small, kept for every case.
+    // UI sprite of native size kCaseCanvasSize. All twelve are made on the
+    // first call and kept until ReleasePreviews.
     SpriteRef CasePreview(int caseIndex);
+    // Lets go of the previews (the gameplay scene shows none; 2 MB each,
+    // twice that once shown); the screen that shows them holds its own.
+    void ReleasePreviews();
     // Lets go of the cached case sets (not the common art or the previews).
     void ReleaseCases();
     // Lets go of everything, the common art and the previews too, as a new

@@ -172,6 +172,64 @@ TEST_F(ArtCacheTest, PicturesLeftOnFileAreReadOnFirstNeedAndDrawnAgainWhenTheFil
     EXPECT_EQ(LastArtCacheOutcome(), ArtCacheOutcome::Miss);
 }
 
+SpriteRef DrawDot() {
+    return DrawSprite(8, 6, {"dot", 32, {0.5f, 0.25f}}, [](cairo_t* cr) {
+        cairo_set_source_rgba(cr, 0.2, 0.4, 0.9, 0.7);
+        cairo_arc(cr, 4, 3, 2.5, 0, 6.3);
+        cairo_fill(cr);
+    });
+}
+
+TEST_F(ArtCacheTest, APictureNeededLaterIsMadeOnlyThenAndReadBackAtTheNextStart) {
+    if (ArtCacheKey().empty()) GTEST_SKIP() << "no build identity in this program";
+    int drawn = 0;
+    auto later = [&] {
+        return WhenFirstNeeded(8, 6, {"dot", 32, {0.5f, 0.25f}}, "case4-dot", [&] {
+            ++drawn;
+            return DrawDot();
+        });
+    };
+    SpriteRef first = later();
+    ASSERT_TRUE(first && first->texture);
+    EXPECT_TRUE(first->texture->bytesElsewhere());
+    EXPECT_EQ(first->texture->width(), 8);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(fs::exists(folder / "case4-dot.art"));
+
+    ExpectSame(first, DrawDot());  // the first read of its bytes draws it, as it would have been drawn
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(fs::exists(folder / "case4-dot.art"));
+
+    SpriteRef again = later();
+    ExpectSame(again, DrawDot());
+    EXPECT_EQ(drawn, 1) << "read back from the kept file";
+    EXPECT_EQ(LastArtCacheOutcome(), ArtCacheOutcome::Hit);
+
+    SetArtCacheFolder({});  // the browser: drawn on first need, nothing kept
+    SpriteRef uncached = later();
+    ExpectSame(uncached, DrawDot());
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(ArtCacheTest, ACaseFilesGoWithItsSetWhenTwoNewerCasesAreKept) {
+    if (ArtCacheKey().empty()) GTEST_SKIP() << "no build identity in this program";
+    auto keep = [](const std::string& batch) {
+        SpriteRef s;
+        RunCachedJobs({{&s, DrawDot}}, batch);
+    };
+    keep("common");
+    keep("case1");
+    keep("case1-solid-3");
+    keep("case11");
+    keep("case2-art-0");
+    keep("case2");
+    keep("case11-glitter-2");  // case 11 is written last: case 1 is the oldest
+    for (const char* kept : {"common", "case2", "case2-art-0", "case11", "case11-glitter-2"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(kept) + ".art"))) << kept;
+    for (const char* gone : {"case1", "case1-solid-3"})
+        EXPECT_FALSE(fs::exists(folder / (std::string(gone) + ".art"))) << gone;
+}
+
 TEST_F(ArtCacheTest, WithoutAFolderNothingIsKept) {
     SetArtCacheFolder({});
     Batch b;

@@ -101,6 +101,19 @@ TEST(ArtCaseArt, EveryPictureIsPresentAndCaseSized) {
     }
 }
 
+// Each layer is made when its item is first used; the tests around read them all.
+TEST(ArtCaseArt, ALayerIsMadeOnlyWhenItsItemIsUsed) {
+    const CaseArt c = content::DrawCaseArt(5);
+    for (int k = 0; k < content::kLayerKindCount; ++k)
+        for (const SpriteRef& layer : c.Layers(LayerKind(k)))
+            EXPECT_TRUE(layer->texture->bytesElsewhere()) << layer->name;
+    const SpriteRef& used = c.glitter[3];
+    EXPECT_EQ(AlphaAt(used, SamplesOf(content::art::CaseShapeAt(5)).inside[0]), 255);
+    EXPECT_FALSE(used->texture->bytesElsewhere());
+    EXPECT_TRUE(c.glitter[2]->texture->bytesElsewhere());
+    EXPECT_EQ(used->name, "case5-glitter-3");
+}
+
 TEST(ArtCaseArt, LayersAreClearOutsideTheOutlineAndOpaqueInside) {
     const LayerKind fullCoats[] = {LayerKind::Solid, LayerKind::Glitter, LayerKind::MixColor, LayerKind::Art,
                                    LayerKind::Texture};

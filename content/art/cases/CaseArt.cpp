@@ -37,18 +37,30 @@ void RimShading(cairo_t* cr, const CaseShape& s) {
     StrokeCaseHoles(cr, s, 5, {0, 0, 0, 0.15f}, 6);
 }
 
+std::string LayerName(int caseIndex, LayerKind kind, int index) {
+    return "case" + std::to_string(caseIndex) + "-" + LayerKindName(kind) + "-" + std::to_string(index);
+}
+
 SpriteRef LayerSprite(const CaseShape& s, int caseIndex, LayerKind kind, int index) {
-    std::string name = "case" + std::to_string(caseIndex) + "-" + LayerKindName(kind) + "-" + std::to_string(index);
     bool decal = kind == LayerKind::PatternDropped || kind == LayerKind::PatternBurnt;
     float ppu = kind == LayerKind::Texture ? kCaseCanvasPixelsPerUnit : kCasePixelsPerUnit;
     return CaseSprite(
-        name,
+        LayerName(caseIndex, kind, index),
         [&](cairo_t* cr) {
             ClipToCaseBody(cr, s);
             DrawDesign(cr, kind, index, kFrame);
             if (!decal) RimShading(cr, s);
         },
         ppu);
+}
+
+// A decoration lays a handful of a case's 76 layers: each is drawn (or read
+// back) only once its item is first used, and goes with the case's set.
+SpriteRef LayerWhenUsed(const CaseShape& s, int caseIndex, LayerKind kind, int index) {
+    float ppu = kind == LayerKind::Texture ? kCaseCanvasPixelsPerUnit : kCasePixelsPerUnit;
+    const std::string name = LayerName(caseIndex, kind, index);
+    return WhenFirstNeeded(kCaseTextureWidth, kCaseTextureHeight, {name, ppu}, name,
+                           [&s, caseIndex, kind, index] { return LayerSprite(s, caseIndex, kind, index); });
 }
 
 }  // namespace
@@ -93,15 +105,14 @@ CaseArt DrawCaseArt(int caseIndex) {
     look(a.waterDrops, "water-drops", DrawWaterDrops);
     Queue(jobs, a.shadow, kCaseTextureWidth + 2 * kCaseShadowMargin, kCaseTextureHeight + 2 * kCaseShadowMargin,
           {prefix + "shadow", kCasePixelsPerUnit}, [&s](cairo_t* cr) { DrawCaseShadow(cr, s); });
+    // Of the looks too only some are shown on a route: the rest stay on file.
+    RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
     for (int k = 0; k < kLayerKindCount; ++k) {
         auto kind = LayerKind(k);
         SpriteList& list = a.Layers(kind);
-        list.resize(size_t(LayerCount(kind)));
-        for (int i = 0; i < LayerCount(kind); ++i)
-            jobs.push_back({&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
+        list.clear();
+        for (int i = 0; i < LayerCount(kind); ++i) list.push_back(LayerWhenUsed(s, caseIndex, kind, i));
     }
-    // Only the layers chosen while decorating are ever read: the rest stay on file.
-    RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
     return a;
 }
 
@@ -115,6 +126,14 @@ SpriteRef DrawCasePreview(int caseIndex) {
             DrawPlainCase(cr, s);
         },
         kCaseCanvasPixelsPerUnit);
+}
+
+std::array<SpriteRef, kCaseCount> DrawCasePreviews() {
+    std::array<SpriteRef, kCaseCount> previews;
+    ArtJobs jobs;
+    for (int i = 0; i < kCaseCount; ++i) jobs.push_back({&previews[size_t(i)], [i] { return DrawCasePreview(i); }});
+    RunCachedJobs(jobs, "previews", /*bytesInFile=*/true);
+    return previews;
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // plain case. World sprites at kCasePixelsPerUnit (kCaseWorldSize); the
 // texture overlays are UI sprites of native size kCaseCanvasSize.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,8 @@ CaseArt DrawCaseArt(int caseIndex);
 // The plain case over its camera in one UI picture of native size
 // kCaseCanvasSize, for the case selection screen.
 SpriteRef DrawCasePreview(int caseIndex);
+// Every case's preview, drawn together (or read back from the cache, each
+// picture's bytes when first needed).
+std::array<SpriteRef, kCaseCount> DrawCasePreviews();
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include <cairo.h>
@@ -309,18 +310,32 @@ std::string Serialise(const ArtJobs& jobs, const std::string& batch, bool bytesI
     return std::move(w.out);
 }
 
-// Case sets beyond the few kept are removed, the least recently written first.
+// The case a kept file belongs to: "case3" for "case3.art" and its layers'
+// "case3-glitter-2.art"; empty for any other file.
+std::string CaseOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (name.rfind("case", 0) != 0 || file.extension() != ".art") return {};
+    return name.substr(0, name.find_first_of("-."));
+}
+
+// The files of the cases beyond the few kept are removed, the case written
+// least recently first (a case's time is that of its newest file).
 void TrimCases() {
     std::error_code ec;
-    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> cases;
-    for (const auto& f : std::filesystem::directory_iterator(gFolder, ec)) {
-        const std::string name = f.path().filename().string();
-        if (name.rfind("case", 0) == 0 && f.path().extension() == ".art")
-            cases.push_back({f.last_write_time(ec), f.path()});
+    std::map<std::string, std::pair<fs::file_time_type, std::vector<fs::path>>> cases;
+    for (const auto& f : fs::directory_iterator(gFolder, ec)) {
+        const std::string which = CaseOf(f.path());
+        if (which.empty()) continue;
+        auto& [newest, files] = cases[which];
+        newest = std::max(newest, f.last_write_time(ec));
+        files.push_back(f.path());
     }
     if (cases.size() <= kKeptCases) return;
-    std::sort(cases.begin(), cases.end());
-    for (size_t i = 0; i + kKeptCases < cases.size(); ++i) std::filesystem::remove(cases[i].second, ec);
+    std::vector<std::pair<fs::file_time_type, std::string>> byAge;
+    for (const auto& [which, c] : cases) byAge.push_back({c.first, which});
+    std::sort(byAge.begin(), byAge.end());
+    for (size_t i = 0; i + kKeptCases < byAge.size(); ++i)
+        for (const fs::path& file : cases[byAge[i].second].second) fs::remove(file, ec);
 }
 
 // A picture whose bytes were let go reads them from the file once needed;
@@ -369,6 +384,22 @@ void RunCachedJobs(const ArtJobs& jobs, const std::string& batch, bool bytesInFi
     RunJobs(jobs);
     Store(jobs, batch, bytesInFile);
     GiveBackFreedMemory();
+}
+
+SpriteRef WhenFirstNeeded(int width, int height, const SpriteInfo& info, const std::string& batch,
+                          std::function<SpriteRef()> draw) {
+    auto fill = [batch, draw = std::move(draw), name = info.name](std::vector<uint8_t>& bytes) {
+        SpriteRef made;
+        RunCachedJobs({{&made, draw}}, batch);
+        if (made && made->texture && made->texture->pixels().size() == bytes.size())
+            bytes.swap(made->texture->pixels());
+        else
+            engine::Log::Error("Art: the picture '" + name + "' came out of another size; shown clear");
+    };
+    auto sprite = engine::Sprite::Create(engine::Texture::WithBytesElsewhere(width, height, std::move(fill), info.name),
+                                         {}, info.pivot, info.pixelsPerUnit, info.name);
+    sprite->border = info.border;
+    return sprite;
 }
 
 }  // namespace content::art

@@ -27,6 +27,15 @@ const std::filesystem::path& ArtCacheFolder();
 // since a file changed meanwhile draws the picture again.
 void RunCachedJobs(const ArtJobs& jobs, const std::string& batch, bool bytesInFile = false);
 
+// A picture made only when something first needs its bytes (drawn, read by
+// a canvas): the sprite carries `info` and the size from the start, and its
+// texture holds no bytes till then. Then `draw` runs, through the cache as a
+// batch of its own ("case3-glitter-2": kept, and trimmed, with case 3's set).
+// `draw` must give a width x height picture and stay callable while the
+// sprite lives.
+SpriteRef WhenFirstNeeded(int width, int height, const SpriteInfo& info, const std::string& batch,
+                          std::function<SpriteRef()> draw);
+
 // What the last RunCachedJobs did, for tests and benchmarks.
 enum class ArtCacheOutcome { Off, Hit, Miss };
 ArtCacheOutcome LastArtCacheOutcome();

@@ -4,6 +4,7 @@ namespace content::gameplay {
 
 GamePlayPictures LoadGamePlayPictures(int chosenCase) {
     ArtLibrary& library = ArtLibrary::Shared();
+    library.ReleasePreviews();
     GamePlayPictures pictures{library.Common(), library.Case(chosenCase), {}, {}};
     for (int i = 0; i < kCaseCount; ++i) pictures.caseNames.push_back(CaseName(i));
     for (int i = 0; i < kSolidColorCount; ++i) pictures.solidColors.push_back(SolidColor(i));
