@@ -55,6 +55,14 @@ void ArtLibrary::ReleaseCases() { current_.reset(); }
 
 void ArtLibrary::ReleasePreviews() { previews_ = {}; }
 
+int ArtLibrary::LetGoOfCommonBytes() {
+    int let = 0;
+    if (common_)
+        for (const SpriteRef& s : common_->all)
+            if (s && s->texture && s->texture->LetGoOfBytes()) ++let;
+    return let;
+}
+
 void ArtLibrary::ReleaseAll() {
     current_.reset();
     common_.reset();

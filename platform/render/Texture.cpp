@@ -62,7 +62,8 @@ AssetRef<Texture> Texture::WithBytesElsewhere(int width, int height, ByteSource 
     }
     AssetRef<Texture> t(new Texture(width, height, {}));
     t->name = std::move(name);
-    t->source_ = std::move(fill);
+    t->source_ = fill;
+    t->refill_ = std::move(fill);
     return t;
 }
 
@@ -77,9 +78,20 @@ void Texture::KeepBytesElsewhere(ByteSource fill) {
         Log::Error("KeepBytesElsewhere: texture '" + name + "' is shown already; its bytes stay");
         return;
     }
-    source_ = std::move(fill);
+    source_ = fill;
+    refill_ = std::move(fill);
     std::vector<uint8_t>().swap(pixels_);
     drawn_ = false;
+}
+
+bool Texture::LetGoOfBytes() {
+    if (!refill_ || source_) return false;
+    if (image_) pixman_image_unref(image_);  // a recorded frame keeps its own reference
+    image_ = nullptr;
+    std::vector<uint8_t>().swap(pixels_);
+    source_ = refill_;
+    drawn_ = false;
+    return true;
 }
 
 void Texture::FillFromSource() const {
@@ -105,6 +117,7 @@ bool Texture::LoadRawTextureData(const uint8_t* data, size_t length) {
     if (!RawLengthFits("LoadRawTextureData", data, length)) return false;
     if (length && data != pixels_.data()) std::memcpy(pixels_.data(), data, length);
     drawn_ = false;
+    refill_ = nullptr;
     return true;
 }
 
@@ -136,6 +149,7 @@ void Texture::SetPixels32(const std::vector<Color32>& colors) {
     }
     std::memcpy(pixels_.data(), colors.data(), pixels_.size());
     drawn_ = false;
+    refill_ = nullptr;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
@@ -159,6 +173,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     p[2] = c.b;
     p[3] = c.a;
     drawn_ = false;
+    refill_ = nullptr;
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -191,6 +206,7 @@ void Texture::ApplyFrom(const uint8_t* straight, bool changesOnly) {
     const int stride = pixman_image_get_stride(image_);
     const size_t rowBytes = size_t(width_) * 4;
     uint8_t* copy = straight == pixels_.data() ? nullptr : pixels_.data();
+    if (copy) refill_ = nullptr;
     // The image is written bottom row first, so every row starts on memory
     // the hardware prefetcher has not seen coming; asking for the start of
     // the next row ahead saves a stall per row. Not when only changes are

@@ -43,6 +43,11 @@ public:
     // A texture whose bytes are elsewhere from the start (no bytes made).
     static AssetRef<Texture> WithBytesElsewhere(int width, int height, ByteSource fill, std::string name = {});
     bool bytesElsewhere() const { return bool(source_); }
+    // Lets go of the bytes and the drawn image of a texture whose bytes are
+    // kept elsewhere and were not written since; they are brought in again
+    // when next needed. False, changing nothing, for any other texture. Only
+    // while nothing holds a reference to its bytes.
+    bool LetGoOfBytes();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -55,6 +60,7 @@ public:
     std::vector<uint8_t>& pixels() {
         Fill();
         drawn_ = false;
+        refill_ = nullptr;  // may be written: the kept bytes no longer stand for them
         return pixels_;
     }
     const std::vector<uint8_t>& pixels() const {
@@ -127,6 +133,7 @@ private:
     int height_;
     mutable std::vector<uint8_t> pixels_;
     mutable ByteSource source_;
+    ByteSource refill_;  // where the bytes came from, while they are unchanged
     pixman_image* image_ = nullptr;  // owns its pixels, so a recorded frame may outlive the texture
     uint64_t version_ = 0;
     uint64_t recordedIn_ = 0;

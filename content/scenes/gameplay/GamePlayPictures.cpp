@@ -4,7 +4,10 @@ namespace content::gameplay {
 
 GamePlayPictures LoadGamePlayPictures(int chosenCase) {
     ArtLibrary& library = ArtLibrary::Shared();
+    // The menus' backdrops, logo and previews are not shown here; what is
+    // shown is read back from the art cache as it first appears.
     library.ReleasePreviews();
+    library.LetGoOfCommonBytes();
     GamePlayPictures pictures{library.Common(), library.Case(chosenCase), {}, {}};
     for (int i = 0; i < kCaseCount; ++i) pictures.caseNames.push_back(CaseName(i));
     for (int i = 0; i < kSolidColorCount; ++i) pictures.solidColors.push_back(SolidColor(i));

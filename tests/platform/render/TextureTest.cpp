@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include <random>
 
@@ -217,6 +218,41 @@ TEST(Texture, BytesKeptElsewhereComeInOnceOnFirstNeed) {
     t->Apply();
     t->KeepBytesElsewhere(fill);
     EXPECT_FALSE(t->bytesElsewhere());
+}
+
+TEST(Texture, BytesKeptElsewhereCanBeLetGoOfUntilWritten) {
+    int fills = 0;
+    auto fill = [&fills](std::vector<uint8_t>& bytes) {
+        ++fills;
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 9 + 1);
+    };
+    auto t = Texture::WithBytesElsewhere(3, 2, fill, "kept");
+    ASSERT_TRUE(t);
+    const std::vector<uint8_t> first = std::as_const(*t).pixels();
+    ASSERT_NE(t->image(), nullptr);
+    const uint32_t shown = pixman_image_get_data(t->image())[0];
+    EXPECT_TRUE(t->LetGoOfBytes());
+    EXPECT_TRUE(t->bytesElsewhere());
+    EXPECT_FALSE(t->LetGoOfBytes()) << "nothing left to let go of";
+    EXPECT_EQ(pixman_image_get_data(t->image())[0], shown) << "shown again from the bytes brought back";
+    EXPECT_EQ(std::as_const(*t).pixels(), first);
+    EXPECT_EQ(fills, 2);
+
+    // Written bytes are the texture's own: they stay, however they were written.
+    const std::vector<std::pair<const char*, std::function<void(Texture&)>>> writes = {
+        {"SetPixel", [](Texture& w) { w.SetPixel(0, 0, {1, 2, 3, 4}); }},
+        {"pixels", [](Texture& w) { w.pixels()[0] = 5; }},
+        {"LoadRawTextureData", [&](Texture& w) { w.LoadRawTextureData(first); }},
+        {"LoadRawTextureDataAndApply", [&](Texture& w) { w.LoadRawTextureDataAndApply(first); }},
+        {"SetPixels32", [](Texture& w) { w.SetPixels32(std::vector<Color32>(6, Color32{9, 9, 9, 9})); }},
+    };
+    for (const auto& [what, write] : writes) {
+        auto w = Texture::WithBytesElsewhere(3, 2, fill, "written");
+        write(*w);
+        EXPECT_FALSE(w->LetGoOfBytes()) << what;
+        EXPECT_FALSE(w->bytesElsewhere()) << what;
+    }
+    EXPECT_FALSE(Texture::Create(3, 2)->LetGoOfBytes()) << "bytes of its own";
 }
 
 }  // namespace
