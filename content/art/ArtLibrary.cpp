@@ -55,11 +55,12 @@ void ArtLibrary::ReleaseCases() { current_.reset(); }
 
 void ArtLibrary::ReleasePreviews() { previews_ = {}; }
 
-int ArtLibrary::LetGoOfCommonBytes() {
+int ArtLibrary::LetGoOfMenuPictures() {
+    if (!common_) return 0;
+    const BackgroundArt& b = common_->backgrounds;
     int let = 0;
-    if (common_)
-        for (const SpriteRef& s : common_->all)
-            if (s && s->texture && s->texture->LetGoOfBytes()) ++let;
+    for (const SpriteRef& s : {b.menu, b.caseSelect, b.caseSelectBled, b.loading, common_->ui.logo})
+        if (s && s->texture && s->texture->LetGoOfBytes()) ++let;
     return let;
 }
 

@@ -44,10 +44,11 @@ public:
     // Lets go of the previews (the gameplay scene shows none; 2 MB each,
     // twice that once shown); the screen that shows them holds its own.
     void ReleasePreviews();
-    // Lets go of the bytes of the common pictures kept on file (read again
-    // when next shown), for a scene that shows few of the earlier ones.
-    // Between scenes only: nothing may hold their bytes. How many went.
-    int LetGoOfCommonBytes();
+    // Lets go of the bytes of the menus' backdrops and the logo where they
+    // are kept on file (read again when next shown), for the scenes that
+    // show none of them (about 20 MB with their drawn copies). Between
+    // scenes only: nothing may hold their bytes. How many went.
+    int LetGoOfMenuPictures();
     // Lets go of the cached case sets (not the common art or the previews).
     void ReleaseCases();
     // Lets go of everything, the common art and the previews too, as a new

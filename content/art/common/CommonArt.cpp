@@ -31,8 +31,6 @@ CommonArt DrawCommonArt() {
     // Pictures not shown yet stay on file until they are.
     RunCachedJobs(jobs, "common", /*bytesInFile=*/true);
     FinishBackgrounds(art.backgrounds);
-    for (const ArtJob& job : jobs)
-        if (*job.out) art.all.push_back(*job.out);
     return art;
 }
 

@@ -138,8 +138,6 @@ struct CommonArt {
     UiArt ui;
     ShowArt show;
     BackgroundArt backgrounds;
-    // Every picture above, for letting go of the bytes of those not shown.
-    std::vector<SpriteRef> all;
 };
 
 }  // namespace content

@@ -4,10 +4,9 @@ namespace content::gameplay {
 
 GamePlayPictures LoadGamePlayPictures(int chosenCase) {
     ArtLibrary& library = ArtLibrary::Shared();
-    // The menus' backdrops, logo and previews are not shown here; what is
-    // shown is read back from the art cache as it first appears.
+    // The menus' backdrops, logo and the case previews are not shown here.
     library.ReleasePreviews();
-    library.LetGoOfCommonBytes();
+    library.LetGoOfMenuPictures();
     GamePlayPictures pictures{library.Common(), library.Case(chosenCase), {}, {}};
     for (int i = 0; i < kCaseCount; ++i) pictures.caseNames.push_back(CaseName(i));
     for (int i = 0; i < kSolidColorCount; ++i) pictures.solidColors.push_back(SolidColor(i));
