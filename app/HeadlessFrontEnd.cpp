@@ -30,12 +30,12 @@ std::string DecorationJson(const content::AutoplayResult& r) {
            ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"failure\":" + Quote(r.failure) + "}";
 }
 
-int RunAutomation(engine::World& world) {
+int RunAutomation(engine::World& world, bool finger) {
     engine::Automation::Hooks hooks;
-    hooks.playDecoration = [&world] {
+    hooks.playDecoration = [&world, finger] {
         // Each round decorates a fresh case, not the one finished before.
         if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
-        return DecorationJson(content::PlayDecoration(world, {}));
+        return DecorationJson(content::PlayDecoration(world, {.finger = finger}));
     };
     engine::Automation automation(world, hooks);
     std::string line;
@@ -56,10 +56,11 @@ int RunHeadless(const Options& o) {
 
     int code = 0;
     if (o.automation) {
-        code = RunAutomation(*world);
+        code = RunAutomation(*world, o.autoplayFinger);
     } else if (o.autoplay) {
         content::AutoplayOptions ap;
         ap.screenshotsDir = o.screenshotsDir;
+        ap.finger = o.autoplayFinger;
         code = content::RunAutoplay(*world, ap);
     } else {
         int frames = o.frames >= 0 ? o.frames : kDefaultFrames;

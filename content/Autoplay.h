@@ -5,7 +5,12 @@
 // the show, presses done and declines the offer.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/Touch.h"
 
 namespace engine {
 class World;
@@ -14,7 +19,20 @@ class World;
 namespace content {
 
 struct AutoplayOptions {
-    std::string screenshotsDir;  // a PNG after each stage when set
+    std::string screenshotsDir{};  // a PNG after each stage when set
+    // Plays with one finger (touches only) instead of the mouse; the game
+    // then paints through the engine's first-finger mapping.
+    bool finger = false;
+    // Where the finger's touches go; unset, straight into the engine's
+    // input (the browser sends them through the page's pointer events).
+    std::function<void(int fingerId, engine::TouchPhase phase, engine::Vector2 screen)> touchSink = nullptr;
+};
+
+// What a paint stage left on its canvas: pixels revealed under the finger
+// (or the tool it carries).
+struct PaintedStage {
+    std::string stage;  // "glue", "solid", "glitter", "mixed"
+    int64_t pixels = 0;
 };
 
 struct AutoplayResult {
@@ -30,8 +48,11 @@ struct AutoplayResult {
     double percentile99FrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
+    std::vector<PaintedStage> painted;
     std::string failure;  // the stage and what went wrong
     std::string Summary() const;
+    // "autoplay painted: glue 1234, solid 5678, ..." (none: "nothing").
+    std::string PaintedSummary() const;
 };
 
 // Plays in the world as it is. In the gameplay scene: one decoration. On any

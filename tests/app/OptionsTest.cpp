@@ -60,6 +60,7 @@ TEST(Options, BadInputGivesAClearMessage) {
         {{"--ads", "fill,"},
          "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill) (got 'fill,')"},
         {{"--autoplay"}, "--autoplay runs only with --headless"},
+        {{"--headless", "--finger"}, "--finger is for --autoplay or --automation"},
         {{"--wobble"}, "unknown option '--wobble'"},
         {{"--headless", "--safe-area", "0,0,1081,1920"}, "--safe-area 0,0,1081,1920 does not fit the 1080x1920 screen"},
         {{"--headless", "--safe-area", "0,80,1080,1760", "--screen", "720x1280"},
