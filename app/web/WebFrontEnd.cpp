@@ -101,7 +101,15 @@ void WebFrontEnd::Pointer(int id, bool isMouse, int button, PointerPhase phase, 
                                : phase == PointerPhase::Move ? engine::TouchPhase::Moved
                                : phase == PointerPhase::Up   ? engine::TouchPhase::Ended
                                                              : engine::TouchPhase::Canceled;
-    input.PushTouch(id, touch, at);
+    if (auto finger = fingers_.Map(id, touch)) input.PushTouch(*finger, touch, at);
+}
+
+void WebFrontEnd::TouchThroughPage(int fingerId, engine::TouchPhase phase, engine::Vector2 screen) {
+    const int code = phase == engine::TouchPhase::Began   ? 0
+                     : phase == engine::TouchPhase::Moved ? 1
+                     : phase == engine::TouchPhase::Ended ? 2
+                                                          : 3;
+    WebPage::Touch(fingerId, code, screen.x, static_cast<float>(world_->screen().height) - screen.y);
 }
 
 void WebFrontEnd::Key(const char* name, bool down) {
@@ -121,13 +129,19 @@ void WebFrontEnd::Resize(int width, int height, float pixelRatio) {
 
 void WebFrontEnd::Visibility(bool visible) {
     auto& application = world_->Service<engine::Application>();
-    if (!visible) world_->Service<engine::Input>().PushReleaseAll();
+    if (!visible) {
+        world_->Service<engine::Input>().PushReleaseAll();
+        fingers_.Clear();
+    }
     application.SetPause(!visible);
     application.SetFocus(visible);
 }
 
 void WebFrontEnd::Focus(bool focused) {
-    if (!focused) world_->Service<engine::Input>().PushReleaseAll();
+    if (!focused) {
+        world_->Service<engine::Input>().PushReleaseAll();
+        fingers_.Clear();
+    }
     world_->Service<engine::Application>().SetFocus(focused);
 }
 

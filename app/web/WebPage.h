@@ -18,6 +18,10 @@ struct WebPage {
     // Stores the bytes under the name in IndexedDB (one transaction: the old
     // contents or the new, never a mix).
     static void Persist(const std::string& name, std::string_view bytes);
+    // A finger on the canvas (canvas pixels, origin top-left; phase 0 down,
+    // 1 move, 2 up, 3 cancel): the page dispatches it as a touch pointer
+    // event, which its listeners hand back to the game like a real one.
+    static void Touch(int fingerId, int phase, float x, float y);
     // A line for the page's status (the autoplay summary, frame times).
     static void Report(const std::string& line);
 };
