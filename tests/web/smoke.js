@@ -3,8 +3,12 @@
 //   1. the page loads and shows the game; a finger drags the spray bottle
 //      over the case: the tool follows and the frame changes; a preference
 //      set in the game survives a reload;
-//   2. the autoplay bot (?autoplay) decorates a case inside the page to the
-//      credited coins, and the coins are still there after a reload.
+//   2. on a phone (390 x 844 at 3x, touch only) from a fresh profile, the
+//      autoplay bot plays by finger (?autoplay&finger): consent, notice,
+//      menu, case, loading and every stage of a decoration to the credited
+//      coins, each paint stage painting under the finger; its touches reach
+//      the game as touch pointer events on the canvas, through the page's own
+//      listeners, and the coins are still there after a reload.
 // Screenshots and the in-page frame times go to OUT_DIR.
 //
 //   node tests/web/smoke.js SITE_DIR OUT_DIR      (tools/web/test.sh runs it)
@@ -20,7 +24,12 @@ const chromium = process.env.PHONECASE_CHROMIUM || '/usr/bin/chromium';
 const root = path.resolve(__dirname, '..', '..');
 // A phone-sized portrait screen at twice the density.
 const viewport = { width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const autoplayLimitMs = 8 * 60 * 1000;
+// The phone a player holds for the decoration: touch only, 3x.
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const autoplayLimitMs = 10 * 60 * 1000;
+// Canvas pixels a paint stage reveals at the least: a stroke over the case,
+// not a stray stamp.
+const paintedAtLeast = 20000;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let failures = 0;
@@ -42,9 +51,10 @@ function serve() {
   });
 }
 
-async function openGame(context, url) {
+async function openGame(context, url, screen = viewport, beforeLoad = async () => {}) {
   const page = await context.newPage();
-  await page.setViewport(viewport);
+  await page.setViewport(screen);
+  await beforeLoad(page);
   page.on('pageerror', (e) => { console.log('page error: ' + e.message); failures++; });
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.phonecase && window.phonecase.ready, { timeout: 120000 });
@@ -154,22 +164,50 @@ async function dragAndReload(browser, base) {
   await context.close();
 }
 
+// Every pointer that goes down on the page, by kind.
+async function countPointers(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.pointersDown = {};
+    document.addEventListener('pointerdown', (e) => {
+      window.pointersDown[e.pointerType] = (window.pointersDown[e.pointerType] || 0) + 1;
+    }, true);
+    document.addEventListener('mousedown', () => { window.pointersDown.mouseEvents = (window.pointersDown.mouseEvents || 0) + 1; }, true);
+  });
+}
+
+// "autoplay painted: glue 1234, solid 5678, ..." as { glue: 1234, ... }.
+function paintedStages(line) {
+  const out = {};
+  for (const m of (line || '').replace('autoplay painted:', '').matchAll(/(\w+) (\d+)/g)) out[m[1]] = +m[2];
+  return out;
+}
+
 async function autoplayAndReload(browser, base) {
-  const context = await browser.createBrowserContext();
+  const context = await browser.createBrowserContext();  // a fresh profile
   const started = Date.now();
-  const page = await openGame(context, base + '?autoplay&automation');
+  const page = await openGame(context, base + '?autoplay&finger&automation', phone, countPointers);
   await page.waitForFunction(() => window.phonecase.reports.some((r) => r.startsWith('autoplay:')),
     { timeout: autoplayLimitMs, polling: 1000 });
   const reports = await page.evaluate(() => window.phonecase.reports);
   const summary = reports.find((r) => r.startsWith('autoplay:'));
+  const paintedLine = reports.find((r) => r.startsWith('autoplay painted:'));
   const times = reports.find((r) => r.startsWith('frame times'));
   console.log(`     ${summary} (${((Date.now() - started) / 1000).toFixed(0)} s from loading the page)`);
+  console.log(`     ${paintedLine}`);
   if (times) {
     console.log(`     ${times}`);
-    fs.writeFileSync(path.join(outDir, 'web-frame-times.txt'), `${summary}\n${times}\n`);
+    fs.writeFileSync(path.join(outDir, 'web-frame-times.txt'), `${summary}\n${paintedLine}\n${times}\n`);
   }
   const m = /\+(\d+) coins, balance (\d+)/.exec(summary || '');
-  check(/decorated a case/.test(summary || '') && m && +m[1] > 0, 'the bot decorates a case to credited coins');
+  check(/decorated a case from the first screen back to the menu/.test(summary || '') && m && +m[1] > 0,
+    'by finger the bot goes from the consent form through a whole decoration to credited coins and back to the menu');
+  const painted = paintedStages(paintedLine);
+  for (const stage of ['glue', 'solid', 'glitter', 'mixed']) {
+    check(painted[stage] >= paintedAtLeast, `the ${stage} paints under the finger (${painted[stage] ?? 'no'} pixels)`);
+  }
+  const pointers = await page.evaluate(() => window.pointersDown);
+  check(pointers.touch > 20 && Object.keys(pointers).every((k) => k === 'touch'),
+    `only touches went down on the page (${JSON.stringify(pointers)})`);
   await sleep(500);
   await page.screenshot({ path: path.join(outDir, 'web-autoplay.png') });
   await flushStorage(page);
