@@ -96,7 +96,8 @@ void AutoplayHand::MoveTo(Vector2 to, float speed) {
 void AutoplayHand::Tap(Vector2 at) {
     if (!ok()) return;
     if (!held_) {
-        // Arrive at the spot first, as a finger does (the mouse shows it).
+        // Arrive at the spot first: the mouse moves there, a finger in the
+        // air only takes the frame.
         pointer_ = at;
         if (!finger_) Push(TouchPhase::Moved, at);
         Step();
