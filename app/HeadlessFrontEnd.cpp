@@ -27,15 +27,18 @@ std::string DecorationJson(const content::AutoplayResult& r) {
     return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
            ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
            ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
-           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"failure\":" + Quote(r.failure) + "}";
+           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"case\":" + Number(r.caseIndex) +
+           ",\"failure\":" + Quote(r.failure) + "}";
 }
 
-int RunAutomation(engine::World& world, bool finger) {
+int RunAutomation(engine::World& world, uint64_t seed, bool finger) {
     engine::Automation::Hooks hooks;
-    hooks.playDecoration = [&world, finger] {
-        // Each round decorates a fresh case, not the one finished before.
+    hooks.playDecoration = [&world, seed, finger, round = uint64_t{0}]() mutable {
+        // Each round decorates a fresh case, not the one finished before; the
+        // route picks the next case of the catalogue each round.
         if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
-        return DecorationJson(content::PlayDecoration(world, {.finger = finger}));
+        return DecorationJson(content::PlayDecoration(
+            world, {.screenshotsDir = {}, .caseIndex = content::AutoplayCaseFor(seed + round++), .finger = finger}));
     };
     engine::Automation automation(world, hooks);
     std::string line;
@@ -56,10 +59,11 @@ int RunHeadless(const Options& o) {
 
     int code = 0;
     if (o.automation) {
-        code = RunAutomation(*world, o.autoplayFinger);
+        code = RunAutomation(*world, o.seed, o.autoplayFinger);
     } else if (o.autoplay) {
         content::AutoplayOptions ap;
         ap.screenshotsDir = o.screenshotsDir;
+        ap.caseIndex = content::AutoplayCaseFor(o.seed);
         ap.finger = o.autoplayFinger;
         code = content::RunAutoplay(*world, ap);
     } else {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "content/art/ArtCounts.h"
 #include "platform/device/DateTime.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
@@ -193,7 +194,8 @@ std::string Usage() {
   Both:
     --frames N            quit after N frames
     --scene NAME          start in this scene (e.g. GamePlayScene)
-    --case N              the case to decorate (0 to 5) with --scene GamePlayScene
+    --case N              the case to decorate (0 to )" +
+           std::to_string(content::kCaseCount - 1) + R"() with --scene GamePlayScene
     --data-dir DIR        where preferences are kept
     --offline             start with no internet (F2 toggles it in the window)
     --ads MODE            how the simulated ad networks answer: fill, nofill, fail or

@@ -100,7 +100,7 @@ void BM_SceneReady(benchmark::State& state) {
     int chosen = 0;
     for (auto _ : state) {
         content::ArtLibrary::Shared().ReleaseCases();
-        world->Service<engine::Prefs>().SetInt(keys::CaseSelect, chosen++ % 6);
+        world->Service<engine::Prefs>().SetInt(keys::CaseSelect, chosen++ % content::kCaseCount);
         gameplay.push_back(LoadAndDraw(*world, "GamePlayScene"));
         demo.push_back(LoadAndDraw(*world, "Demo"));
     }

@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "content/GameData.h"
+#include "content/art/Art.h"
 #include "content/autoplay/AutoplayHand.h"
 #include "content/autoplay/AutoplayRoute.h"
 #include "content/autoplay/AutoplayStages.h"
+#include "content/scenes/gameplay/GamePlayScene.h"
 #include "decorate/PhoneCaseManagerScript.h"
 #include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
@@ -19,6 +21,8 @@
 
 namespace content {
 
+int AutoplayCaseFor(uint64_t seed) { return static_cast<int>(seed % static_cast<uint64_t>(kCaseCount)); }
+
 int AutoplayExitCode(const AutoplayResult& result) {
     return result.reachedEnd && result.coinsCredited == kDecorationReward && result.saved ? 0 : 1;
 }
@@ -26,12 +30,12 @@ int AutoplayExitCode(const AutoplayResult& result) {
 std::string AutoplayResult::Summary() const {
     char line[512];
     if (AutoplayExitCode(*this) == 0) {
-        std::snprintf(line, sizeof line,
-                      "autoplay: decorated a case%s in %llu frames (%.1f s of play, median frame %.2f ms): +%d coins, "
-                      "balance %d, %d screenshots",
-                      wholeRoute ? " from the first screen back to the menu" : "",
-                      static_cast<unsigned long long>(frames), gameSeconds, medianFrameMs, coinsCredited, balance,
-                      screenshots);
+        std::snprintf(
+            line, sizeof line,
+            "autoplay: decorated a case (%d, %s)%s in %llu frames (%.1f s of play, median frame %.2f ms): "
+            "+%d coins, balance %d, %d screenshots",
+            caseIndex, CaseName(caseIndex).c_str(), wholeRoute ? " from the first screen back to the menu" : "",
+            static_cast<unsigned long long>(frames), gameSeconds, medianFrameMs, coinsCredited, balance, screenshots);
     } else {
         std::snprintf(line, sizeof line, "autoplay: FAILED after %llu frames: %s (coins +%d, expected +%d)",
                       static_cast<unsigned long long>(frames),
@@ -83,9 +87,10 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     // The first frame: every component starts.
     hand.Frames(1);
     bool inRoute = wholeRoute;
-    bool played = !wholeRoute || route.ToGameplay(kAutoplayCase);
+    bool played = !wholeRoute || route.ToGameplay(options.caseIndex);
     if (played) {
         inRoute = false;
+        result.caseIndex = ChosenCase(world);
         hand.Frames(1);
         played = stages.PlayAll();
     }

@@ -18,8 +18,16 @@ class World;
 
 namespace content {
 
+// The case the bot chooses on the case selection screen unless told another.
+inline constexpr int kAutoplayCase = 2;
+
+// The case a run with this seed chooses: seeds spread the runs over the
+// whole catalogue.
+int AutoplayCaseFor(uint64_t seed);
+
 struct AutoplayOptions {
-    std::string screenshotsDir{};  // a PNG after each stage when set
+    std::string screenshotsDir{};   // a PNG after each stage when set
+    int caseIndex = kAutoplayCase;  // chosen on the case selection screen (the whole route only)
     // Plays with one finger (touches only) instead of the mouse; the game
     // then paints through the engine's first-finger mapping.
     bool finger = false;
@@ -48,6 +56,7 @@ struct AutoplayResult {
     double percentile99FrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
+    int caseIndex = 0;  // the case decorated
     std::vector<PaintedStage> painted;
     std::string failure;  // the stage and what went wrong
     std::string Summary() const;
@@ -56,7 +65,7 @@ struct AutoplayResult {
 };
 
 // Plays in the world as it is. In the gameplay scene: one decoration. On any
-// other screen of the game: every screen from there to a case (kAutoplayCase),
+// other screen of the game: every screen from there to a case (options.caseIndex),
 // the decoration, and back to the main menu. A build without the screens
 // before the gameplay scene loads it first.
 AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options);
@@ -67,9 +76,6 @@ int AutoplayExitCode(const AutoplayResult& result);
 
 // Plays, prints the one-line summary and returns the process exit code.
 int RunAutoplay(engine::World& world, const AutoplayOptions& options);
-
-// The case the bot chooses on the case selection screen.
-inline constexpr int kAutoplayCase = 2;
 
 // The coins one fully decorated case pays when the offer is declined.
 inline constexpr int kDecorationReward = 200;

@@ -4,7 +4,7 @@
 // World: the camera shows 20 units vertically; world sprites are drawn at 100
 // pixels per unit unless noted. The case and everything laid over it share
 // one texture size at a lower resolution (64 pixels per unit), which keeps a
-// case's 44 layer images near 42 MB.
+// case's 76 layer images near 72 MB.
 // UI: the canvas is 1080 x 1920 units; UI sprites carry a pixels-per-unit that
 // makes Image::SetNativeSize give their intended size in canvas units.
 #pragma once
@@ -12,15 +12,15 @@
 
 namespace content {
 
-constexpr int kCaseCount = 6;
-constexpr int kSolidColorCount = 8;
-constexpr int kGlitterCount = 6;
-constexpr int kMixColorCount = 6;
-constexpr int kArtCount = 6;
-constexpr int kPatternCount = 6;
-constexpr int kTextureCount = 6;  // texture button k (k >= 1) shows texture k - 1; button 0 removes
-constexpr int kStickerCount = 16;
-constexpr int kCharmCount = 8;
+constexpr int kCaseCount = 12;
+constexpr int kSolidColorCount = 16;
+constexpr int kGlitterCount = 10;
+constexpr int kMixColorCount = 10;
+constexpr int kArtCount = 10;
+constexpr int kPatternCount = 10;
+constexpr int kTextureCount = 10;  // texture button k (k >= 1) shows texture k - 1; button 0 removes
+constexpr int kStickerCount = 32;
+constexpr int kCharmCount = 14;
 constexpr int kLikeBadgeCount = 4;
 constexpr int kConfettiCount = 5;
 

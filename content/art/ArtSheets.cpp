@@ -28,6 +28,10 @@ std::vector<std::string> WriteArtContactSheets(const std::string& dir, const Com
     for (const CaseArt& c : cases)
         for (const SheetEntry& e : Group(CaseSprites(c), "looks")) looks.push_back(e);
     write("cases.png", looks, {176, 336, 8, "Cases"});
+    // The models as the case selection shows them, one picture each.
+    std::vector<SheetEntry> models;
+    for (const CaseArt& c : cases) models.push_back({std::to_string(c.index) + " " + c.name, DrawCasePreview(c.index)});
+    write("case-models.png", models, {176, 336, 6, "Case models"});
     if (!cases.empty()) {
         std::vector<SheetEntry> layers;
         for (const NamedSprite& s : CaseSprites(cases[0]))

@@ -84,4 +84,10 @@ TEST(Options, SafeAreaAndClockThatFitAreTaken) {
     EXPECT_EQ(r.options.clock, "2028-02-29T23:59:59.5+05:30");
 }
 
+TEST(Options, TheHelpGivesTheCatalogueRangeOfCases) {
+    EXPECT_NE(app::Usage().find("--case N              the case to decorate (0 to 11) with --scene GamePlayScene"),
+              std::string::npos)
+        << app::Usage();
+}
+
 }  // namespace

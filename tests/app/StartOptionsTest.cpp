@@ -21,11 +21,9 @@ struct Start {
 TEST(StartOptions, AnUnknownSceneOrCaseIsRefusedAndNothingIsStored) {
     engine::Log::SetStderr(false);
     const Start starts[] = {
-        {"Nowhere", std::nullopt, 2, std::nullopt},
-        {"GamePlayScene", 999, 2, std::nullopt},
-        {"GamePlayScene", 6, 2, std::nullopt},
-        {"", 6, 2, std::nullopt},
-        {"GamePlayScene", 5, 0, 5},
+        {"Nowhere", std::nullopt, 2, std::nullopt}, {"GamePlayScene", 999, 2, std::nullopt},
+        {"GamePlayScene", 12, 2, std::nullopt},     {"", 12, 2, std::nullopt},
+        {"GamePlayScene", -1, 2, std::nullopt},     {"GamePlayScene", 11, 0, 11},
     };
     for (const Start& s : starts) {
         testing_support::TempDir dir;
@@ -55,9 +53,11 @@ TEST(StartOptions, TheRefusalNamesWhatExists) {
     EXPECT_NE(refusal.find("GamePlayScene"), std::string::npos) << refusal;
 
     o.scene.clear();
-    o.caseIndex = 999;
-    EXPECT_EQ(app::MakeGame(o, 1080, 1920, 440, &refusal), nullptr);
-    EXPECT_EQ(refusal, "there is no case 999; the cases are numbered 0 to 5");
+    for (int bad : {12, 999}) {
+        o.caseIndex = bad;
+        EXPECT_EQ(app::MakeGame(o, 1080, 1920, 440, &refusal), nullptr);
+        EXPECT_EQ(refusal, "there is no case " + std::to_string(bad) + "; the cases are numbered 0 to 11");
+    }
 }
 
 }  // namespace

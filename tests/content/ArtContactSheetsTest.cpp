@@ -21,7 +21,7 @@ TEST(ArtContactSheets, EverySheetIsAReadablePicture) {
     for (int i = 0; i < content::kCaseCount; ++i) cases.push_back(content::DrawCaseArt(i));
     std::vector<std::string> sheets = content::WriteArtContactSheets(dir, content::DrawCommonArt(), cases);
 
-    EXPECT_EQ(sheets.size(), 10u);
+    EXPECT_EQ(sheets.size(), 11u);
     for (const std::string& path : sheets) {
         cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
         EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << path;

@@ -57,7 +57,9 @@ TEST(ArtLibrary, BadIndicesAreLoggedAndFallBackToTheFirst) {
     EXPECT_EQ(library.Case(-1)->index, 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no case -1 in the catalogue; using case 0"));
     EXPECT_EQ(library.LayerImage(0, LayerKind::Solid, content::kSolidColorCount), library.Case(0)->solid[0]);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no solid item 8; using item 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no solid item 16; using item 0"));
+    EXPECT_EQ(library.Case(content::kCaseCount)->index, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no case 12 in the catalogue; using case 0"));
     EXPECT_EQ(content::SolidColor(99), content::SolidColor(0));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no solid colour 99; using colour 0"));
 }

@@ -4,6 +4,8 @@
 // every time, however the drawing is spread over threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "content/art/ArtCatalogue.h"
@@ -60,6 +62,24 @@ TEST(ArtCaseArt, SamplePointsLieWhereTheTestsSay) {
         for (Vector2 p : s.outside) EXPECT_FALSE(content::art::OnCaseBody(shape, p)) << shape.name;
         for (Vector2 p : s.inside) EXPECT_TRUE(content::art::OnCaseBody(shape, p)) << shape.name;
     }
+}
+
+// A charm hangs from the camera's ring: on the body, just under the camera,
+// and the case's set carries the same point in world units.
+TEST(ArtCaseArt, TheCameraRingSitsOnTheBodyUnderTheCamera) {
+    for (int i = 0; i < content::kCaseCount; ++i) {
+        const auto& shape = content::art::CaseShapeAt(i);
+        const Vector2 ring = shape.cameraRing;
+        EXPECT_TRUE(content::art::OnCaseBody(shape, ring)) << shape.name;
+        float lowest = 0;
+        for (const auto& hole : shape.holes) lowest = std::max(lowest, hole.rect.y + hole.rect.height);
+        EXPECT_GT(ring.y, lowest) << shape.name;
+        EXPECT_LT(ring.y, lowest + 20) << shape.name;
+        const Vector2 world = content::art::CameraRingOffset(shape);
+        EXPECT_NEAR(world.x, (ring.x - content::kCaseTextureWidth / 2.0f) / content::kCasePixelsPerUnit, 1e-4f);
+        EXPECT_GT(world.y, 0) << shape.name << ": the camera is in the upper half";
+    }
+    EXPECT_NEAR(AllCases()[5].cameraRing.y, content::art::CameraRingOffset(content::art::CaseShapeAt(5)).y, 1e-6f);
 }
 
 TEST(ArtCaseArt, EveryPictureIsPresentAndCaseSized) {
@@ -166,7 +186,8 @@ TEST(ArtCaseArt, AnIndexOutsideTheCatalogueIsLoggedAndDrawsTheFirstCase) {
     engine::LogCapture log;
     CaseArt c = content::DrawCaseArt(content::kCaseCount);
     EXPECT_EQ(c.index, 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no case 6; drawing case 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "There is no case " + std::to_string(content::kCaseCount) + "; drawing case 0"));
 }
 
 }  // namespace

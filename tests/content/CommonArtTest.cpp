@@ -3,7 +3,9 @@
 // charms with clear surroundings, and tool offsets that land on the tool.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "content/art/Art.h"
 #include "content/art/ArtCatalogue.h"
@@ -39,6 +41,31 @@ TEST(ArtCommon, EverySpriteIsPresentNamedAndNotEmpty) {
         EXPECT_GT(visible, px.size() / 4 / 50) << n.label;
     }
     EXPECT_EQ(names.size(), all.size()) << "two sprites share a name";
+}
+
+// Mean difference of two same-sized pictures per colour channel, 0..255.
+double MeanDifference(const SpriteRef& a, const SpriteRef& b) {
+    const auto& pa = a->texture->pixels();
+    const auto& pb = b->texture->pixels();
+    if (pa.size() != pb.size()) return 255;
+    double sum = 0;
+    for (size_t i = 0; i < pa.size(); ++i) sum += std::abs(int(pa[i]) - int(pb[i]));
+    return sum / static_cast<double>(pa.size());
+}
+
+// Items of one list are pictures of their own: a design reached twice (a
+// switch falling through to its default, a shared palette entry) shows as a
+// near-zero difference. The closest distinct pair, two sparse patterns on the
+// same ground, differs by about 8.
+TEST(ArtCommon, NoTwoItemsOfAListLookAlike) {
+    const content::ItemArt& it = Art().items;
+    const std::pair<const char*, const content::SpriteList*> lists[] = {
+        {"solid", &it.solid},     {"glitter", &it.glitter}, {"mixed", &it.mixColor},   {"art", &it.art},
+        {"pattern", &it.pattern}, {"texture", &it.texture}, {"sticker", &it.stickers}, {"charm", &it.charms}};
+    for (const auto& [what, list] : lists)
+        for (size_t i = 0; i < list->size(); ++i)
+            for (size_t j = i + 1; j < list->size(); ++j)
+                EXPECT_GT(MeanDifference((*list)[i], (*list)[j]), 6) << what << " " << i << " and " << j;
 }
 
 TEST(ArtCommon, CountsMatchTheCatalogue) {

@@ -101,6 +101,50 @@ TEST(GamePlayEconomy, OnlyTheLastGlitterIsAdvertLockedAndItsAdvertOpensIt) {
     EXPECT_FALSE(game.At("Canvas/WatchAdPanel").activeSelf());
 }
 
+// Stored unlocks are keyed by the overlays' names: every lock keeps its item,
+// the ones added with the larger catalogue included.
+TEST(GamePlayEconomy, EveryLockSitsOnItsOwnItemInAFreshGame) {
+    GamePlayFixture game({.caseIndex = 11});
+    game.Begin();
+    const std::string row = "Viewport/Content/";
+    for (const char* path : {"Solid6/SolidCoinLock6", "Solid7/SolidCoinLock7", "Art4/ArtCoinLock4", "Art5/ArtCoinLock5",
+                             "Pattern5/PatternCoinLock5", "Solid15/SolidCoinLock15", "Glitter8/GlitterCoinLock8",
+                             "Mix9/MixCoinLock9", "Pattern9/PatternCoinLock9", "Texture9/TextureCoinLock9",
+                             "Sticker31Card/Sticker31/StickerCoinLock31", "Glitter5/GlitterAdLock5",
+                             "Texture6/TextureAdLock0", "Texture8/TextureAdLock1", "Texture10/TextureAdLock2"}) {
+        const std::string item = path;
+        const std::string kind = item.substr(0, item.find_first_of("0123456789"));
+        EXPECT_TRUE(game.At("Canvas/" + kind + "Scroller/" + row + item).activeSelf()) << item;
+    }
+    // What the bot picks stays open.
+    for (const std::string& path : {"SolidScroller/" + row + "Solid2", "TextureScroller/" + row + "Texture2",
+                                    "StickerScroller/" + row + "Sticker9Card/Sticker9"})
+        EXPECT_TRUE(game.At("Canvas/" + path).GetComponent<Button>()->interactable) << path;
+}
+
+TEST(GamePlayEconomy, AStickerBoughtWithCoinsAndATextureOpenedByAnAdvert) {
+    GamePlayFixture game({.caseIndex = 7});
+    game.Begin();
+    Store(game).SetInt("CoinsEarned", 500);
+    const std::string sticker = "Canvas/StickerScroller/Viewport/Content/Sticker22Card/Sticker22";
+    PressLock(game, "Canvas/StickerScroller", sticker + "/StickerCoinLock22");
+    game.hand.Tap(game.At("Canvas/PurchasePanel/Box/YesBtn"), "yes");
+    game.hand.Seconds(0.6);
+    EXPECT_EQ(Store(game).GetInt("CoinsEarned"), 0);
+    EXPECT_EQ(Store(game).GetInt("StickerCoinLock22"), 1);
+    EXPECT_TRUE(game.At(sticker).GetComponent<Button>()->interactable);
+
+    // The plain advert lock names its overlays by place: the third is the last texture.
+    ASSERT_TRUE(AdvertReady(game));
+    const std::string texture = "Canvas/TextureScroller/Viewport/Content/Texture10/TextureAdLock2";
+    PressLock(game, "Canvas/TextureScroller", texture);
+    WatchToTheEnd(game);
+    game.hand.Seconds(1.2);  // the plain handler opens one second after the reward
+    EXPECT_EQ(Store(game).GetInt("TextureAdLock2"), 1);
+    EXPECT_EQ(Store(game).GetInt("TextureAdLock0"), 0);
+    EXPECT_FALSE(game.At(texture).activeSelf());
+}
+
 TEST(GamePlayEconomy, WithNoAdvertToShowTheNoRewardPanelOpensWithTheGameRunning) {
     GamePlayFixture game({.caseIndex = 0});
     game.world.Service<AdSimulator>().SetAnswer(AdAnswer::NoFill);

@@ -65,6 +65,7 @@ def parse_o(text):
 # Two kinds of run take turns among the slots:
 #  - "route": the autoplay from the first screen through a decoration and back
 #    to the menu (consent, notice, settings, case choice, loading, adverts);
+#    each run's seed picks its case, so the runs cover the whole catalogue;
 #  - "calendar": the main menu driven through the automation interface on a
 #    clock a day and an hour later each run, so that a daily reward is due:
 #    claim it, close the panel, then the route from the menu through a

@@ -19,6 +19,8 @@ import time
 
 from runs import programs
 
+CASES = 12  # the catalogue's cases; the game picks the seed's remainder
+
 # (name, the ads command, the networks' answer delay in seconds)
 AD_FAULTS = [
     ("fill", "ads fill", 0.5),
@@ -30,17 +32,19 @@ AD_FAULTS = [
 ]
 
 
-def play(args, fault, online):
+def play(args, fault, online, seed):
     name, ads, latency = fault
     data = tempfile.mkdtemp(prefix="phonecase-route-")
     session = "\n".join([ads, "ads latency %g" % latency, "reachability " + ("lan" if online else "none"),
                          "autoplay", "scene", "quit", ""])
     begin = time.monotonic()
-    done = subprocess.run([args.game, "--headless", "--automation", "--screen", args.screen, "--data-dir", data],
+    # The seed picks the case, so the runs between them decorate every case of the catalogue.
+    done = subprocess.run([args.game, "--headless", "--automation", "--screen", args.screen, "--data-dir", data,
+                           "--seed", str(seed)],
                           input=session, capture_output=True, text=True, timeout=600)
     seconds = time.monotonic() - begin
     shutil.rmtree(data, ignore_errors=True)
-    label = "%-11s %-7s" % (name, "online" if online else "offline")
+    label = "%-11s %-7s seed %2d" % (name, "online" if online else "offline", seed)
     answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
     if done.returncode != 0 or len(answers) < 5:
         return label, seconds, "the game ended early (exit %d)" % done.returncode
@@ -50,7 +54,9 @@ def play(args, fault, online):
     r, scene = answers[3].get("value", {}), answers[4].get("value")
     if not answers[3]["ok"] or not r.get("reachedEnd") or not r.get("backAtMenu"):
         return label, seconds, r.get("failure") or answers[3].get("error") or "did not get back to the menu"
-    return label, seconds, None if scene == "MainMenu" else "ended in %s" % scene
+    if scene != "MainMenu":
+        return label, seconds, "ended in %s" % scene
+    return label, seconds, None if r.get("case") == seed % CASES else "decorated case %r" % r.get("case")
 
 
 def main():
@@ -60,12 +66,13 @@ def main():
     p.add_argument("--screen", default="270x480")
     args = p.parse_args()
     (args.game,) = programs(args.build, "no stuck screen", "phonecase")
-    runs = [(fault, online) for fault in AD_FAULTS for online in (True, False)]
+    runs = [(fault, online, seed) for seed, (fault, online) in
+            enumerate((fault, online) for fault in AD_FAULTS for online in (True, False))]
     begin = time.monotonic()
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for label, seconds, problem in pool.map(lambda r: play(args, *r), runs):
-            print("no stuck screen: %s %5.1f s  %s" % (label, seconds, problem or "back at the menu"))
+            print("no stuck screen: %s %5.1f s  %s" % (label, seconds, problem or "decorated its case, back at the menu"))
             failures += problem is not None
     print("no stuck screen: %d of %d runs got back to the menu (%.0f s)"
           % (len(runs) - failures, len(runs), time.monotonic() - begin))

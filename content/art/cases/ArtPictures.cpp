@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/CairoKit.h"
@@ -346,6 +347,124 @@ void Leopard(cairo_t* cr, Vector2 s) {
     }
 }
 
+// Layered ranges at dusk under a big moon, snow on the far peaks.
+void Mountains(cairo_t* cr, Vector2 s) {
+    SetLinear(cr, {0, 0}, {0, s.y * 0.6f}, {{0, Hex(0x1C2A5E)}, {0.6f, Hex(0x5C5AA8)}, {1, Hex(0xF2A7B8)}});
+    cairo_paint(cr);
+    Scatter rnd(121);
+    for (int i = 0; i < 90; ++i) {
+        cairo_new_path(cr);
+        CirclePath(cr, {rnd.Range(0, s.x), rnd.Range(0, s.y * 0.4f)}, rnd.Range(0.6f, 1.8f));
+        Fill(cr, {1, 1, 1, rnd.Range(0.4f, 0.9f)});
+    }
+    Vector2 moon{s.x * 0.7f, s.y * 0.16f};
+    cairo_new_path(cr);
+    CirclePath(cr, moon, s.x * 0.22f);
+    SetRadial(cr, moon, 0, s.x * 0.22f, {{0, {1, 0.95f, 0.85f, 0.45f}}, {1, {1, 0.9f, 0.8f, 0}}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    CirclePath(cr, moon, s.x * 0.1f);
+    Fill(cr, Hex(0xFFF4DA));
+    const Color ranges[] = {Hex(0x8E86C9), Hex(0x6A63AE), Hex(0x4A4790), Hex(0x2E2F6A), Hex(0x1B1C45)};
+    for (int r = 0; r < 5; ++r) {
+        const float base = s.y * (0.38f + r * 0.12f);
+        const float peak = 90 - r * 10;
+        std::vector<Vector2> peaks;
+        peaks.push_back({-10, s.y + 10});
+        for (float x = -10; x <= s.x + 60; x += rnd.Range(50, 90))
+            peaks.push_back({x, base - rnd.Range(peak * 0.4f, peak)});
+        peaks.push_back({s.x + 10, s.y + 10});
+        cairo_new_path(cr);
+        PolygonPath(cr, peaks);
+        Fill(cr, ranges[r]);
+        if (r > 1) continue;
+        // Snow caps: the top of the far ranges, clipped to the range itself.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        PolygonPath(cr, peaks);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, s.x, base - peak * 0.55f);
+        Fill(cr, {1, 1, 1, 0.85f});
+        cairo_restore(cr);
+    }
+}
+
+// Lemon and orange slices on a pale minty ground.
+void CitrusSlice(cairo_t* cr, Vector2 c, float r, Color peel, Color flesh, float turn) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, turn);
+    cairo_new_path(cr);
+    CirclePath(cr, {0, 0}, r);
+    Fill(cr, peel);
+    cairo_new_path(cr);
+    CirclePath(cr, {0, 0}, r * 0.86f);
+    Fill(cr, Hex(0xFFFBEA));
+    for (int i = 0; i < 8; ++i) {
+        const float a0 = i * engine::kPi / 4 + 0.06f, a1 = a0 + engine::kPi / 4 - 0.12f;
+        cairo_new_path(cr);
+        cairo_move_to(cr, std::cos((a0 + a1) / 2) * r * 0.1f, std::sin((a0 + a1) / 2) * r * 0.1f);
+        cairo_arc(cr, 0, 0, r * 0.76f, a0, a1);
+        cairo_close_path(cr);
+        Fill(cr, flesh);
+    }
+    cairo_restore(cr);
+}
+
+void Citrus(cairo_t* cr, Vector2 s) {
+    SetLinear(cr, {0, 0}, {0, s.y}, {{0, Hex(0xE6FFF1)}, {1, Hex(0xC9F5DE)}});
+    cairo_paint(cr);
+    Scatter rnd(131);
+    int k = 0;
+    for (float y = 10; y < s.y + 60; y += 96)
+        for (float x = (int(y / 96) % 2) * 56.0f + 10; x < s.x + 60; x += 112, ++k) {
+            Vector2 c{x + rnd.Range(-10, 10), y + rnd.Range(-10, 10)};
+            const bool lemon = k % 2 == 0;
+            Leaf(cr, {c.x + 20, c.y - 28}, 34, rnd.Range(-1.2f, -0.3f), Hex(0x4DB36A));
+            CitrusSlice(cr, c, rnd.Range(32, 40), lemon ? Hex(0xF2C500) : Hex(0xFF8A1E),
+                        lemon ? Hex(0xFFE45C) : Hex(0xFFA94D), rnd.Range(0, 1));
+        }
+}
+
+// A rainbow over round clouds in a clear sky.
+void RainbowSky(cairo_t* cr, Vector2 s) {
+    SetLinear(cr, {0, 0}, {0, s.y}, {{0, Hex(0x7CCBFF)}, {1, Hex(0xD6F0FF)}});
+    cairo_paint(cr);
+    const Color bands[] = {Hex(0xFF5A6E), Hex(0xFFA53D), Hex(0xFFE04F), Hex(0x5ED39A), Hex(0x5AB4FF), Hex(0xA88BFF)};
+    const Vector2 centre{s.x * 0.5f, s.y * 0.62f};
+    for (int i = 0; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, centre.x, centre.y, s.x * 0.62f - i * 18, engine::kPi, 2 * engine::kPi);
+        SetColor(cr, bands[i]);
+        cairo_set_line_width(cr, 19);
+        cairo_stroke(cr);
+    }
+    Scatter rnd(141);
+    auto cloud = [&](Vector2 c, float w) {
+        cairo_new_path(cr);
+        for (int k = 0; k < 5; ++k)
+            CirclePath(cr, {c.x - w * 0.4f + k * w * 0.2f, c.y - (k % 2 ? w * 0.12f : 0)}, w * rnd.Range(0.16f, 0.24f));
+        RoundedRectPath(cr, {c.x - w * 0.5f, c.y - w * 0.05f, w, w * 0.22f}, w * 0.11f);
+        Fill(cr, {1, 1, 1, 0.97f});
+    };
+    cloud({centre.x - s.x * 0.5f, centre.y + 10}, 150);
+    cloud({centre.x + s.x * 0.5f, centre.y + 6}, 150);
+    for (int i = 0; i < 5; ++i) cloud({rnd.Range(0, s.x), rnd.Range(s.y * 0.7f, s.y)}, rnd.Range(90, 140));
+    for (int i = 0; i < 3; ++i) cloud({rnd.Range(0, s.x), rnd.Range(20, s.y * 0.2f)}, rnd.Range(70, 100));
+}
+
+// A retro checkerboard, warped into gentle waves.
+void Checkers(cairo_t* cr) {
+    RasterFill(
+        cr,
+        [](float x, float y) {
+            const float wx = x + std::sin(y / 70) * 18, wy = y + std::sin(x / 80) * 18;
+            const bool dark = ((int(std::floor(wx / 44)) + int(std::floor(wy / 44))) & 1) != 0;
+            return dark ? Hex(0xB79CFF) : Hex(0xFFF3E0);
+        },
+        1);
+}
+
 }  // namespace
 
 void DrawArtDesign(cairo_t* cr, int index, Vector2 size) {
@@ -358,7 +477,11 @@ void DrawArtDesign(cairo_t* cr, int index, Vector2 size) {
         case 2: Galaxy(cr, size); break;
         case 3: Waves(cr, size); break;
         case 4: Hearts(cr, size); break;
-        default: Leopard(cr, size); break;
+        case 5: Leopard(cr, size); break;
+        case 6: Mountains(cr, size); break;
+        case 7: Citrus(cr, size); break;
+        case 8: RainbowSky(cr, size); break;
+        default: Checkers(cr); break;
     }
     cairo_restore(cr);
 }

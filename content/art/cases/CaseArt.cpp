@@ -73,6 +73,7 @@ CaseArt DrawCaseArt(int caseIndex) {
     CaseArt a;
     a.index = caseIndex;
     a.name = s.name;
+    a.cameraRing = CameraRingOffset(s);
     const std::string prefix = "case" + std::to_string(caseIndex) + "-";
 
     // Every picture is one job: the looks first, then each layer kind in order.

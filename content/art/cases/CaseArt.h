@@ -27,6 +27,9 @@ struct CaseArt {
     SpriteRef water;       // the water overlay ("Water"): water only, to fade in and out
     SpriteRef waterDrops;  // big drops and bubbles (the overlay's first child)
     SpriteRef shadow;      // soft shadow, kCaseShadowMargin larger on each side, same centre
+    // Where a charm hangs from the camera's ring: world units from the
+    // case pictures' centre (their pivot), y up, at scale 1.
+    engine::Vector2 cameraRing;
 
     SpriteList solid;           // kSolidColorCount
     SpriteList glitter;         // kGlitterCount

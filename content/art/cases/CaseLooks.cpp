@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -90,18 +91,96 @@ void LightBands(cairo_t* cr, uint32_t seed, float scale, float frequency, float 
         3);
 }
 
+// The case's plastic by its finish, filling the body.
+void PlasticBody(cairo_t* cr, const CaseShape& s) {
+    const Rect& b = s.body;
+    const Color t = s.tint;
+    cairo_save(cr);
+    switch (s.finish) {
+        case CaseFinish::Gloss:
+            SetLinear(cr, {b.x, b.y}, {b.x + b.width * 0.6f, b.y + b.height},
+                      {{0, Lighter(t, 0.55f)}, {0.45f, t}, {1, Darker(t, 0.07f)}});
+            FillCaseBody(cr, s);
+            break;
+        case CaseFinish::Matte:
+            // Soft-touch: even colour and a fine, dry grain.
+            SetLinear(cr, {b.x, b.y}, {b.x, b.y + b.height}, {{0, Lighter(t, 0.12f)}, {1, Darker(t, 0.06f)}});
+            FillCaseBody(cr, s);
+            ClipToCaseBody(cr, s);
+            RasterFill(cr, [](float x, float y) {
+                const float g = Hash01(int(x), int(y), 51);
+                return Color{g, g, g, 0.07f};
+            });
+            break;
+        case CaseFinish::Clear: {
+            // The phone's dark back, its edge a little inside the case, under a clear tinted shell.
+            SetLinear(cr, {b.x, b.y}, {b.x + b.width, b.y + b.height}, {{0, Hex(0x4A5063)}, {1, Hex(0x23262F)}});
+            FillCaseBody(cr, s);
+            ClipToCaseBody(cr, s);
+            cairo_new_path(cr);
+            RoundedRectPath(cr, {b.x + 16, b.y + 16, b.width - 32, b.height - 32}, std::max(8.0f, s.radius - 16),
+                            s.kappa);
+            SetColor(cr, {0.08f, 0.09f, 0.12f, 0.7f});
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            SetLinear(cr, {b.x, b.y}, {b.x + b.width, b.y + b.height},
+                      {{0, WithAlpha(t, 0.5f)}, {0.5f, WithAlpha(t, 0.22f)}, {1, WithAlpha(t, 0.4f)}});
+            cairo_paint(cr);
+            // Two crisp reflections across the shell.
+            for (auto [from, width] : {std::pair{0.15f, 0.12f}, std::pair{0.34f, 0.04f}}) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, b.x + b.width * from, b.y);
+                cairo_line_to(cr, b.x + b.width * (from + width), b.y);
+                cairo_line_to(cr, b.x + b.width * (from + width - 0.35f), b.y + b.height);
+                cairo_line_to(cr, b.x + b.width * (from - 0.35f), b.y + b.height);
+                cairo_close_path(cr);
+                SetColor(cr, {1, 1, 1, 0.16f});
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case CaseFinish::Metallic:
+            // Brushed metal: bright and dark bands, fine streaks along the length.
+            SetLinear(cr, {b.x, b.y}, {b.x + b.width, b.y + b.height * 0.4f},
+                      {{0, Lighter(t, 0.6f)},
+                       {0.28f, Darker(t, 0.12f)},
+                       {0.5f, Lighter(t, 0.5f)},
+                       {0.75f, Darker(t, 0.18f)},
+                       {1, Lighter(t, 0.25f)}});
+            FillCaseBody(cr, s);
+            ClipToCaseBody(cr, s);
+            RasterFill(cr, [](float x, float y) {
+                const float streak = Hash01(int(x), int(y / 40), 52) * 0.7f + Hash01(int(x), 0, 53) * 0.3f;
+                return Color{streak, streak, streak, 0.12f};
+            });
+            break;
+        case CaseFinish::Pearl:
+            // A pearly shimmer: the tint washed with soft hues that drift over the body.
+            ClipToCaseBody(cr, s);
+            RasterFill(
+                cr,
+                [t](float x, float y) {
+                    const float n = Fbm(x / 160, y / 160, 54, 3);
+                    const Color hue = HueColor(0.55f + n * 0.9f + y / 1400.0f, 0.3f, 1);
+                    return Mix(Lighter(t, 0.25f), hue, 0.2f + 0.16f * n);
+                },
+                3);
+            break;
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     const Rect& b = s.body;
+    const bool matte = s.finish == CaseFinish::Matte;
     cairo_save(cr);
-    SetLinear(cr, {b.x, b.y}, {b.x + b.width * 0.6f, b.y + b.height},
-              {{0, Lighter(s.tint, 0.55f)}, {0.45f, s.tint}, {1, Darker(s.tint, 0.07f)}});
-    FillCaseBody(cr, s);
+    PlasticBody(cr, s);
     ClipToCaseBody(cr, s);
     // The raised rim: a shaded band along the edge with a bright lip inside it.
     StrokeCaseOutline(cr, s, WithAlpha(Darker(s.tint, 0.35f), 0.28f), 26);
-    StrokeCaseOutline(cr, s, {1, 1, 1, 0.75f}, 12);
+    StrokeCaseOutline(cr, s, {1, 1, 1, matte ? 0.35f : 0.75f}, 12);
     StrokeCaseOutline(cr, s, WithAlpha(Darker(s.tint, 0.25f), 0.35f), 4);
     // Side keys as soft bumps on the right edge.
     for (Rect key : {Rect{b.x + b.width - 7, b.y + 150, 10, 70}, Rect{b.x + b.width - 7, b.y + 240, 10, 110}}) {
@@ -114,7 +193,11 @@ void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     // Bezels round the cut-outs.
     StrokeCaseHoles(cr, s, 7, WithAlpha(Darker(s.tint, 0.3f), 0.35f), 8);
     StrokeCaseHoles(cr, s, 2.5f, {1, 1, 1, 0.8f}, 3);
-    // A sheen down the left side and a gentle glow at the top.
+    // A sheen down the left side; a matte coat has none.
+    if (matte) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_new_path(cr);
     cairo_move_to(cr, b.x + 40, b.y + b.height * 0.25f);
     cairo_line_to(cr, b.x + 84, b.y + b.height * 0.2f);

@@ -12,6 +12,14 @@ namespace content::art {
 
 namespace {
 
+// The bezel grows 7 pixels round each cut-out; the ring sits on its lower edge.
+engine::Vector2 BelowLowestHole(const CaseShape& shape) {
+    const CaseHole* lowest = &shape.holes.front();
+    for (const CaseHole& h : shape.holes)
+        if (h.rect.y + h.rect.height > lowest->rect.y + lowest->rect.height) lowest = &h;
+    return {lowest->rect.x + lowest->rect.width / 2, lowest->rect.y + lowest->rect.height + 7};
+}
+
 std::vector<CaseShape> MakeShapes() {
     std::vector<CaseShape> s;
     // A square module with three lenses in a triangle.
@@ -62,6 +70,59 @@ std::vector<CaseShape> MakeShapes() {
                  {{{92, 30, 168, 168}, 50}},
                  {{{138, 76}, 25}, {{214, 76}, 25}, {{138, 152}, 25}, {{214, 152}, 25}, {{176, 114}, 8, true}},
                  Hex(0xFDEADB)});
+    // Two big round lenses side by side and a flash, in soft-touch matte.
+    s.push_back({"Duo",
+                 {10, 6, 332, 660},
+                 46,
+                 0.60f,
+                 {{{30, 30, 86, 86}, 43}, {{126, 30, 86, 86}, 43}, {{222, 48, 28, 28}, 14}},
+                 {{{73, 73}, 30}, {{169, 73}, 30}, {{236, 62}, 9, true}},
+                 Hex(0xE6DFD2),
+                 CaseFinish::Matte});
+    // A clear case over the phone's dark back, a square module with two lenses on the diagonal.
+    s.push_back({"Clear",
+                 {8, 6, 336, 660},
+                 60,
+                 0.62f,
+                 {{{30, 30, 128, 128}, 36}},
+                 {{{70, 70}, 24}, {{118, 118}, 24}, {{118, 66}, 8, true}, {{68, 120}, 6, true}},
+                 Hex(0xEAF6FF),
+                 CaseFinish::Clear});
+    // Brushed metal, nearly square corners, three in a row on a short bar.
+    s.push_back({"Chrome",
+                 {12, 6, 328, 660},
+                 28,
+                 0.56f,
+                 {{{28, 30, 214, 80}, 40}},
+                 {{{68, 70}, 28}, {{134, 70}, 28}, {{194, 70}, 10, true}, {{222, 70}, 6, true}},
+                 Hex(0xD3D8E2),
+                 CaseFinish::Metallic});
+    // A narrow phone with a centred pill of two lenses and the flash below.
+    s.push_back({"Slim",
+                 {34, 4, 284, 664},
+                 44,
+                 0.60f,
+                 {{{100, 30, 152, 70}, 35}, {{166, 110, 20, 20}, 10}},
+                 {{{137, 65}, 26}, {{207, 65}, 26}, {{176, 120}, 7, true}},
+                 Hex(0xFFEFC2)});
+    // A short, very round phone with its camera at the top right, in pearl.
+    s.push_back({"Mini",
+                 {20, 40, 312, 596},
+                 84,
+                 0.72f,
+                 {{{226, 80, 66, 146}, 33}, {{190, 90, 24, 24}, 12}},
+                 {{{259, 113}, 23}, {{259, 173}, 23}, {{202, 102}, 8, true}},
+                 Hex(0xF4E6F6),
+                 CaseFinish::Pearl});
+    // A dark case with a big round ring holding three lenses round a flash.
+    s.push_back({"Halo",
+                 {6, 6, 340, 660},
+                 64,
+                 0.66f,
+                 {{{26, 26, 150, 150}, 75}},
+                 {{{101, 66}, 22}, {{69, 122}, 22}, {{133, 122}, 22}, {{101, 103}, 7, true}},
+                 Hex(0x4B4F6B)});
+    for (CaseShape& shape : s) shape.cameraRing = BelowLowestHole(shape);
     return s;
 }
 
@@ -79,6 +140,11 @@ const CaseShape& CaseShapeAt(int index) {
         return shapes[0];
     }
     return shapes[size_t(index)];
+}
+
+engine::Vector2 CameraRingOffset(const CaseShape& shape) {
+    return {(shape.cameraRing.x - kCaseTextureWidth / 2.0f) / kCasePixelsPerUnit,
+            (kCaseTextureHeight / 2.0f - shape.cameraRing.y) / kCasePixelsPerUnit};
 }
 
 void CaseOutlinePath(cairo_t* cr, const CaseShape& shape) {

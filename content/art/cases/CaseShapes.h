@@ -24,6 +24,10 @@ struct CaseLens {
     bool flash = false;  // a flash or sensor instead of a lens
 };
 
+// How the blank case's plastic looks: glossy, soft-touch matte, clear over
+// the phone's back, brushed metal, or a pearly shimmer.
+enum class CaseFinish { Gloss, Matte, Clear, Metallic, Pearl };
+
 struct CaseShape {
     std::string name;
     engine::Rect body;             // bounds of the outline
@@ -32,10 +36,17 @@ struct CaseShape {
     std::vector<CaseHole> holes;   // cut-outs, transparent in every case picture
     std::vector<CaseLens> lenses;  // the phone's camera seen through the holes
     engine::Color tint;            // colour of the blank case
+    CaseFinish finish = CaseFinish::Gloss;
+    // Where a charm's ring hooks onto the camera's bezel: under the lowest
+    // cut-out, on the body (pixels, y down).
+    engine::Vector2 cameraRing{};
 };
 
 // A case's shape; an index outside the catalogue is logged and gives case 0.
 const CaseShape& CaseShapeAt(int index);
+
+// The camera ring in world units from the case picture's centre, y up.
+engine::Vector2 CameraRingOffset(const CaseShape& shape);
 
 // Path of the outer outline only.
 void CaseOutlinePath(cairo_t* cr, const CaseShape& shape);

@@ -24,14 +24,16 @@ const char* LayerKindName(LayerKind kind) {
 namespace content::art {
 
 namespace {
-const std::array<std::array<const char*, 8>, kLayerKindCount> kNames = {{
-    {"Cherry", "Tangerine", "Lemon", "Mint", "Sky", "Lavender", "Bubblegum", "Midnight"},
-    {"Gold", "Silver", "Rose", "Ocean", "Violet", "Holo"},
-    {"Cotton Candy", "Sunset Ombre", "Ocean Marble", "Pastel Rainbow", "Tie-Dye", "Peach Marble"},
-    {"Flowers", "Sunset", "Galaxy", "Waves", "Hearts", "Leopard"},
-    {"Stars", "Hearts", "Daisies", "Polka Dots", "Zigzag", "Butterflies"},
-    {"Stars", "Hearts", "Daisies", "Polka Dots", "Zigzag", "Butterflies"},
-    {"Denim", "Marble", "Carbon", "Wood", "Leather", "Snake"},
+const std::array<std::array<const char*, 16>, kLayerKindCount> kNames = {{
+    {"Cherry", "Tangerine", "Lemon", "Mint", "Sky", "Lavender", "Bubblegum", "Midnight", "Wine", "Peach", "Lime",
+     "Emerald", "Cobalt", "Cream", "Slate", "Cocoa"},
+    {"Gold", "Silver", "Rose", "Ocean", "Violet", "Holo", "Emerald", "Copper", "Ruby", "Starry Night"},
+    {"Cotton Candy", "Sunset Ombre", "Ocean Marble", "Pastel Rainbow", "Tie-Dye", "Peach Marble", "Aurora", "Lava Lamp",
+     "Watercolor", "Citrus Burst"},
+    {"Flowers", "Sunset", "Galaxy", "Waves", "Hearts", "Leopard", "Mountains", "Citrus", "Rainbow Sky", "Checkers"},
+    {"Stars", "Hearts", "Daisies", "Polka Dots", "Zigzag", "Butterflies", "Moons", "Diamonds", "Bolts", "Raindrops"},
+    {"Stars", "Hearts", "Daisies", "Polka Dots", "Zigzag", "Butterflies", "Moons", "Diamonds", "Bolts", "Raindrops"},
+    {"Denim", "Marble", "Carbon", "Wood", "Leather", "Snake", "Terrazzo", "Knit", "Tartan", "Camo"},
 }};
 
 bool InRange(LayerKind kind, int index) {

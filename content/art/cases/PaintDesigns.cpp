@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/CairoKit.h"
@@ -18,7 +19,9 @@ using engine::Vector2;
 namespace {
 
 constexpr std::array<Color, kSolidColorCount> kSolids = {Hex(0xE8384F), Hex(0xFF8A3D), Hex(0xFFD84D), Hex(0x54D3A0),
-                                                         Hex(0x4FB3F6), Hex(0xA78BFA), Hex(0xFF7EB6), Hex(0x2E2A4F)};
+                                                         Hex(0x4FB3F6), Hex(0xA78BFA), Hex(0xFF7EB6), Hex(0x2E2A4F),
+                                                         Hex(0x8E1F4A), Hex(0xFFC6AC), Hex(0xB9E04A), Hex(0x0F8A66),
+                                                         Hex(0x2747C9), Hex(0xF7EEDB), Hex(0x7C8696), Hex(0x6B3E26)};
 
 struct GlitterLook {
     Color light, deep;
@@ -31,6 +34,10 @@ constexpr std::array<GlitterLook, kGlitterCount> kGlitters = {{
     {Hex(0x9EE3FF), Hex(0x2160C4), false},  // ocean
     {Hex(0xD8B8FF), Hex(0x6430C0), false},  // violet
     {Hex(0xF4F0FF), Hex(0x9AA0C8), true},   // holographic
+    {Hex(0xA8F5CB), Hex(0x0E7A4E), false},  // emerald
+    {Hex(0xFFC7A0), Hex(0x9C4A22), false},  // copper
+    {Hex(0xFF9DAA), Hex(0xA80D2C), false},  // ruby
+    {Hex(0x7A86F0), Hex(0x0B0F33), false},  // starry night
 }};
 
 constexpr std::array<std::array<Color, 3>, kMixColorCount> kMixes = {{
@@ -40,15 +47,11 @@ constexpr std::array<std::array<Color, 3>, kMixColorCount> kMixes = {{
     {Hex(0xFF8F8F), Hex(0xFFE28A), Hex(0x8FD8FF)},  // pastel rainbow
     {Hex(0xFF5FA2), Hex(0x4FC3F7), Hex(0xFFE066)},  // tie-dye
     {Hex(0xFFA57A), Hex(0xB98AFF), Hex(0xFFF1E6)},  // peach and lilac marble
+    {Hex(0x2BE0A0), Hex(0x2A9DF4), Hex(0x8A4DFF)},  // aurora
+    {Hex(0xFF7A3D), Hex(0xFF3D8B), Hex(0x3A1A6B)},  // lava lamp
+    {Hex(0x9FD4FF), Hex(0xFFB3CF), Hex(0xFFE98F)},  // watercolour
+    {Hex(0xFFF36B), Hex(0xFFA43D), Hex(0xFF5E7E)},  // citrus burst
 }};
-
-Color HueColor(float h, float s, float v) {
-    h = h - std::floor(h);
-    float r = std::clamp(std::abs(h * 6 - 3) - 1, 0.0f, 1.0f);
-    float g = std::clamp(2 - std::abs(h * 6 - 2), 0.0f, 1.0f);
-    float b = std::clamp(2 - std::abs(h * 6 - 4), 0.0f, 1.0f);
-    return {v * (1 - s + s * r), v * (1 - s + s * g), v * (1 - s + s * b), 1};
-}
 
 // Three colours along t in 0..1.
 Color Blend3(const std::array<Color, 3>& c, float t) {
@@ -87,6 +90,70 @@ Color Marble(const std::array<Color, 3>& c, float x, float y, uint32_t seed, flo
     float bands = 0.5f + 0.5f * std::sin(n * 14.0f + x / scale * 0.8f);
     Color base = Blend3(c, n * 1.3f - 0.15f);
     return Mix(base, c[2], std::pow(bands, 6.0f) * 0.8f);
+}
+
+// Curtains of light: wavy bands that run from one colour to the next.
+void AuroraBands(cairo_t* cr, const std::array<Color, 3>& c, Vector2 size) {
+    RasterFill(
+        cr,
+        [c, size](float x, float y) {
+            const float wave = std::sin(x / 60 + Fbm(x / 140, y / 140, 611, 3) * 4) * 40;
+            const float t = (y + wave) / size.y;
+            const float glow = 0.5f + 0.5f * std::sin((y + wave) / 22);
+            return Lighter(Blend3(c, t), 0.25f * glow);
+        },
+        2);
+}
+
+// Soft round blobs of warm colour rising through a deep one.
+void LavaLamp(cairo_t* cr, const std::array<Color, 3>& c, Vector2 size) {
+    Scatter rnd(621);
+    std::vector<std::pair<Vector2, float>> blobs;
+    for (int i = 0; i < 11; ++i) blobs.push_back({{rnd.Range(0, size.x), rnd.Range(0, size.y)}, rnd.Range(34, 80)});
+    RasterFill(
+        cr,
+        [c, blobs](float x, float y) {
+            float field = 0;
+            for (const auto& [at, r] : blobs) {
+                const float dx = x - at.x, dy = (y - at.y) * 0.8f;
+                field += r * r / (dx * dx + dy * dy + 1);
+            }
+            const float hot = std::clamp((field - 0.8f) * 1.6f, 0.0f, 1.0f);
+            return Mix(c[2], Mix(c[1], c[0], std::clamp(field - 1.6f, 0.0f, 1.0f)), hot);
+        },
+        2);
+}
+
+// Pale washes that overlap, each with a darker edge where it dried.
+void Watercolour(cairo_t* cr, const std::array<Color, 3>& c) {
+    RasterFill(
+        cr,
+        [c](float x, float y) {
+            Color out = Hex(0xFFFDF8);
+            for (int k = 0; k < 3; ++k) {
+                const float n = Fbm(x / 110 + k * 5.1f, y / 110, 631 + uint32_t(k), 4);
+                const float wash = std::clamp((n - 0.45f) * 6, 0.0f, 1.0f);
+                const float rim = std::exp(-std::pow((n - 0.47f) * 40, 2.0f)) * 0.5f;
+                out = Mix(out, Darker(c[size_t(k)], rim * 0.4f), wash * 0.75f + rim * 0.3f);
+            }
+            return out;
+        },
+        2);
+}
+
+// Rays from a bright core, light and deep in turn, out to the deepest colour.
+void CitrusBurst(cairo_t* cr, const std::array<Color, 3>& c, Vector2 size) {
+    const Vector2 core{size.x * 0.5f, size.y * 0.5f};
+    RasterFill(
+        cr,
+        [c, core, size](float x, float y) {
+            const float dx = x - core.x, dy = y - core.y;
+            const float r = std::sqrt(dx * dx + dy * dy) / (size.y * 0.55f);
+            const float ray = 0.5f + 0.5f * std::sin(std::atan2(dy, dx) * 12);
+            const Color base = Blend3(c, r);
+            return Mix(base, Lighter(base, 0.45f), std::pow(ray, 3.0f) * std::clamp(1.2f - r, 0.0f, 1.0f));
+        },
+        2);
 }
 
 }  // namespace
@@ -184,6 +251,10 @@ void DrawMixColorDesign(cairo_t* cr, int index, Vector2 size) {
                 3);
             break;
         }
+        case 6: AuroraBands(cr, c, size); break;
+        case 7: LavaLamp(cr, c, size); break;
+        case 8: Watercolour(cr, c); break;
+        case 9: CitrusBurst(cr, c, size); break;
         default: {
             uint32_t seed = 500u + uint32_t(index);
             RasterFill(

@@ -52,6 +52,31 @@ void ButterflyShape(cairo_t* cr, float r) {
     RoundedRectPath(cr, {-r * 0.07f, -r * 0.45f, r * 0.14f, r * 1.05f}, r * 0.07f);
 }
 
+void CrescentShape(cairo_t* cr, float r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0.3 * engine::kPi, 1.7 * engine::kPi);
+    cairo_arc_negative(cr, r * 0.42f, -r * 0.1f, r * 0.78f, 1.62 * engine::kPi, 0.44 * engine::kPi);
+    cairo_close_path(cr);
+}
+
+void BoltShape(cairo_t* cr, float r) {
+    PolygonPath(cr, {{r * 0.25f, -r},
+                     {-r * 0.55f, r * 0.12f},
+                     {-r * 0.02f, r * 0.12f},
+                     {-r * 0.25f, r},
+                     {r * 0.55f, -r * 0.18f},
+                     {r * 0.04f, -r * 0.18f}});
+}
+
+void RaindropShape(cairo_t* cr, float r) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 0, -r);
+    cairo_curve_to(cr, r * 0.35f, -r * 0.4f, r * 0.75f, 0, r * 0.72f, r * 0.32f);
+    cairo_curve_to(cr, r * 0.7f, r * 0.8f, -r * 0.7f, r * 0.8f, -r * 0.72f, r * 0.32f);
+    cairo_curve_to(cr, -r * 0.75f, 0, -r * 0.35f, -r * 0.4f, 0, -r);
+    cairo_close_path(cr);
+}
+
 // The outline of one motif of pattern index at the origin (size across).
 void MotifShape(cairo_t* cr, int index, float size) {
     float r = size / 2;
@@ -60,9 +85,16 @@ void MotifShape(cairo_t* cr, int index, float size) {
         case 1: HeartPath(cr, {0, 0}, size); break;
         case 2: FlowerShape(cr, r); break;
         case 3: CirclePath(cr, {0, 0}, r); break;
+        case 6: CrescentShape(cr, r); break;
+        case 7: PolygonPath(cr, {{0, -r}, {r * 0.62f, 0}, {0, r}, {-r * 0.62f, 0}}); break;
+        case 8: BoltShape(cr, r); break;
+        case 9: RaindropShape(cr, r); break;
         default: ButterflyShape(cr, r); break;
     }
 }
+
+// Dots and diamonds stand in a strict grid; the rest are scattered a little.
+bool Regular(int index) { return index == 3 || index == 7; }
 
 std::vector<Motif> Layout(int index, Vector2 s) {
     static const Color palettes[][4] = {
@@ -72,20 +104,25 @@ std::vector<Motif> Layout(int index, Vector2 s) {
         {Hex(0xFF6B6B), Hex(0x4ECDC4), Hex(0xFFD93D), Hex(0x9B7BFF)},  // polka dots
         {},                                                            // zigzag: bands, no motifs
         {Hex(0x7FD1FF), Hex(0xFF9ECF), Hex(0xFFD36E), Hex(0xA58BFF)},  // butterflies
+        {Hex(0xFFC21F), Hex(0x9B7BFF), Hex(0x4FA8F5), Hex(0xFF7EB0)},  // moons
+        {Hex(0x29C4B8), Hex(0xFF5E7E), Hex(0x2E3A8C), Hex(0xFFB23D)},  // diamonds
+        {Hex(0xFFE23D), Hex(0xFF9F1C), Hex(0x3DD6FF), Hex(0xFF4FA3)},  // bolts
+        {Hex(0x3D8BFF), Hex(0x6FD6FF), Hex(0x1F4FB8), Hex(0xA8E8FF)},  // raindrops
     };
-    const float step[] = {74, 70, 80, 54, 0, 90};
-    const float size[] = {44, 44, 48, 30, 0, 56};
+    const float step[kPatternCount] = {74, 70, 80, 54, 0, 90, 72, 56, 68, 60};
+    const float size[kPatternCount] = {44, 44, 48, 30, 0, 56, 44, 40, 60, 36};
     std::vector<Motif> out;
     if (index == 4) return out;
     Scatter rnd(700u + uint32_t(index));
     float dy = step[index] * 0.87f;
     int row = 0;
+    const bool regular = Regular(index);
     for (float y = -step[index] * 0.3f; y < s.y + step[index]; y += dy, ++row)
         for (float x = (row % 2) * step[index] * 0.5f - step[index] * 0.3f; x < s.x + step[index]; x += step[index]) {
-            float jitter = index == 3 ? 0 : step[index] * 0.12f;
+            float jitter = regular ? 0 : step[index] * 0.12f;
             out.push_back({{x + rnd.Range(-jitter, jitter), y + rnd.Range(-jitter, jitter)},
-                           size[index] * (index == 3 ? 1.0f : rnd.Range(0.8f, 1.15f)),
-                           index == 3 ? 0 : rnd.Range(-0.45f, 0.45f),
+                           size[index] * (regular ? 1.0f : rnd.Range(0.8f, 1.15f)),
+                           regular ? 0 : rnd.Range(-0.45f, 0.45f),
                            palettes[index][rnd.Index(4)]});
         }
     return out;

@@ -1,5 +1,5 @@
-// The texture overlays: denim, marble, carbon fibre, wood, leather and snake
-// skin, made pixel by pixel from noise.
+// The texture overlays: denim, marble, carbon fibre, wood, leather, snake
+// skin, terrazzo, knit, tartan and camouflage, made pixel by pixel from noise.
 #include <cairo.h>
 
 #include <algorithm>
@@ -101,6 +101,67 @@ Color Snake(float x, float y) {
     return Mix(c, Darker(base, 0.45f), edge);
 }
 
+// Chips of coloured stone set in a cream ground, polished flat.
+Color Terrazzo(float x, float y) {
+    static const Color chips[] = {Hex(0xF07A5A), Hex(0x3E6FB0), Hex(0xF3C04A), Hex(0x6FBF9A), Hex(0x2B2B33)};
+    const float cell = 26;
+    const int cx = int(std::floor(x / cell)), cy = int(std::floor(y / cell));
+    Color c = Mix(Hex(0xF4EEE4), Hex(0xE6DDD0), Hash01(int(x / 2), int(y / 2), 851) * 0.5f);
+    // Each cell may hold one chip, an uneven blob placed by its hash.
+    for (int oy = -1; oy <= 1; ++oy)
+        for (int ox = -1; ox <= 1; ++ox) {
+            const int gx = cx + ox, gy = cy + oy;
+            const float h = Hash01(gx, gy, 852);
+            if (h > 0.55f) continue;
+            const Vector2 centre{(gx + Hash01(gx, gy, 853)) * cell, (gy + Hash01(gx, gy, 854)) * cell};
+            const float r = 4 + 9 * Hash01(gx, gy, 855);
+            const float dx = x - centre.x, dy = y - centre.y;
+            const float wobble = 1 + 0.35f * ValueNoise(x / 5 + gx, y / 5 + gy, 856);
+            if (dx * dx + dy * dy < r * r * wobble) c = chips[int(h * 9.1f) % 5];
+        }
+    return c;
+}
+
+// Cable-free knit: rows of little V stitches in soft wool.
+Color Knit(float x, float y) {
+    const float w = 14, h = 12;
+    const int col = int(std::floor(x / w));
+    const float fx = Frac(x / w), fy = Frac((y + (col & 1) * 2) / h);
+    // Each column is a chain of stitches leaning left and right in turn.
+    const float lean = (fx < 0.5f ? fx : 1 - fx) * 2;
+    const float stitch = std::clamp(1 - std::abs(fy - lean * 0.55f - 0.2f) * 3.2f, 0.0f, 1.0f);
+    const float fuzz = Hash01(int(x), int(y), 861) * 0.12f;
+    Color base = Mix(Hex(0xE56A93), Hex(0xF7A3BF), stitch);
+    return Shade(base, fuzz - 0.06f - (fx < 0.06f || fx > 0.94f ? 0.2f : 0));
+}
+
+// A red tartan: broad and thin stripes crossing, woven in a twill.
+Color Tartan(float x, float y) {
+    auto band = [](float v) {
+        const float t = Frac(v / 120);
+        if (t < 0.28f) return 2;              // dark broad band
+        if (t > 0.46f && t < 0.5f) return 1;  // thin yellow line
+        if (t > 0.7f && t < 0.8f) return 3;   // green band
+        return 0;
+    };
+    static const Color colours[] = {Hex(0xC8202F), Hex(0xF2C94C), Hex(0x1F2440), Hex(0x1E6B45)};
+    const bool warp = (int(x + y) / 2) % 2 == 0;  // the twill's diagonal
+    Color across = colours[band(y)], along = colours[band(x)];
+    Color c = Mix(across, along, warp ? 0.65f : 0.35f);
+    return Shade(c, (Hash01(int(x), int(y), 871) - 0.5f) * 0.08f);
+}
+
+// Woodland camouflage: blotches of four greens and browns.
+Color Camo(float x, float y) {
+    static const Color layers[] = {Hex(0x7C8A4E), Hex(0x4D5A2E), Hex(0x8B6B42), Hex(0x2B2A22)};
+    Color c = Hex(0xA7A770);
+    for (int k = 0; k < 4; ++k) {
+        const float n = Fbm(x / 70 + k * 3.7f, y / 70 - k * 1.9f, 881 + uint32_t(k), 4);
+        if (n > 0.56f) c = layers[k];
+    }
+    return c;
+}
+
 // A stitched pocket and rivets finish the denim.
 void DenimStitching(cairo_t* cr, Vector2 s) {
     cairo_save(cr);
@@ -145,7 +206,11 @@ void DrawTextureDesign(cairo_t* cr, int index, Vector2 size) {
         case 2: RasterFill(cr, Carbon); break;
         case 3: RasterFill(cr, Wood, 2); break;
         case 4: RasterFill(cr, Leather, 2); break;
-        default: RasterFill(cr, Snake, 2); break;
+        case 5: RasterFill(cr, Snake, 2); break;
+        case 6: RasterFill(cr, Terrazzo); break;
+        case 7: RasterFill(cr, Knit); break;
+        case 8: RasterFill(cr, Tartan); break;
+        default: RasterFill(cr, Camo, 2); break;
     }
     // Every finish gets the same soft sheen, so it reads as a surface.
     SetLinear(cr, {0, 0}, {size.x, size.y * 0.6f},

@@ -125,7 +125,13 @@ void Charm(cairo_t* cr, int index) {
         case 4: Crystal(cr); break;
         case 5: MotifPendant(cr, 12); break;   // moon
         case 6: MotifPendant(cr, 10); break;   // strawberry
-        default: MotifPendant(cr, 13); break;  // donut
+        case 7: MotifPendant(cr, 13); break;   // donut
+        case 8: MotifPendant(cr, 16); break;   // rocket
+        case 9: MotifPendant(cr, 17); break;   // planet
+        case 10: MotifPendant(cr, 20); break;  // fish
+        case 11: MotifPendant(cr, 21); break;  // shell
+        case 12: MotifPendant(cr, 24); break;  // cupcake
+        default: MotifPendant(cr, 25); break;  // lollipop
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "content/art/common/CommonArtJobs.h"
 #include "content/art/common/StickerMotifs.h"
 #include "content/art/kit/AlphaMask.h"
+#include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
 
@@ -424,10 +427,428 @@ void WowSticker(cairo_t* cr) {
     DrawText(cr, "WOW!", {120, 136}, {.size = 58, .fill = Hex(0xFF3D6E), .outline = {1, 1, 1, 1}, .outlineWidth = 10});
 }
 
-void (*const kStickers[kStickerCount])(cairo_t*) = {HeartSticker,  StarSticker,     RainbowSticker,    SmileySticker,
-                                                    CherrySticker, IceCreamSticker, CatSticker,        ButterflySticker,
-                                                    FlowerSticker, CrownSticker,    StrawberrySticker, BoltSticker,
-                                                    MoonSticker,   DonutSticker,    PawSticker,        WowSticker};
+// ---- space
+
+void RocketSticker(cairo_t* cr) {
+    const Color ink = Hex(0x3A2A6B);
+    // Flame first, so the body covers its root.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 96, 176);
+    cairo_curve_to(cr, 92, 206, 110, 222, 120, 236);
+    cairo_curve_to(cr, 130, 222, 148, 206, 144, 176);
+    cairo_close_path(cr);
+    GradientOutlined(cr, 176, 236, Hex(0xFFF08A), Hex(0xFF6A2A), Hex(0xD9430C), 4);
+    for (float side : {-1.0f, 1.0f}) {
+        cairo_new_path(cr);
+        PolygonPath(cr,
+                    {{120 + side * 30, 120}, {120 + side * 66, 168}, {120 + side * 62, 196}, {120 + side * 28, 176}});
+        FillOutlined(cr, Hex(0xFF4F6E), ink);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 120, 14);
+    cairo_curve_to(cr, 164, 50, 166, 120, 150, 184);
+    cairo_line_to(cr, 90, 184);
+    cairo_curve_to(cr, 74, 120, 76, 50, 120, 14);
+    cairo_close_path(cr);
+    SetLinear(cr, {80, 0}, {160, 0}, {{0, Hex(0xFFFFFF)}, {0.7f, Hex(0xE4E8F4)}, {1, Hex(0xB8C0DA)}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    CirclePath(cr, {120, 92}, 22);
+    SetRadial(cr, {112, 84}, 2, {120, 92}, 22, {{0, Hex(0xBFF0FF)}, {1, Hex(0x3D8BFF)}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+}
+
+void PlanetSticker(cairo_t* cr) {
+    const Color ink = Hex(0x6A2A7A);
+    auto ring = [&](bool front) {
+        cairo_save(cr);
+        cairo_translate(cr, 120, 124);
+        cairo_rotate(cr, -0.35);
+        cairo_scale(cr, 1, 0.3);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 108, front ? 0 : engine::kPi, front ? engine::kPi : 2 * engine::kPi);
+        cairo_restore(cr);
+        SetColor(cr, ink);
+        cairo_set_line_width(cr, 22);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, Hex(0xFFD27A));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+    };
+    ring(false);
+    cairo_new_path(cr);
+    CirclePath(cr, {120, 124}, 70);
+    SetRadial(cr, {96, 98}, 6, {120, 124}, 74, {{0, Hex(0xFFC2E6)}, {1, Hex(0xC050B8)}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    Face(cr, {120, 130}, 70);
+    ring(true);
+}
+
+void AlienSticker(cairo_t* cr) {
+    const Color skin = Hex(0x7BE07A), ink = Hex(0x2E7A34);
+    for (float side : {-1.0f, 1.0f}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 120 + side * 30, 60);
+        cairo_line_to(cr, 120 + side * 52, 24);
+        SetColor(cr, ink);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        CirclePath(cr, {120 + side * 54, 22}, 12);
+        FillOutlined(cr, Hex(0xFFE14D), ink, 4);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 120, 48);
+    cairo_curve_to(cr, 200, 48, 214, 120, 180, 176);
+    cairo_curve_to(cr, 160, 212, 80, 212, 60, 176);
+    cairo_curve_to(cr, 26, 120, 40, 48, 120, 48);
+    cairo_close_path(cr);
+    GradientOutlined(cr, 48, 210, Lighter(skin, 0.35f), skin, ink, 6);
+    for (float side : {-1.0f, 1.0f}) {
+        cairo_save(cr);
+        cairo_translate(cr, 120 + side * 38, 128);
+        cairo_rotate(cr, side * 0.45);
+        cairo_new_path(cr);
+        EllipsePath(cr, {-24, -15, 48, 30});
+        SetColor(cr, Hex(0x1E1A2E));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        CirclePath(cr, {-8, -5}, 6);
+        SetColor(cr, {1, 1, 1, 1});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 120, 168, 14, 0.2 * engine::kPi, 0.8 * engine::kPi);
+    SetColor(cr, Hex(0x1E1A2E));
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void UfoSticker(cairo_t* cr) {
+    const Color ink = Hex(0x37406B);
+    cairo_new_path(cr);
+    PolygonPath(cr, {{96, 150}, {144, 150}, {190, 232}, {50, 232}});
+    SetLinear(cr, {0, 150}, {0, 232}, {{0, {1, 0.95f, 0.5f, 0.85f}}, {1, {1, 0.95f, 0.5f, 0.15f}}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, {72, 44, 96, 90});
+    SetRadial(cr, {104, 70}, 4, {120, 90}, 56, {{0, {0.9f, 1, 1, 0.95f}}, {1, {0.45f, 0.85f, 1, 0.9f}}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, {18, 100, 204, 64});
+    GradientOutlined(cr, 100, 164, Hex(0xE8ECF8), Hex(0x9AA4C8), ink, 6);
+    const Color lights[] = {Hex(0xFF5A8A), Hex(0xFFE14D), Hex(0x5AE0A0), Hex(0x5AB4FF), Hex(0xFF5A8A)};
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_path(cr);
+        CirclePath(cr, {52 + i * 34.0f, 134 - (i == 0 || i == 4 ? 0 : 4.0f)}, 8);
+        FillOutlined(cr, lights[i], ink, 3);
+    }
+}
+
+// ---- sea
+
+void FishSticker(cairo_t* cr) {
+    const Color ink = Hex(0xB8480C);
+    cairo_new_path(cr);
+    PolygonPath(cr, {{160, 120}, {226, 70}, {212, 120}, {226, 170}});
+    GradientOutlined(cr, 70, 170, Hex(0xFFD16B), Hex(0xFF8A2A), ink, 5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 20, 120);
+    cairo_curve_to(cr, 50, 40, 150, 40, 180, 120);
+    cairo_curve_to(cr, 150, 200, 50, 200, 20, 120);
+    cairo_close_path(cr);
+    GradientOutlined(cr, 50, 190, Hex(0xFFC07A), Hex(0xFF7A1E), ink, 6);
+    for (float x : {96.0f, 130.0f}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 120, 40, -0.35 * engine::kPi, 0.35 * engine::kPi);
+        SetColor(cr, {1, 1, 1, 0.9f});
+        cairo_set_line_width(cr, 9);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    CirclePath(cr, {58, 108}, 12);
+    SetColor(cr, Hex(0x2B1F33));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    CirclePath(cr, {62, 104}, 4);
+    SetColor(cr, {1, 1, 1, 1});
+    cairo_fill(cr);
+    for (auto [x, y, r] : {std::tuple{40.0f, 40.0f, 10.0f}, {22, 70, 6}}) {
+        cairo_new_path(cr);
+        CirclePath(cr, {x, y}, r);
+        SetColor(cr, Hex(0x6EC8FF));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+}
+
+void ShellSticker(cairo_t* cr) {
+    const Color ink = Hex(0xC2557A);
+    std::vector<Vector2> edge;
+    for (int i = 0; i <= 14; ++i) {
+        const float a = engine::kPi + i * engine::kPi / 14;
+        const float r = i % 2 ? 96.0f : 104.0f;
+        edge.push_back({120 + std::cos(a) * r, 150 + std::sin(a) * r});
+    }
+    edge.push_back({148, 196});
+    edge.push_back({92, 196});
+    cairo_new_path(cr);
+    PolygonPath(cr, edge);
+    GradientOutlined(cr, 46, 196, Hex(0xFFE6EE), Hex(0xFF9EBB), ink, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 1; i < 7; ++i) {
+        const float a = engine::kPi + i * engine::kPi / 7;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 120, 190);
+        cairo_line_to(cr, 120 + std::cos(a) * 92, 150 + std::sin(a) * 92);
+        SetColor(cr, WithAlpha(ink, 0.7f));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    RoundedRectPath(cr, {94, 188, 52, 24}, 10);
+    FillOutlined(cr, Hex(0xFFB3C8), ink, 5);
+}
+
+void WhaleSticker(cairo_t* cr) {
+    const Color body = Hex(0x4A8FE8), ink = Hex(0x1F4C9A);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (float dx : {-14.0f, 0.0f, 14.0f}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 92, 70);
+        cairo_curve_to(cr, 92 + dx * 0.5f, 50, 92 + dx * 1.5f, 36, 92 + dx * 2.2f, 30);
+        SetColor(cr, Hex(0x8FD8FF));
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 140);
+    cairo_curve_to(cr, 24, 80, 140, 60, 184, 118);
+    cairo_curve_to(cr, 196, 100, 216, 84, 230, 88);
+    cairo_curve_to(cr, 222, 110, 214, 130, 200, 146);
+    cairo_curve_to(cr, 214, 160, 222, 176, 226, 192);
+    cairo_curve_to(cr, 206, 190, 192, 178, 182, 166);
+    cairo_curve_to(cr, 150, 206, 40, 214, 24, 140);
+    cairo_close_path(cr);
+    GradientOutlined(cr, 70, 210, Lighter(body, 0.3f), body, ink, 6);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 150);
+    cairo_curve_to(cr, 70, 168, 130, 168, 172, 150);
+    cairo_curve_to(cr, 140, 200, 50, 200, 30, 150);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0xD6ECFF));
+    cairo_fill(cr);
+    Face(cr, {80, 126}, 60);
+}
+
+void AnchorSticker(cairo_t* cr) {
+    const Color rope = Hex(0xE8384F), ink = Hex(0x1F2D5C);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    auto anchor = [&] {
+        cairo_new_path(cr);
+        CirclePath(cr, {120, 44}, 20);
+        cairo_move_to(cr, 120, 64);
+        cairo_line_to(cr, 120, 210);
+        cairo_move_to(cr, 76, 94);
+        cairo_line_to(cr, 164, 94);
+        cairo_move_to(cr, 36, 150);
+        cairo_curve_to(cr, 40, 196, 90, 214, 120, 212);
+        cairo_curve_to(cr, 150, 214, 200, 196, 204, 150);
+    };
+    anchor();
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 24);
+    cairo_stroke(cr);
+    anchor();
+    SetColor(cr, Hex(0x3D6FD8));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    for (float side : {-1.0f, 1.0f}) {
+        cairo_new_path(cr);
+        PolygonPath(cr, {{120 + side * 84, 130}, {120 + side * 100, 160}, {120 + side * 68, 154}});
+        FillOutlined(cr, Hex(0x3D6FD8), ink, 5);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 120, 44);
+    cairo_curve_to(cr, 180, 40, 200, 100, 150, 120);
+    cairo_curve_to(cr, 100, 140, 60, 120, 70, 170);
+    SetColor(cr, rope);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
+// ---- sweets
+
+void CupcakeSticker(cairo_t* cr) {
+    const Color ink = Hex(0x9A4A6A);
+    cairo_new_path(cr);
+    PolygonPath(cr, {{56, 128}, {184, 128}, {166, 220}, {74, 220}});
+    GradientOutlined(cr, 128, 220, Hex(0x8FD3FF), Hex(0x3D8BE0), Hex(0x1F4C9A), 5);
+    for (int i = 1; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 56 + i * 21.3f, 132);
+        cairo_line_to(cr, 74 + i * 15.3f, 216);
+        SetColor(cr, {1, 1, 1, 0.45f});
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 134);
+    cairo_curve_to(cr, 20, 110, 50, 80, 74, 88);
+    cairo_curve_to(cr, 74, 50, 120, 40, 134, 62);
+    cairo_curve_to(cr, 150, 40, 200, 56, 186, 92);
+    cairo_curve_to(cr, 214, 96, 220, 126, 196, 134);
+    cairo_close_path(cr);
+    GradientOutlined(cr, 40, 134, Hex(0xFFF2F6), Hex(0xFFB3CF), ink, 5);
+    cairo_new_path(cr);
+    CirclePath(cr, {124, 42}, 16);
+    FillOutlined(cr, Hex(0xE8213F), Hex(0x8A0F2C), 4);
+    const Color sprinkles[] = {Hex(0x6EC8FF), Hex(0xFFE04F), Hex(0x7BDE9C), Hex(0xB388FF)};
+    for (int i = 0; i < 9; ++i) Sprinkle(cr, {58 + i * 15.0f, 96 + (i % 3) * 10.0f}, i * 0.9f, 12, sprinkles[i % 4]);
+}
+
+void LollipopSticker(cairo_t* cr) {
+    cairo_new_path(cr);
+    RoundedRectPath(cr, {112, 130, 16, 104}, 8);
+    FillOutlined(cr, Hex(0xFFFFFF), Hex(0xB9A8C8), 4);
+    cairo_new_path(cr);
+    CirclePath(cr, {120, 96}, 84);
+    SetColor(cr, Hex(0xFFE0F0));
+    cairo_fill(cr);
+    // A spiral of two colours.
+    cairo_new_path(cr);
+    for (float t = 0; t < 5.2f * engine::kPi; t += 0.1f) {
+        const float r = 6 + t * 4.6f;
+        const float x = 120 + std::cos(t) * r, y = 96 + std::sin(t) * r;
+        if (t == 0) cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    SetColor(cr, Hex(0xFF3D8B));
+    cairo_set_line_width(cr, 13);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    CirclePath(cr, {120, 96}, 84);
+    SetColor(cr, Hex(0xC2186B));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    Shine(cr, {70, 40, 36, 20});
+}
+
+void CandySticker(cairo_t* cr) {
+    const Color ink = Hex(0x2E7A6A);
+    for (float side : {-1.0f, 1.0f}) {
+        cairo_new_path(cr);
+        PolygonPath(cr,
+                    {{120 + side * 60, 120}, {120 + side * 108, 76}, {120 + side * 100, 120}, {120 + side * 108, 164}});
+        GradientOutlined(cr, 76, 164, Hex(0xC8FFF0), Hex(0x4FD8B8), ink, 5);
+    }
+    cairo_new_path(cr);
+    EllipsePath(cr, {48, 74, 144, 92});
+    GradientOutlined(cr, 74, 166, Hex(0xC8FFF0), Hex(0x2FC4A0), ink, 6);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, {48, 74, 144, 92});
+    cairo_clip(cr);
+    for (int i = -3; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 40 + i * 34, 180);
+        cairo_line_to(cr, 100 + i * 34, 60);
+        SetColor(cr, {1, 1, 1, 0.75f});
+        cairo_set_line_width(cr, 11);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    Shine(cr, {70, 86, 30, 14});
+}
+
+void CookieSticker(cairo_t* cr) {
+    std::vector<Vector2> edge;
+    for (int i = 0; i < 18; ++i) {
+        const float a = i * 2 * engine::kPi / 18;
+        const float r = 92 + (i % 3 == 0 ? -6.0f : 2.0f);
+        edge.push_back({120 + std::cos(a) * r, 120 + std::sin(a) * r});
+    }
+    cairo_new_path(cr);
+    BlobPath(cr, edge);
+    SetRadial(cr, {100, 96}, 10, kC, 100, {{0, Hex(0xF2C98A)}, {1, Hex(0xC98A45)}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, Hex(0x8A5220));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    Scatter chips(991);
+    for (int i = 0; i < 11; ++i) {
+        const float a = chips.Range(0, 6.28f), r = chips.Range(10, 70);
+        cairo_new_path(cr);
+        EllipsePath(cr, {120 + std::cos(a) * r - 9, 120 + std::sin(a) * r - 7, 18, 14});
+        SetColor(cr, Hex(0x4A2A14));
+        cairo_fill(cr);
+    }
+}
+
+// ---- words
+
+void WordSticker(cairo_t* cr, const char* word, Color light, Color deep, Color ink, int shape) {
+    cairo_new_path(cr);
+    switch (shape) {
+        case 0: RoundedRectPath(cr, {18, 64, 204, 112}, 40); break;  // a badge
+        case 1: {                                                    // a cloud
+            for (auto [x, y, r] : {std::tuple{66.0f, 128.0f, 46.0f}, {112, 100, 54}, {166, 112, 48}, {178, 150, 36}})
+                CirclePath(cr, {x, y}, r);
+            RoundedRectPath(cr, {30, 120, 180, 64}, 32);
+            break;
+        }
+        case 2:  // a speech bubble
+            RoundedRectPath(cr, {16, 48, 208, 120}, 44);
+            cairo_move_to(cr, 70, 160);
+            cairo_line_to(cr, 54, 214);
+            cairo_line_to(cr, 116, 164);
+            cairo_close_path(cr);
+            break;
+        default:  // a ribbon banner
+            PolygonPath(cr, {{8, 76}, {232, 76}, {212, 120}, {232, 164}, {8, 164}, {28, 120}});
+            break;
+    }
+    if (shape == 1 || shape == 2) {
+        // Overlapping parts: stroke first, fill after, so no seams show inside.
+        SetColor(cr, ink);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke_preserve(cr);
+        SetLinear(cr, {0, 48}, {0, 200}, {{0, light}, {1, deep}});
+        cairo_fill(cr);
+    } else {
+        GradientOutlined(cr, 64, 176, light, deep, ink, 6);
+    }
+    const float y = shape == 2 ? 120 : shape == 1 ? 144 : 132;
+    DrawText(cr, word, {120, y}, {.size = 56, .fill = {1, 1, 1, 1}, .outline = ink, .outlineWidth = 9});
+}
+
+void LoveSticker(cairo_t* cr) { WordSticker(cr, "LOVE", Hex(0xFF9EC4), Hex(0xFF3D7F), Hex(0xB0124E), 0); }
+void CoolSticker(cairo_t* cr) { WordSticker(cr, "COOL", Hex(0x9EE3FF), Hex(0x3D9BFF), Hex(0x1F4C9A), 1); }
+void OmgSticker(cairo_t* cr) { WordSticker(cr, "OMG", Hex(0xE2C8FF), Hex(0x9B5CFF), Hex(0x4A2291), 2); }
+void YaySticker(cairo_t* cr) { WordSticker(cr, "YAY!", Hex(0xB8F5A0), Hex(0x3DBE5A), Hex(0x1E6B2E), 3); }
+
+void (*const kStickers[kStickerCount])(cairo_t*) = {
+    HeartSticker,     StarSticker,   RainbowSticker, SmileySticker,     CherrySticker,   IceCreamSticker, CatSticker,
+    ButterflySticker, FlowerSticker, CrownSticker,   StrawberrySticker, BoltSticker,     MoonSticker,     DonutSticker,
+    PawSticker,       WowSticker,    RocketSticker,  PlanetSticker,     AlienSticker,    UfoSticker,      FishSticker,
+    ShellSticker,     WhaleSticker,  AnchorSticker,  CupcakeSticker,    LollipopSticker, CandySticker,    CookieSticker,
+    LoveSticker,      CoolSticker,   OmgSticker,     YaySticker};
 
 // Draws the picture apart, then backs it with a white die-cut border and a shadow.
 void DieCut(cairo_t* cr, int index) {

@@ -2,6 +2,7 @@
 // shades. Colours are straight (not premultiplied) floats 0..1.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/Math.h"
@@ -20,6 +21,14 @@ inline engine::Color Mix(engine::Color a, engine::Color b, float t) {
 inline engine::Color Lighter(engine::Color c, float t) { return Mix(c, {1, 1, 1, c.a}, t); }
 inline engine::Color Darker(engine::Color c, float t) { return Mix(c, {0, 0, 0, c.a}, t); }
 inline engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+// A colour round the colour wheel (h 0..1, wrapping), saturation s, value v.
+inline engine::Color HueColor(float h, float s, float v) {
+    h -= std::floor(h);
+    auto channel = [h](float centre) { return std::clamp(2 - std::abs(h * 6 - centre), 0.0f, 1.0f); };
+    const float r = std::clamp(std::abs(h * 6 - 3) - 1, 0.0f, 1.0f);
+    return {v * (1 - s + s * r), v * (1 - s + s * channel(2)), v * (1 - s + s * channel(4)), 1};
+}
 
 // The game's interface colours, shared so screens feel like one game.
 namespace ui {

@@ -5,6 +5,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace content::art {
 
 void ParallelFor(int count, const std::function<void(int)>& job) {
@@ -19,6 +23,11 @@ void ParallelFor(int count, const std::function<void(int)>& job) {
     for (int w = 1; w < workers; ++w) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
+#if defined(__GLIBC__)
+    // The workers' scratch pictures were freed in their own heaps; hand that
+    // memory back, or it stays resident for the rest of the run.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace content::art

@@ -1,4 +1,4 @@
-// The case selection screen: the six cases of the catalogue, one at a time,
+// The case selection screen: every case of the catalogue, one at a time,
 // with Previous and Next; a pressed case goes to the gameplay scene through
 // the loading screen. Back returns to the menu directly.
 #pragma once

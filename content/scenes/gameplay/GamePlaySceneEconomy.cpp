@@ -1,16 +1,18 @@
-// What coins and adverts buy in the gameplay scene: coin-locked items (the
-// last two colours, the last two art pictures, the last pattern: 500 coins
-// each), advert-locked items (the last glitter behind the watch-advert panel,
-// the last texture behind a plain advert), the double-coins button on the
-// completion panel, and their dialogues; the settings popup with its button
-// beside the back button. Made last, so the dialogues lie over everything
-// else.
+// What coins and adverts buy in the gameplay scene: coin-locked items at 500
+// coins each (spread over every scroller, stickers included), advert-locked
+// items (the last glitter behind the watch-advert panel, three textures
+// behind a plain advert), the double-coins button on the completion panel,
+// and their dialogues; the settings popup with its button beside the back
+// button. Made last, so the dialogues lie over everything else.
+//
+// Lock overlays' names are their stored unlock keys: an item keeps its name
+// for good, so new locks only ever join the lists.
 #include <string>
 #include <vector>
 
 #include "content/scenes/dialogs/DialogPanels.h"
-#include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/dialogs/SettingsPopup.h"
+#include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "economy/ApplovinRewardHandler.h"
 #include "economy/CoinsLockHandler.h"
 #include "economy/RewardedHandler.h"
@@ -32,10 +34,17 @@ using Overlays = std::vector<Ref<GameObject>>;
 
 constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 
-// An item of a scroller by kind and place ("Solid" 6).
+struct LockedItem {
+    const char* kind;  // the scroller's name before "Scroller"
+    int index;         // the item's place in its row
+};
+
+// An item of a scroller by kind and place ("Solid" 6); stickers sit on cards.
 Button* ItemButton(GamePlayBuild& b, const std::string& kind, int index) {
-    GameObject* item = b.world.FindByPath(
-        "Canvas/" + kind + "Scroller/Viewport/Content/" + kind + std::to_string(index), /*includeInactive=*/true);
+    const std::string name = kind + std::to_string(index);
+    const std::string row = "Canvas/" + kind + "Scroller/Viewport/Content/";
+    GameObject* item = b.world.FindByPath(kind == "Sticker" ? row + name + "Card/" + name : row + name,
+                                          /*includeInactive=*/true);
     Button* button = item ? item->GetComponent<Button>() : nullptr;
     if (!button) Log::Error("The gameplay scene has no item " + kind + std::to_string(index) + " to lock");
     return button;
@@ -102,8 +111,11 @@ AdvertTrouble MakeAdvertTrouble(GamePlayBuild& b, const std::string& prefix) {
 void MakeCoinLocks(GamePlayBuild& b) {
     const UiArt& ui = b.art.common.ui;
     auto& shop = b.world.Create("CoinsLockHandler").AddComponent<CoinsLockHandler>();
-    const std::vector<std::pair<const char*, int>> items{
-        {"Solid", 6}, {"Solid", 7}, {"Art", 4}, {"Art", 5}, {"Pattern", 5}};
+    const std::vector<LockedItem> items{
+        {"Solid", 6},   {"Solid", 7},   {"Art", 4},     {"Art", 5},      {"Pattern", 5},  {"Solid", 13},
+        {"Solid", 15},  {"Glitter", 8}, {"Mix", 7},     {"Mix", 9},      {"Art", 8},      {"Art", 9},
+        {"Pattern", 8}, {"Pattern", 9}, {"Texture", 9}, {"Sticker", 22}, {"Sticker", 27}, {"Sticker", 31},
+    };
     for (auto [kind, index] : items) {
         Button* item = ItemButton(b, kind, index);
         if (!item) continue;
@@ -143,7 +155,7 @@ void MakeAdvertLocks(GamePlayBuild& b) {
     const UiArt& ui = b.art.common.ui;
     auto& handler = b.world.Create("ApplovinRewardHandler").AddComponent<ApplovinRewardHandler>();
     // Only the last of this list can be locked; the mix before it opens at start.
-    const std::vector<std::pair<const char*, int>> items{{"Mix", 4}, {"Glitter", 5}};
+    const std::vector<LockedItem> items{{"Mix", 4}, {"Glitter", 5}};
     for (auto [kind, index] : items) {
         Button* item = ItemButton(b, kind, index);
         if (!item) continue;
@@ -181,8 +193,11 @@ void MakeAdvertLocks(GamePlayBuild& b) {
 void MakeSimpleAdvertLocks(GamePlayBuild& b) {
     auto& handler = b.world.Create("RewardedHandler").AddComponent<RewardedHandler>();
     handler._lockName = "TextureAdLock";
-    if (Button* item = ItemButton(b, "Texture", kTextureCount))
-        handler.lockButton.emplace_back(LockOverlay(b, *item, "TextureAdLock", b.art.common.ui.adOverlay, nullptr));
+    // The handler names each overlay by its place in this list ("TextureAdLock0"
+    // is the snake skin), so the order is kept and new places go at the end.
+    for (int button : {6, 8, 10})
+        if (Button* item = ItemButton(b, "Texture", button))
+            handler.lockButton.emplace_back(LockOverlay(b, *item, "TextureAdLock", b.art.common.ui.adOverlay, nullptr));
 }
 
 }  // namespace
