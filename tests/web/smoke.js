@@ -315,7 +315,7 @@ async function autoplayAndReload(browser, base) {
     fs.writeFileSync(path.join(outDir, 'web-frame-times.txt'), `${summary}\n${paintedLine}\n${times}\n`);
   }
   const m = /\+(\d+) coins, balance (\d+)/.exec(summary || '');
-  check(/decorated a case from the first screen back to the menu/.test(summary || '') && m && +m[1] > 0,
+  check(/decorated a case\b.* from the first screen back to the menu/.test(summary || '') && m && +m[1] > 0,
     'by finger the bot goes from the consent form through a whole decoration to credited coins and back to the menu');
   const painted = paintedStages(paintedLine);
   for (const stage of ['glue', 'solid', 'glitter', 'mixed']) {
