@@ -134,6 +134,16 @@ BannerPositionValues BannerBgManager::Place(engine::AdPosition position, int tw,
     return PlaceBannerBackdrop(in);
 }
 
+// Drawn unblended, wholly on screen (a backdrop grown past a full-width
+// banner, or placed above the top edge in landscape, is moved in).
+void BannerBgManager::Draw(engine::Rect image, engine::Rect labelRect, engine::Texture& texture, const char* text,
+                           const engine::GUIStyle& style) {
+    const engine::Screen& s = world().screen();
+    const BackdropOnScreen at = KeepBackdropOnScreen(image, labelRect, float(s.width), float(s.height));
+    engine::GUI::DrawTexture(at.image, &texture, false);
+    engine::GUI::Label(at.label, text, style);
+}
+
 void BannerBgManager::OnGUI() {
     const BannerAdSettings* settings = BannerAdSettings::Current();
     if (!settings || !settings->BannerShowBackground()) return;
@@ -156,10 +166,8 @@ void BannerBgManager::OnGUI() {
                               bannerTexture->height(), BannerAdTypes::BANNER);
         }
         float shift = W - SafeAreaRect.width;
-        engine::GUI::DrawTexture(
-            {bannerPos.posX + shift, bannerPos.posY, float(bannerTexture->width()), float(bannerTexture->height())},
-            bannerTexture.get(), false);
-        engine::GUI::Label({bannerPos.labelX + shift, bannerPos.labelY + 4, lw, lh}, "AD", label);
+        Draw({bannerPos.posX + shift, bannerPos.posY, float(bannerTexture->width()), float(bannerTexture->height())},
+             {bannerPos.labelX + shift, bannerPos.labelY + 4, lw, lh}, *bannerTexture, "AD", label);
     }
     if (showAdaptiveBg) {
         if (!adaptiveTexture) {
@@ -170,9 +178,8 @@ void BannerBgManager::OnGUI() {
             adaptivePos = Place(settings->BannerPosition(BannerAdTypes::ADAPTIVE), adaptiveTexture->width(),
                                 adaptiveTexture->height(), BannerAdTypes::ADAPTIVE);
         }
-        engine::GUI::DrawTexture({adaptivePos.posX, adaptivePos.posY, W, adaptiveBannerHeight}, adaptiveTexture.get(),
-                                 false);
-        engine::GUI::Label({adaptivePos.labelX, adaptivePos.labelY, lw, lh}, "AD", label);
+        Draw({adaptivePos.posX, adaptivePos.posY, W, adaptiveBannerHeight},
+             {adaptivePos.labelX, adaptivePos.labelY, lw, lh}, *adaptiveTexture, "AD", label);
     }
     if (showNativeBg) {
         if (!nativeTexture) {
@@ -183,10 +190,8 @@ void BannerBgManager::OnGUI() {
             nativePos = Place(settings->BannerPosition(BannerAdTypes::NATIVE), nativeTexture->width(),
                               nativeTexture->height(), BannerAdTypes::NATIVE);
         }
-        engine::GUI::DrawTexture(
-            {nativePos.posX, nativePos.posY, float(nativeTexture->width()), float(nativeTexture->height())},
-            nativeTexture.get(), false);
-        engine::GUI::Label({nativePos.labelX - 350, nativePos.labelY - 4, lw, lh}, "ADVERTISEMENT", label);
+        Draw({nativePos.posX, nativePos.posY, float(nativeTexture->width()), float(nativeTexture->height())},
+             {nativePos.labelX - 350, nativePos.labelY - 4, lw, lh}, *nativeTexture, "ADVERTISEMENT", label);
     }
 }
 

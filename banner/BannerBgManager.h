@@ -18,6 +18,7 @@
 namespace engine {
 class BannerView;
 class Texture;
+struct GUIStyle;
 }  // namespace engine
 
 class SafeArea;
@@ -76,6 +77,8 @@ public:
 
 private:
     BannerPositionValues Place(engine::AdPosition position, int tw, int th, BannerAdTypes type) const;
+    void Draw(engine::Rect image, engine::Rect labelRect, engine::Texture& texture, const char* text,
+              const engine::GUIStyle& style);
     engine::Rect GetSafeArea() const;
     void Refresh();
     void ApplySafeArea(engine::Rect r);

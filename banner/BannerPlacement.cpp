@@ -1,5 +1,7 @@
 #include "banner/BannerPlacement.h"
 
+#include <algorithm>
+
 BannerPositionValues PlaceBannerBackdrop(const BannerPlacementInput& in) {
     const int W = in.screenWidth, H = in.screenHeight, tw = in.imageWidth, th = in.imageHeight;
     const float k = in.type == BannerAdTypes::NATIVE ? 10.0f : 5.0f;
@@ -79,4 +81,18 @@ BannerPositionValues PlaceBannerBackdrop(const BannerPlacementInput& in) {
     }
     if (in.type == BannerAdTypes::ADAPTIVE) v.posX = 0;
     return v;
+}
+
+BackdropOnScreen KeepBackdropOnScreen(engine::Rect image, engine::Rect label, float w, float h) {
+    auto fit = [](float& at, float& size, float limit) {
+        const float before = at;
+        size = std::min(size, limit);
+        at = std::clamp(at, 0.0f, limit - size);
+        return at - before;
+    };
+    const float dx = fit(image.x, image.width, w);
+    const float dy = fit(image.y, image.height, h);
+    label.x += dx;
+    label.y += dy;
+    return {image, label};
 }

@@ -25,3 +25,13 @@ struct BannerPlacementInput {
 };
 
 BannerPositionValues PlaceBannerBackdrop(const BannerPlacementInput& in);
+
+// The rectangles a backdrop and its label are drawn at, kept wholly on a
+// screen of w x h pixels: a backdrop that crosses an edge moves in (one
+// wider or taller than the screen is drawn at the screen's size), and the
+// label moves with it, so it keeps its corner.
+struct BackdropOnScreen {
+    engine::Rect image;
+    engine::Rect label;
+};
+BackdropOnScreen KeepBackdropOnScreen(engine::Rect image, engine::Rect label, float w, float h);

@@ -108,9 +108,25 @@
   }
 
   // --- Size and orientation.
+  // The screen's insets (notch, rounded corners, system bars) as the browser
+  // reports them to a page that covers the whole viewport.
+  const insetProbe = document.createElement('div');
+  insetProbe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(insetProbe);
+  function insets() {
+    const style = getComputedStyle(insetProbe);
+    const px = (v) => parseFloat(v) || 0;
+    return { left: px(style.paddingLeft), top: px(style.paddingTop), right: px(style.paddingRight), bottom: px(style.paddingBottom) };
+  }
+
   function resized() {
     const s = deviceSize();
     module._phonecase_resize(s.width, s.height, s.ratio);
+    const rect = canvas.getBoundingClientRect();
+    const k = rect.width > 0 ? s.width / rect.width : s.ratio;
+    const i = insets();
+    module._phonecase_safe_area(i.left * k, i.top * k, i.right * k, i.bottom * k);
   }
   new ResizeObserver(resized).observe(canvas);
   window.addEventListener('orientationchange', resized);

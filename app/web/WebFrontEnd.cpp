@@ -124,7 +124,26 @@ void WebFrontEnd::Resize(int width, int height, float pixelRatio) {
     s.width = width;
     s.height = height;
     s.dpi = DpiFor(height);
-    s.safeArea = {0, 0, float(width), float(height)};
+    ApplySafeArea();
+}
+
+void WebFrontEnd::SafeAreaInsets(float left, float top, float right, float bottom) {
+    const float given[4] = {left, top, right, bottom};
+    for (int i = 0; i < 4; ++i) insets_[i] = given[i] > 0 ? given[i] : 0;  // NaN and negatives count as none
+    ApplySafeArea();
+}
+
+// The safe area in the engine's terms (origin bottom-left); insets that leave
+// nothing are ignored rather than squeezing the game to a line.
+void WebFrontEnd::ApplySafeArea() {
+    engine::Screen& s = world_->screen();
+    const float w = float(s.width), h = float(s.height);
+    const float left = insets_[0], top = insets_[1], right = insets_[2], bottom = insets_[3];
+    if (left + right >= w * 0.5f || top + bottom >= h * 0.5f) {
+        s.safeArea = {0, 0, w, h};
+        return;
+    }
+    s.safeArea = {left, bottom, w - left - right, h - top - bottom};
 }
 
 void WebFrontEnd::Visibility(bool visible) {

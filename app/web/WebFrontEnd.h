@@ -35,6 +35,9 @@ public:
     // Key names as the engine spells them ("Escape", "F2"); others are ignored.
     void Key(const char* name, bool down);
     void Resize(int width, int height, float pixelRatio);
+    // What a notch, rounded corners or system bars cover at each edge, in
+    // canvas pixels; the game lays its controls out inside the rest.
+    void SafeAreaInsets(float left, float top, float right, float bottom);
     // The page was hidden or shown, or lost or regained focus.
     void Visibility(bool visible);
     void Focus(bool focused);
@@ -51,9 +54,11 @@ public:
 private:
     void Present();
     float DpiFor(int height) const;
+    void ApplySafeArea();
 
     Options options_;
     float pixelRatio_;
+    float insets_[4] = {0, 0, 0, 0};  // left, top, right, bottom
     std::unique_ptr<engine::World> world_;
     FrameTimes* times_ = nullptr;
     std::unique_ptr<FrameTimes> presentTimes_;

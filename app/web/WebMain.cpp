@@ -83,6 +83,10 @@ EMSCRIPTEN_KEEPALIVE void phonecase_resize(int width, int height, float pixelRat
     if (game && width > 0 && height > 0) game->Resize(width, height, pixelRatio);
 }
 
+EMSCRIPTEN_KEEPALIVE void phonecase_safe_area(float left, float top, float right, float bottom) {
+    if (game) game->SafeAreaInsets(left, top, right, bottom);
+}
+
 EMSCRIPTEN_KEEPALIVE void phonecase_visibility(int visible) {
     if (game) game->Visibility(visible != 0);
 }

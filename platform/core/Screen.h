@@ -15,4 +15,14 @@ struct Screen {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
+// The safe area to lay out in: the reported one, or the whole screen when a
+// front end reports one that is empty or does not lie on the screen.
+inline Rect UsableSafeArea(const Screen& s) {
+    const Rect& a = s.safeArea;
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    const bool inside = a.width > 0 && a.height > 0 && a.x >= 0 && a.y >= 0 && a.x + a.width <= w + 0.5f &&
+                        a.y + a.height <= h + 0.5f;
+    return inside ? a : Rect{0, 0, w, h};
+}
+
 }  // namespace engine

@@ -208,3 +208,39 @@ TEST_F(BannerBgTest, TheSimulatedDeviceCountsOnlyInADevelopmentBuild) {
     EXPECT_NEAR(r.width, 1125, 0.01);
     EXPECT_NEAR(r.height, 2202, 0.01);
 }
+
+TEST(BannerPlacement, DrawnBackdropsAreKeptWhollyOnTheScreen) {
+    struct Case {
+        Rect image, label;
+        Rect wantImage, wantLabel;
+    };
+    const Case cases[] = {
+        // On screen already: unchanged.
+        {{45, 1700, 990, 185}, {1015, 1707, 20, 20}, {45, 1700, 990, 185}, {1015, 1707, 20, 20}},
+        // A smart banner's backdrop, 30 wider than the screen: drawn at its width.
+        {{-15, 1735, 1110, 185}, {1057, 1742, 20, 20}, {0, 1735, 1080, 185}, {1072, 1742, 20, 20}},
+        // Landscape top, 10 above the edge; and one past the right edge.
+        {{45, -10, 990, 185}, {1015, 158, 20, 20}, {45, 0, 990, 185}, {1015, 168, 20, 20}},
+        {{1000, 500, 200, 100}, {1003, 503, 20, 20}, {880, 500, 200, 100}, {883, 503, 20, 20}},
+    };
+    for (const Case& c : cases) {
+        BackdropOnScreen at = KeepBackdropOnScreen(c.image, c.label, 1080, 1920);
+        EXPECT_EQ(at.image, c.wantImage) << c.image.x << "," << c.image.y;
+        EXPECT_EQ(at.label, c.wantLabel) << c.image.x << "," << c.image.y;
+    }
+}
+
+// Pixel test: a full-width (smart) banner's backdrop shows its border at both
+// edges of the screen instead of running 15 pixels past each.
+TEST_F(BannerBgTest, AFullWidthBackdropShowsBothBordersOnScreen) {
+    Make(1080, 1920, 480, {0, 0, 1080, 1920}, true);
+    bg->BannerColor = {1, 1, 1, 1};
+    bg->bannerBorderColor = {1, 0, 0, 1};
+    bg->SetDefaultBannerSize();
+    world.Step();
+    const Framebuffer& f = world.Service<RenderSystem>().framebuffer();
+    const int y = 60;  // inside the backdrop at the bottom (185 tall)
+    EXPECT_EQ(f.ReadPixel(0, y), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(f.ReadPixel(1079, y), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(f.ReadPixel(540, y), (Color32{255, 255, 255, 255}));
+}

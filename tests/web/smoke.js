@@ -66,12 +66,12 @@ async function openGame(context, url, screen = viewport, beforeLoad = async () =
 
 const command = (page, line) => page.evaluate((l) => window.phonecase.automation(l), line);
 
-// Screen point (CSS pixels) of a world point: the camera is 20 units tall,
-// centred on the origin.
+// Screen point (CSS pixels) of a world point: the camera keeps its 11.25 x 20
+// unit view wholly on the screen, centred on the origin.
 async function cssPointOf(page, worldXY) {
   return page.evaluate(([x, y]) => {
     const r = document.getElementById('game').getBoundingClientRect();
-    const unit = r.height / 20;
+    const unit = Math.min(r.width / 11.25, r.height / 20);
     return { x: r.left + r.width / 2 + x * unit, y: r.top + r.height / 2 - y * unit };
   }, worldXY);
 }
@@ -143,8 +143,8 @@ async function dragAndReload(browser, base) {
   fs.writeFileSync(path.join(outDir, 'web-present-times.txt'),
     `showing a frame: median ${present[0].toFixed(2)} ms, 99th percentile ${present[1].toFixed(2)} ms\n`);
 
-  // The phone turns: the canvas keeps 9:16 inside the new window, at the
-  // device's density, and the game draws at that size.
+  // The phone turns: the canvas fills the new window at the device's
+  // density, and the game draws at that size.
   await page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
   await sleep(500);
   const turned = await page.evaluate(() => {
@@ -152,7 +152,7 @@ async function dragAndReload(browser, base) {
     const r = c.getBoundingClientRect();
     return { width: c.width, height: c.height, css: Math.round(r.height) };
   });
-  check(turned.height === 2 * turned.css && Math.abs(turned.width / turned.height - 9 / 16) < 0.01,
+  check(turned.height === 2 * turned.css && Math.abs(turned.width / turned.height - viewport.height / viewport.width) < 0.01,
     `the frame follows the turned screen (${turned.width} x ${turned.height})`);
   await page.screenshot({ path: path.join(outDir, 'web-landscape.png') });
   await page.setViewport(viewport);

@@ -1,8 +1,14 @@
 // Full-screen backdrops (drawn at half size: 540 x 960 pixels for the
-// 1080 x 1920 canvas) and the wooden work board the case lies on.
+// 1080 x 1920 canvas) and the wooden work board the case lies on. The studio
+// and the case selection's backdrop, whose walls, shelves, desk and podium
+// must run on past the 9:16 picture on longer and wider screens, are drawn
+// with a margin all round; their sprites show the 9:16 picture and the
+// scenes show the whole texture.
 #include <cairo.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "content/art/cases/LayerDesigns.h"
 #include "content/art/common/CommonArtJobs.h"
@@ -23,6 +29,12 @@ constexpr float kCanvasPpu = 50;             // 540 pixels over 1080 canvas unit
 constexpr float kWorldPpu = kH / 20.0f;      // the camera shows 20 units
 constexpr int kBoardW = 380, kBoardH = 630;  // 7.6 x 12.6 units
 constexpr float kBoardPpu = 50;
+// The margin drawn around the studio and the case selection: 2 units at each
+// side and 3.33 above and below, enough for 4:3 and for 21:9 screens.
+constexpr int kBleedX = 96, kBleedY = 160;
+constexpr float kLeft = -kBleedX, kRight = kW + kBleedX, kTop = -kBleedY, kBottom = kH + kBleedY;
+
+int Wrap(int i, int n) { return ((i % n) + n) % n; }
 
 void Jar(cairo_t* cr, float x, float base, Color paint) {
     Rect glass{x, base - 46, 40, 46};
@@ -80,17 +92,19 @@ void Bunting(cairo_t* cr, float y, float sag) {
     const Color flags[] = {ui::kPink, ui::kYellow, ui::kSky, ui::kMint, ui::kLilac};
     auto at = [&](float x) { return y + sag * 4 * (x / kW) * (1 - x / kW); };
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, at(0));
-    for (float x = 0; x <= kW; x += 10) cairo_line_to(cr, x, at(x));
+    cairo_move_to(cr, kLeft, at(kLeft));
+    for (float x = kLeft; x <= kRight; x += 10) cairo_line_to(cr, x, at(x));
     SetColor(cr, Hex(0x9C7A8C, 0.8f));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    int i = 0;
-    for (float x = 14; x < kW - 20; x += 38, ++i) {
+    // Counted from the first flag of the 9:16 picture, so its colours stay.
+    for (int i = -3; 14 + 38 * i < kRight; ++i) {
+        const float x = 14.0f + 38.0f * static_cast<float>(i);
         float y0 = at(x), y1 = at(x + 28);
+        const Color flag = flags[Wrap(i, 5)];
         cairo_new_path(cr);
         PolygonPath(cr, {{x, y0}, {x + 28, y1}, {x + 14, (y0 + y1) / 2 + 34}});
-        SetLinear(cr, {0, y0}, {0, y0 + 34}, {{0, Lighter(flags[i % 5], 0.2f)}, {1, flags[i % 5]}});
+        SetLinear(cr, {0, y0}, {0, y0 + 34}, {{0, Lighter(flag, 0.2f)}, {1, flag}});
         cairo_fill(cr);
     }
 }
@@ -99,26 +113,26 @@ void Studio(cairo_t* cr) {
     SetLinear(cr, {0, 0}, {0, kH}, {{0, Hex(0xFFDDEA)}, {0.55f, Hex(0xF4D6F4)}, {1, Hex(0xE4D4F6)}});
     cairo_paint(cr);
     // Wallpaper: soft stripes and a sprinkle of tiny hearts.
-    for (float x = 0; x < kW; x += 60) {
+    for (float x = -120; x < kRight; x += 60) {
         cairo_new_path(cr);
-        cairo_rectangle(cr, x, 0, 30, kH);
+        cairo_rectangle(cr, x, kTop, 30, kBottom - kTop);
         SetColor(cr, {1, 1, 1, 0.3f});
         cairo_fill(cr);
     }
-    for (int row = 0; row < 20; ++row)
-        for (int col = 0; col < 10; ++col) {
+    for (int row = -4; row < 24; ++row)
+        for (int col = -2; col < 12; ++col) {
             cairo_new_path(cr);
-            HeartPath(cr, {col * 60.0f + (row % 2) * 30 + 15, row * 52.0f + 20}, 10);
+            HeartPath(cr, {col * 60.0f + Wrap(row, 2) * 30 + 15, row * 52.0f + 20}, 10);
             SetColor(cr, WithAlpha(ui::kPink, 0.22f));
             cairo_fill(cr);
         }
     Bunting(cr, 22, 40);
     // Shelves with paint jars and a plant up in the corners.
-    Shelf(cr, 150, 0, 150);
+    Shelf(cr, 150, kLeft, 150);
     Jar(cr, 14, 150, Hex(0xFF7AA8));
     Jar(cr, 60, 150, Hex(0x6EC8FF));
     Jar(cr, 106, 150, Hex(0xFFD54A));
-    Shelf(cr, 150, 400, kW);
+    Shelf(cr, 150, 400, kRight);
     Plant(cr, {470, 150});
     // A framed heart low on the left wall and a star on the right.
     for (auto [x, y, heart] : {std::tuple{22.0f, 420.0f, true}, {462, 470, false}}) {
@@ -139,19 +153,19 @@ void Studio(cairo_t* cr) {
     // The desk.
     float desk = kH * 0.8f;
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, desk, kW, kH - desk);
+    cairo_rectangle(cr, kLeft, desk, kRight - kLeft, kBottom - desk);
     SetLinear(cr, {0, desk}, {0, kH}, {{0, Hex(0xF2C796)}, {1, Hex(0xD9A470)}});
     cairo_fill(cr);
     for (int i = 0; i < 7; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, desk + 20 + i * 28);
-        cairo_curve_to(cr, kW * 0.3, desk + 14 + i * 28, kW * 0.7, desk + 28 + i * 28, kW, desk + 18 + i * 28);
+        cairo_move_to(cr, kLeft, desk + 20 + i * 28);
+        cairo_curve_to(cr, kW * 0.3, desk + 14 + i * 28, kW * 0.7, desk + 28 + i * 28, kRight, desk + 18 + i * 28);
         SetColor(cr, {0.6f, 0.38f, 0.2f, 0.12f});
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, desk - 6, kW, 10);
+    cairo_rectangle(cr, kLeft, desk - 6, kRight - kLeft, 10);
     SetLinear(cr, {0, desk - 6}, {0, desk + 4}, {{0, Hex(0xFFE3C2)}, {1, Hex(0xC98E5A)}});
     cairo_fill(cr);
     // A soft vignette draws the eye to the middle.
@@ -305,20 +319,39 @@ void Loading(cairo_t* cr) {
     Bokeh(cr, 9);
 }
 
+// Draws a backdrop with its margin: the picture's own coordinates stay those
+// of the 9:16 picture.
+std::function<void(cairo_t*)> WithBleed(void (*draw)(cairo_t*)) {
+    return [draw](cairo_t* cr) {
+        cairo_translate(cr, kBleedX, kBleedY);
+        draw(cr);
+    };
+}
+
+// The 9:16 picture inside a texture drawn with its margin.
+SpriteRef Inner(const SpriteRef& bled, float ppu, const std::string& name) {
+    if (!bled) return nullptr;
+    return engine::Sprite::Create(bled->texture, {kBleedX, kBleedY, kW, kH}, {0.5f, 0.5f}, ppu, name);
+}
+
 }  // namespace
 
 void QueueBackgrounds(BackgroundArt& out, ArtJobs& jobs) {
-    Queue(jobs, out.gameplayCanvas, kW, kH, {"bg-studio", kCanvasPpu}, Studio);
+    Queue(jobs, out.gameplayBled, kW + 2 * kBleedX, kH + 2 * kBleedY, {"bg-studio-bled", kCanvasPpu},
+          WithBleed(Studio));
     Queue(jobs, out.workBoard, kBoardW, kBoardH, {"bg-work-board", kBoardPpu}, WorkBoard);
     Queue(jobs, out.menu, kW, kH, {"bg-menu", kCanvasPpu}, Menu);
-    Queue(jobs, out.caseSelect, kW, kH, {"bg-case-select", kCanvasPpu}, CaseSelect);
+    Queue(jobs, out.caseSelectBled, kW + 2 * kBleedX, kH + 2 * kBleedY, {"bg-case-select-bled", kCanvasPpu},
+          WithBleed(CaseSelect));
     Queue(jobs, out.loading, kW, kH, {"bg-loading", kCanvasPpu}, Loading);
 }
 
-// The studio also as a world sprite on the same texture, once it is drawn.
+// The 9:16 pictures of the backdrops drawn with a margin, and the studio as
+// a world sprite on the same texture, once they are drawn.
 void FinishBackgrounds(BackgroundArt& out) {
-    if (!out.gameplayCanvas) return;
-    out.gameplay = engine::Sprite::Create(out.gameplayCanvas->texture, {}, {0.5f, 0.5f}, kWorldPpu, "bg-studio-world");
+    out.caseSelect = Inner(out.caseSelectBled, kCanvasPpu, "bg-case-select");
+    out.gameplayCanvas = Inner(out.gameplayBled, kCanvasPpu, "bg-studio");
+    out.gameplay = Inner(out.gameplayBled, kWorldPpu, "bg-studio-world");
 }
 
 }  // namespace content::art

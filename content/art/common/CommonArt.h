@@ -122,6 +122,10 @@ struct BackgroundArt {
     SpriteRef gameplayCanvas;             // the same picture for a UI canvas, 1080 x 1920 canvas units
     SpriteRef workBoard;                  // the wooden work board under the case, 7.6 x 12.6 units (50 per unit)
     SpriteRef menu, caseSelect, loading;  // UI backgrounds, 1080 x 1920 canvas units
+    // The studio and the case selection's backdrop drawn with a margin all
+    // round (192 and 320 canvas units more), for screens longer or wider
+    // than 9:16; gameplay, gameplayCanvas and caseSelect show their middle.
+    SpriteRef gameplayBled, caseSelectBled;
 };
 
 struct CommonArt {

@@ -5,12 +5,14 @@
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/menu/MenuSceneParts.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "flow/LevelSelection.h"
 #include "flow/SceneManagerHandler.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask2D.h"
 
 using namespace engine;
 
@@ -57,6 +59,10 @@ void BuildCaseSelectionScene(World& world) {
     // The case buttons are the only children of their row, in catalogue
     // order, so a button's sibling index is its case's index.
     GameObject& row = gameplay::UiObject(world, "Cases", canvas, {.size = {1080, 1100}});
+    // The row spans the screen and clips there, so the cases waiting off to
+    // the sides stay hidden however wide the screen is.
+    SpanWidth(row);
+    row.AddComponent<RectMask2D>();
     for (int i = 0; i < kCaseCount; ++i) {
         Button& b = gameplay::UiButton(world, "Case" + std::to_string(i), row.transform(),
                                        {.at = {0, kCaseY}, .size = kCaseCanvasSize}, library.CasePreview(i), {});

@@ -4,10 +4,10 @@
 #include "content/scenes/demo/DemoDrag.h"
 #include "content/scenes/demo/DemoRing.h"
 #include "content/scenes/shared/SceneBanner.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -42,9 +42,7 @@ GameObject& Label(World& world, const std::string& name, Transform& parent, cons
 void BuildDemoScene(World& world) {
     const DemoArt& art = DemoArt::Get();
 
-    GameObject& camera = world.Create("Main Camera", {0, 0, -10});
-    camera.SetTag("MainCamera");
-    camera.Add<Camera>({.backgroundColor = {0.98f, 0.90f, 0.86f, 1}});
+    MakeSceneCamera(world, {0.98f, 0.90f, 0.86f, 1});
 
     world.Create("Board").Add<SpriteRenderer>({.sprite = art.board, .sortingOrder = 0});
 
@@ -91,7 +89,7 @@ void BuildDemoScene(World& world) {
     world.Create("EventSystem").Add<UIEventDispatcher>();
     world.Create("Banner").AddComponent<SceneBanner>();
     GameObject& canvas = CreateUIObject(world, "Canvas");
-    canvas.Add<Canvas>({.matchWidthOrHeight = 0.5f});
+    canvas.Add<Canvas>(FittedCanvas());
     Transform& root = canvas.transform();
 
     Label(world, "Title", root, "Phone Case Atelier", 84, {0.45f, 0.20f, 0.35f, 1}, {0, 800}, {1000, 140});

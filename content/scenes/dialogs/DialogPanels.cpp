@@ -1,6 +1,7 @@
 #include "content/scenes/dialogs/DialogPanels.h"
 
 #include "content/art/Art.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,7 @@ constexpr Color kShade{0.2f, 0.1f, 0.22f, 0.55f};
 Dialog MakeDialog(World& world, Transform& canvas, const std::string& name, const UiArt& ui, const DialogLook& look) {
     GameObject& panel = UiObject(world, name, canvas, {}, /*shown=*/false);
     AsRect(panel)->Stretch();
+    ReachEdges(panel);
     panel.Add<Image>({.color = kShade, .raycastTarget = true});
     GameObject& box = UiObject(world, "Box", panel.transform(), {.size = look.size});
     box.Add<Image>({.sprite = ui.panel, .type = ImageType::Sliced});

@@ -8,10 +8,10 @@
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
 #include "content/scenes/gameplay/GamePlayTextureOverlay.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "decorate/TriggerScript.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/ShineEffect.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,9 +25,7 @@ namespace content::gameplay {
 namespace {
 
 void MakeCameraAndEvents(GamePlayBuild& b) {
-    GameObject& camera = b.world.Create("Main Camera", Vector3{0, 0, -10});
-    camera.SetTag("MainCamera");
-    camera.Add<Camera>({.orthographicSize = 10, .backgroundColor = {0.99f, 0.93f, 0.91f, 1}});
+    MakeSceneCamera(b.world, {0.99f, 0.93f, 0.91f, 1});
     b.world.Create("EventSystem").Add<UIEventDispatcher>();
 }
 
@@ -78,7 +76,7 @@ void BuildWorkbench(GamePlayBuild& b) {
     const GamePlayPictures& art = b.art;
     PhoneCaseManagerScript& d = b.driver;
 
-    WorldSprite(b.world, "Backdrop", nullptr, {0, 0, 0}, art.common.backgrounds.gameplay, order::kBackdrop);
+    WorldBackdrop(b.world, "Backdrop", art.common.backgrounds.gameplayCanvas, order::kBackdrop);
     d.woodenBoard = WorldSprite(b.world, "WoodenBoard", nullptr, {kCaseCentre.x, kCaseCentre.y, 0},
                                 art.common.backgrounds.workBoard, order::kBoard);
 

@@ -8,6 +8,7 @@
 #include "content/scenes/gameplay/GamePlayLayout.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "economy/CoinsHandler.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleSystem.h"
@@ -106,6 +107,7 @@ void MakeCompletionPanel(GamePlayBuild& b) {
     const ShowArt& show = b.art.common.show;
     GameObject& panel = UiObject(b.world, "ComplatePanel", *b.ui, {}, /*shown=*/false);
     AsRect(panel)->Stretch();
+    ReachEdges(panel);
     GameObject& box = UiObject(b.world, "Box", panel.transform(), {.at = {0, 20}, .size = {880, 1000}});
     // The shade behind the box takes every press, so nothing under it reacts.
     panel.Add<Image>({.color = {0.2f, 0.1f, 0.22f, 0.55f}, .raycastTarget = true});

@@ -12,6 +12,7 @@
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
 #include "content/scenes/gameplay/GamePlayUprightHandles.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "decorate/StickerHandler.h"
 #include "decorate/keyChainDrag.h"
 #include "decorate/rotate.h"
@@ -121,6 +122,7 @@ void MakeStickerScroller(GamePlayBuild& b) {
     Scroller strip = UiScroller(b.world, "StickerScroller", *b.ui,
                                 {.size = {1080, kScrollerHeight + 30}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
                                 {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = kItemSpacing});
+    SpanWidth(*strip.root);
     const ItemArt& items = b.art.common.items;
     for (size_t i = 0; i < items.stickers.size(); ++i)
         UiPictureItem(b.world, *strip.content, "Sticker" + std::to_string(i), items.slot, items.stickers[i], kItemSize,

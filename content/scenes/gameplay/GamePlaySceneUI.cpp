@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
 #include "content/scenes/menu/MenuSceneParts.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "economy/CoinsHandler.h"
 #include "flow/BackKeyButton.h"
 #include "flow/SceneManagerHandler.h"
@@ -66,6 +67,7 @@ void MakeScroller(GamePlayBuild& b, const Kind& kind, int index) {
         b.world, std::string(kind.name) + "Scroller", *b.ui,
         {.at = {0, kMainBarHeight - 10}, .size = {1080, kScrollerHeight}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
         {.backing = b.art.common.ui.scroller, .itemSize = kItemSize, .spacing = kItemSpacing});
+    SpanWidth(*strip.root);
     // The texture buttons go by their place in the row (the first takes the
     // overlay off), the others by the index they pass.
     for (size_t i = 0; i < kind.thumbs->size(); ++i) {
@@ -94,6 +96,8 @@ void MakeMainBar(GamePlayBuild& b, const std::vector<Kind>& kinds) {
                                {.size = {1080, kMainBarHeight}, .anchor = {0.5f, 0}, .pivot = {0.5f, 0}},
                                /*shown=*/false);
     bar.Add<Image>({.sprite = b.art.common.ui.itemBar, .type = ImageType::Sliced});
+    // The bar lies on the screen's bottom edge; its tabs stay centred.
+    SpanWidth(bar, {.top = false});
     const float step = 1040.0f / static_cast<float>(kinds.size());
     // The open tab stands out: a little bigger, its label in the accent colour.
     auto tabs = std::make_shared<std::vector<Ref<Button>>>();
@@ -140,7 +144,7 @@ Button& MakeNextButton(GamePlayBuild& b, Transform& parent, const std::string& n
 
 void BuildInterface(GamePlayBuild& b) {
     GameObject& canvas = CreateUIObject(b.world, "Canvas");
-    canvas.Add<engine::Canvas>({.matchWidthOrHeight = 1});  // follows the height, like the camera
+    canvas.Add<engine::Canvas>(FittedCanvas());
     b.ui = &canvas.transform();
     MakeTopBar(b);
 

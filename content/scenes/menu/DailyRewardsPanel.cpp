@@ -3,8 +3,9 @@
 #include <string>
 
 #include "content/art/Art.h"
-#include "content/scenes/menu/DailyRewardCardLook.h"
 #include "content/scenes/dialogs/DialogPanels.h"
+#include "content/scenes/menu/DailyRewardCardLook.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "economy/DailyRewardUI.h"
 #include "economy/DailyRewards.h"
 #include "economy/DailyRewardsInterface.h"
@@ -87,7 +88,7 @@ DailyRewardsInterface& PlaceDailyRewards(World& world, const CommonArt& art) {
             {.unit = "Coins", .reward = kAmounts[day], .sprite = day + 1 == std::size(kAmounts) ? ui.gift : ui.coin});
 
     GameObject& canvasObject = CreateUIObject(world, "DailyRewardsCanvas", &root.transform());
-    window.canvas = canvasObject.Add<Canvas>({.sortingOrder = kWindowOrder, .matchWidthOrHeight = 1});
+    window.canvas = canvasObject.Add<Canvas>(FittedCanvas(kWindowOrder));
     Transform& canvas = canvasObject.transform();
     UiObject(world, "Shade", canvas, {.size = {4000, 4000}}).Add<Image>({.color = {0.2f, 0.1f, 0.22f, 0.6f}});
 

@@ -1,10 +1,9 @@
 #include "content/scenes/menu/MenuSceneParts.h"
 
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/shared/ScreenFit.h"
 #include "flow/SceneManagerHandler.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -16,25 +15,16 @@ using namespace engine;
 
 namespace content::menus {
 namespace {
-constexpr float kCameraHeight = 20;
 constexpr Color kInk{0.36f, 0.23f, 0.43f, 1};
 }  // namespace
 
 Screen MakeScreen(World& world, const SpriteRef& backdrop) {
-    GameObject& camera = world.Create("Main Camera", Vector3{0, 0, -10});
-    camera.SetTag("MainCamera");
-    camera.Add<Camera>({.orthographicSize = kCameraHeight / 2, .backgroundColor = {0.99f, 0.93f, 0.91f, 1}});
-    if (backdrop && backdrop->texture) {
-        // The same picture, sized to the camera's height.
-        const float ppu = static_cast<float>(backdrop->texture->height()) / kCameraHeight;
-        world.Create("Backdrop")
-            .Add<SpriteRenderer>(
-                {.sprite = Sprite::Create(backdrop->texture, {}, {0.5f, 0.5f}, ppu, backdrop->name + "-world"),
-                 .sortingOrder = -20});
-    }
+    MakeSceneCamera(world, {0.99f, 0.93f, 0.91f, 1});
+    // Under world objects such as the loading screen's traveller.
+    WorldBackdrop(world, "Backdrop", backdrop, -20);
     world.Create("EventSystem").Add<UIEventDispatcher>();
     GameObject& canvas = CreateUIObject(world, "Canvas");
-    canvas.Add<Canvas>({.matchWidthOrHeight = 1});  // follows the height, like the camera
+    canvas.Add<Canvas>(FittedCanvas());
     return {&canvas.transform()};
 }
 
@@ -45,6 +35,7 @@ Notice MakeNotice(World& world, Transform& canvas, const std::string& name, cons
     const UiArt& ui = ArtLibrary::Shared().Common().ui;
     GameObject& layer = gameplay::UiObject(world, name, canvas, {}, shown);
     AsRect(layer)->Stretch();
+    ReachEdges(layer);
     // The dimmer takes the pointer, so nothing behind the notice is pressed.
     layer.Add<Image>({.color = {0.1f, 0.05f, 0.15f, 0.55f}, .raycastTarget = true});
     GameObject& panel = gameplay::UiObject(world, "Panel", layer.transform(), {.size = {900, 1000}});

@@ -22,7 +22,8 @@ struct Screen {
 };
 
 // Camera, backdrop (a 1080 x 1920 UI picture shown as the world's
-// background), "EventSystem" and "Canvas".
+// background, covering the whole screen), "EventSystem" and "Canvas" (laid
+// out in the safe area).
 Screen MakeScreen(engine::World& world, const SpriteRef& backdrop);
 // The "SceneManager" object with its SceneManagerHandler.
 void MakeSceneSwitcher(engine::World& world);

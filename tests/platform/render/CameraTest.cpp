@@ -42,6 +42,44 @@ TEST_F(RenderTest, CameraConversionsRoundTripWhenMovedAndTurned) {
     ExpectNear(ray.direction, {0, 0, 1});
 }
 
+// A fitted camera keeps its area wholly on screen and centred in the safe
+// area, whatever the screen's shape; the longer side shows more world.
+TEST_F(RenderTest, FitAreaStaysWhollyInTheSafeAreaOnEveryShape) {
+    camera->fitArea = {11.25f, 20};
+    struct Case {
+        int w, h;
+        Rect safe;
+        float pixelsPerUnit;
+    };
+    const Case cases[] = {
+        {90, 160, {0, 0, 90, 160}, 8},    // the reference shape: as without a fit
+        {90, 195, {0, 0, 90, 195}, 8},    // 19.5:9: taller view, same width
+        {120, 160, {0, 0, 120, 160}, 8},  // 3:4: wider view, same height
+        {90, 195, {0, 10, 90, 170}, 8},   // a bar at the bottom, a notch at the top
+        {180, 160, {0, 0, 180, 160}, 8},  // landscape
+        {90, 160, {0, 0, 0, 0}, 8},       // an empty safe area counts as the whole screen
+        {45, 160, {0, 0, 45, 160}, 4},    // narrow: the width decides
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        world.screen().width = c.w;
+        world.screen().height = c.h;
+        world.screen().safeArea = c.safe;
+        EXPECT_NEAR(camera->pixelsPerUnit(), c.pixelsPerUnit, 1e-3f);
+        const Rect safe = c.safe.width > 0 ? c.safe : Rect{0, 0, float(c.w), float(c.h)};
+        const Vector3 low = camera->WorldToScreenPoint({-5.625f, -10, 0});
+        const Vector3 high = camera->WorldToScreenPoint({5.625f, 10, 0});
+        EXPECT_GE(low.x, safe.x - 1e-3f);
+        EXPECT_GE(low.y, safe.y - 1e-3f);
+        EXPECT_LE(high.x, safe.x + safe.width + 1e-3f);
+        EXPECT_LE(high.y, safe.y + safe.height + 1e-3f);
+        ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {safe.x + safe.width / 2, safe.y + safe.height / 2, 10});
+        const Rect view = camera->viewRect();
+        EXPECT_NEAR(view.width * camera->pixelsPerUnit(), c.w, 1e-2f);
+        EXPECT_NEAR(view.height * camera->pixelsPerUnit(), c.h, 1e-2f);
+    }
+}
+
 TEST(CameraMain, NeedsTheMainCameraTagAndAnActiveEnabledCamera) {
     World world;
     auto& o = world.Create("Cam");

@@ -4,6 +4,7 @@
 
 #include "platform/tween/Tween.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ReachScreenEdges.h"
 #include "tests/platform/ui/UIFixture.h"
 
 using namespace engine;
@@ -163,4 +164,76 @@ TEST(LayoutGroup, FitsContentAndFollowsNewChildren) {
     ui.Element("Row4", {.size = {300, 50}}, &list);
     ui.world.Step();
     EXPECT_NEAR(UIWorld::Rt(list).size().y, 10 + 5 * 50 + 4 * 20 + 10, 1e-3);
+}
+
+// Expand keeps the whole reference area on screen, Shrink covers the screen
+// with it; with fitSafeArea both measure the safe area, and the canvas lies
+// in it.
+TEST(CanvasScale, ExpandAndShrinkMeasureTheScreenOrItsSafeArea) {
+    struct Case {
+        int w, h;
+        ScreenMatchMode mode;
+        bool fitSafeArea;
+        Rect safe;  // empty: the whole screen
+        float scale;
+        Rect area;
+    };
+    const Case cases[] = {
+        {1170, 2532, ScreenMatchMode::Expand, false, {}, 1170.0f / 1080, {0, 0, 1170, 2532}},
+        {768, 1024, ScreenMatchMode::Expand, false, {}, 1024.0f / 1920, {0, 0, 768, 1024}},
+        {1170, 2532, ScreenMatchMode::Shrink, false, {}, 2532.0f / 1920, {0, 0, 1170, 2532}},
+        {768, 1024, ScreenMatchMode::Shrink, false, {}, 768.0f / 1080, {0, 0, 768, 1024}},
+        {1080, 2400, ScreenMatchMode::Expand, true, {0, 60, 1080, 2200}, 1, {0, 60, 1080, 2200}},
+        {1080, 1920, ScreenMatchMode::Expand, true, {0, 0, 1080, 1620}, 1620.0f / 1920, {0, 0, 1080, 1620}},
+        // A safe area off the screen is a front end's mistake: the whole screen.
+        {1080, 1920, ScreenMatchMode::Expand, true, {0, 0, 2000, 1920}, 1, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mode " +
+                     std::to_string(static_cast<int>(c.mode)) + (c.fitSafeArea ? " safe" : ""));
+        UIWorld ui(c.w, c.h, {.screenMatchMode = c.mode, .fitSafeArea = c.fitSafeArea});
+        if (c.safe.width > 0) ui.world.screen().safeArea = c.safe;
+        EXPECT_NEAR(ui.canvas->currentScaleFactor(), c.scale, 1e-4);
+        ui.world.Step();
+        auto corners = UIWorld::Rt(*ui.canvasObject).GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, c.area.x, 0.05f);
+        EXPECT_NEAR(corners[0].y, c.area.y, 0.05f);
+        EXPECT_NEAR(corners[2].x, c.area.x + c.area.width, 0.05f);
+        EXPECT_NEAR(corners[2].y, c.area.y + c.area.height, 0.05f);
+    }
+}
+
+// Pixel test on a screen with a notch at the top and a bar at the bottom: the
+// back button sits under the notch, a bottom bar rests on the safe area's
+// edge but its backing runs to the screen's bottom and sides, and a dimmer
+// covers the whole screen; turning the phone's safe area back to the whole
+// screen takes the extensions back.
+TEST(CanvasAnchoring, TheLayoutStaysInTheSafeAreaWhileBackingsReachTheEdges) {
+    UIWorld ui(1080, 2400, {.screenMatchMode = ScreenMatchMode::Expand, .fitSafeArea = true});
+    ui.world.screen().safeArea = {0, 100, 1080, 2200};  // 100 px at the bottom and at the top
+    ui.AddImage("Back", {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {100, 100}},
+                Color{1, 0, 0, 1});
+    Image& bar = ui.AddImage("Bar", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 50}},
+                             Color{0, 0, 1, 1});
+    bar.gameObject().Add<ReachScreenEdges>({.top = false});
+    Image& dim = ui.AddImage("Dim", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}, Color{0, 1, 0, 0.5f});
+    dim.gameObject().Add<ReachScreenEdges>({});
+    ui.Frame();
+
+    EXPECT_TRUE(IsColor(ui.Pixel(50, 2300 - 50), {128, 128, 0, 255}, 3));  // under the notch, dimmed
+    EXPECT_TRUE(IsColor(ui.Pixel(50, 2350), {0, 128, 0, 255}, 3));         // the notch: only the dimmer
+    EXPECT_TRUE(IsColor(ui.Pixel(1, 1), {0, 128, 128, 255}, 3));           // the bar reaches the bottom corner
+    EXPECT_TRUE(IsColor(ui.Pixel(1078, 140), {0, 128, 128, 255}, 3));      // ... and its top stays at 100 + 50
+    EXPECT_TRUE(IsColor(ui.Pixel(540, 160), {0, 128, 0, 255}, 3));
+    auto barCorners = UIWorld::Rt(bar.gameObject()).GetWorldCorners();
+    EXPECT_NEAR(barCorners[1].y, 150, 0.05f);
+
+    ui.world.screen().safeArea = {0, 0, 1080, 2400};
+    ui.Frame();
+    barCorners = UIWorld::Rt(bar.gameObject()).GetWorldCorners();
+    EXPECT_NEAR(barCorners[0].y, 0, 0.05f);
+    EXPECT_NEAR(barCorners[1].y, 50, 0.05f);
+    auto dimCorners = UIWorld::Rt(dim.gameObject()).GetWorldCorners();
+    EXPECT_NEAR(dimCorners[0].y, 0, 0.05f);
+    EXPECT_NEAR(dimCorners[2].y, 2400, 0.05f);
 }
