@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Handheld.h"
+#include "platform/device/PictureShelf.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 
@@ -33,6 +34,10 @@ int RunWindow(const Options& o) {
     if (!world) return 2;
     auto& application = world->Service<engine::Application>();
     application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
+    // Kept cases are saved among the user's pictures, in a folder of the game's.
+    world->Service<engine::PictureShelf>().SetSaver([](const std::string& name, std::string_view png) {
+        return engine::PictureShelf::FolderSaver(engine::UserPicturesFolder() / "Phone Case Atelier")(name, png);
+    });
     auto& input = world->Service<engine::Input>();
     auto& render = world->Service<engine::RenderSystem>();
 

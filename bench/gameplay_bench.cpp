@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "content/Autoplay.h"
 #include "content/Game.h"
 #include "content/art/ArtLibrary.h"
@@ -36,9 +37,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using bench::Clock;
+using bench::LoadAndDraw;
+using bench::MakeGame;
+using bench::Ms;
 
 // The anchor: a full-screen translucent picture composited OVER a frame,
 // unscaled.
@@ -59,7 +61,7 @@ public:
     double Ms() {
         const auto t0 = Clock::now();
         pixman_image_composite32(PIXMAN_OP_OVER, src_, nullptr, dest_, 0, 0, 0, 0, 0, 0, 1080, 1920);
-        return ::Ms(Clock::now() - t0);
+        return bench::Ms(Clock::now() - t0);
     }
     double MedianMs(int runs) {
         std::vector<double> t;
@@ -73,26 +75,6 @@ private:
     pixman_image_t* src_ = nullptr;
     pixman_image_t* dest_ = nullptr;
 };
-
-std::unique_ptr<engine::World> MakeGame(const std::string& scene) {
-    engine::Log::SetStderr(false);
-    auto world = std::make_unique<engine::World>();
-    world->screen().width = 1080;
-    world->screen().height = 1920;
-    world->Service<engine::Prefs>().Configure(std::filesystem::temp_directory_path() / "phonecase-bench");
-    content::InstallGame(*world, {.scene = scene, .caseIndex = std::nullopt});
-    world->Step();
-    return world;
-}
-
-// Load request to the first frame drawn after every component started.
-double LoadAndDraw(engine::World& world, const std::string& scene) {
-    const auto t0 = Clock::now();
-    world.LoadScene(scene);
-    world.Step();  // the load lands at the end of this frame
-    world.Step();  // starts, update, the frame drawn
-    return Ms(Clock::now() - t0);
-}
 
 void BM_SceneReady(benchmark::State& state) {
     auto world = MakeGame("Demo");

@@ -4,14 +4,15 @@
 #include "content/GameData.h"
 #include "content/art/ArtCounts.h"
 #include "content/art/ArtLibrary.h"
-#include "content/scenes/shared/AdsManagerObject.h"
 #include "content/scenes/caseselection/CaseSelectionScene.h"
-#include "content/scenes/startup/ConsentScene.h"
 #include "content/scenes/demo/DemoScene.h"
+#include "content/scenes/gallery/GalleryScene.h"
 #include "content/scenes/gameplay/GamePlayManagers.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
 #include "content/scenes/loading/LoadingScene.h"
 #include "content/scenes/menu/MainMenuScene.h"
+#include "content/scenes/shared/AdsManagerObject.h"
+#include "content/scenes/startup/ConsentScene.h"
 #include "content/scenes/startup/StartUpScene.h"
 #include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
@@ -56,6 +57,7 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     world.AddScene(scenes::Loading, &BuildLoadingScene);
     world.AddScene(scenes::GamePlayScene, &BuildGamePlayScene);
     world.AddScene(data::kDemoScene, &BuildDemoScene);
+    world.AddScene(scenes::Gallery, &BuildGalleryScene);
 
     const std::string first = start.scene.empty() ? world.SceneName(0) : start.scene;
     if (std::string refusal = StartRefusal(world, first, start.caseIndex); !refusal.empty()) return refusal;

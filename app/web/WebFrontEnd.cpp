@@ -5,11 +5,13 @@
 #include "app/FrameTimes.h"
 #include "app/Game.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebShare.h"
 #include "content/Game.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Handheld.h"
+#include "platform/device/PictureShelf.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Framebuffer.h"
@@ -32,6 +34,9 @@ WebFrontEnd::WebFrontEnd(const Options& options, int width, int height, float pi
     auto& application = world_->Service<engine::Application>();
     application.SetUrlOpener([](const std::string& url) { return WebPage::OpenUrl(url); });
     world_->Service<engine::Handheld>().SetVibrator([] { WebPage::Vibrate(kVibrationMs); });
+    auto& shelf = world_->Service<engine::PictureShelf>();
+    shelf.SetSaver(&WebShare::Download);
+    if (WebShare::CanShareFiles()) shelf.SetSharer(&WebShare::Share);
     // The audio worklet pulls the mix (MixAudio) between frames.
     world_->Service<engine::Mixer>().AttachDevice();
 }

@@ -3,6 +3,7 @@
 // must not change. Item unlock keys are not here: they are the names the scenes
 // give the lock overlays.
 #pragma once
+#include <string>
 
 namespace keys {
 
@@ -28,5 +29,9 @@ inline constexpr const char* LastReward = "LastReward";
 inline constexpr const char* LastRewardTime = "LastRewardTime";
 inline constexpr const char* DebugTime = "DebugTime";
 inline constexpr const char* MY_REWARD_KEY = "MY_REWARD_KEY";
+// How many cases the player has finished (the completion panel opened), in all.
+inline constexpr const char* kCasesFinished = "CasesFinished";
+// How often one case model was finished: "CaseFinished" and its catalogue index.
+inline std::string CaseFinishedKey(int caseIndex) { return "CaseFinished" + std::to_string(caseIndex); }
 
 }  // namespace keys

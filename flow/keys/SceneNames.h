@@ -12,5 +12,7 @@ inline constexpr const char* MainMenu = "MainMenu";
 inline constexpr const char* CaseSelection = "CaseSelection";
 inline constexpr const char* GamePlayScene = "GamePlayScene";
 inline constexpr const char* Loading = "Loading";
+// The kept pictures of finished cases ("My cases").
+inline constexpr const char* Gallery = "Gallery";
 
 }  // namespace scenes

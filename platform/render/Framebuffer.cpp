@@ -93,21 +93,27 @@ cairo_surface_t* Framebuffer::cairoSurface() {
     return cairo_;
 }
 
-bool Framebuffer::SavePng(const std::string& path) const {
+bool Framebuffer::EncodePng(std::string& png, std::string& error) const {
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32, width_, height_,
         width_ * 4);
-    // Encoded in memory first, then put in place whole: a crash never
-    // leaves half a picture under the final name.
-    std::string png;
+    png.clear();
     auto append = [](void* out, const unsigned char* data, unsigned int length) {
         static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
         return CAIRO_STATUS_SUCCESS;
     };
     cairo_status_t status = cairo_surface_write_to_png_stream(s, append, &png);
     cairo_surface_destroy(s);
-    std::string error = status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
-    if (!error.empty() || !AtomicFile::Replace(path, png, error)) {
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    error = cairo_status_to_string(status);
+    return false;
+}
+
+bool Framebuffer::SavePng(const std::string& path) const {
+    // Encoded in memory first, then put in place whole: a crash never
+    // leaves half a picture under the final name.
+    std::string png, error;
+    if (!EncodePng(png, error) || !AtomicFile::Replace(path, png, error)) {
         Log::Error("Could not write screenshot '" + path + "': " + error);
         return false;
     }

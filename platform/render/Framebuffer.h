@@ -45,6 +45,8 @@ public:
     void ReadPixels(Rect screenRect, Texture& dest, int destX, int destY) const;
     // PNG through cairo; false (and a logged error) when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // The same PNG in memory; false with the reason in `error`.
+    bool EncodePng(std::string& png, std::string& error) const;
 
     // Raw pixels for presenting: premultiplied ARGB8888 words, top row first.
     const uint32_t* data() const { return pixels_.data(); }

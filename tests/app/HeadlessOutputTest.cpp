@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A screenshot or a recording that cannot be written whole leaves the file
 // that was there before, not half a new one under its name. A file size
 // limit cuts every write short, as a full disk or a kill would.
@@ -44,8 +37,10 @@ TEST(HeadlessOutput, FilesCutShortNeverReplaceWhatWasThere) {
     });
     ASSERT_TRUE(code);
     EXPECT_EQ(*code, 1) << "a failed write is reported in the exit code";
-    EXPECT_TRUE(ReadBytes(shot) == "the picture of an earlier run") << "the old screenshot was overwritten";
-    EXPECT_TRUE(ReadBytes(sound) == "the sound of an earlier run") << "the old recording was overwritten";
+    EXPECT_TRUE(testing_support::FileBytes(shot) == "the picture of an earlier run")
+        << "the old screenshot was overwritten";
+    EXPECT_TRUE(testing_support::FileBytes(sound) == "the sound of an earlier run")
+        << "the old recording was overwritten";
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path() << " was left behind";
 }

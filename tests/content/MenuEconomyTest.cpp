@@ -13,34 +13,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/gameplay/ScreenFixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct Menu {
-    testing_support::TempDir dir;
-    World world;
-    content::autoplay::AutoplayHand hand{world};
-
-    Menu() {
-        Log::SetStderr(false);
-        world.screen().width = 1080;
-        world.screen().height = 1920;
-        world.screen().safeArea = {0, 0, 1080, 1920};
-        world.Service<Prefs>().Configure(dir.path());
-        world.Service<Clock>().SetFixed(DateTime(2026, 12, 23, 10, 0, 0, DateTimeKind::Local, 0));
-        EXPECT_EQ(content::InstallGame(world, {.scene = "MainMenu", .caseIndex = std::nullopt}), "");
-        hand.Frames(3);
-        // The review card may come with the menu; it is not what this is about.
-        world.Service<SdkOverlays>().CloseAll();
-        hand.Frames(2);
-    }
-    GameObject& At(const std::string& path) {
-        GameObject* o = world.FindByPath(path, true);
-        if (!o) throw std::runtime_error("no object at " + path);
-        return *o;
-    }
+struct Menu : ScreenFixture {
+    Menu() { Start("MainMenu"); }
     bool WindowOpen() { return At("DailyRewards/DailyRewardsCanvas").activeInHierarchy(); }
 };
 

@@ -18,4 +18,7 @@ private:
     std::filesystem::path path_;
 };
 
+// A whole file's bytes (empty when it cannot be read).
+std::string FileBytes(const std::filesystem::path& file);
+
 }  // namespace testing_support

@@ -81,11 +81,13 @@ struct UiArt {
     // Round buttons, 160 x 160.
     SpriteRef next, back, home, close, settings, play, rate, moreGames, privacy, previousArrow, nextArrow;
     SpriteRef soundOn, soundOff, musicOn, musicOff, vibrationOn, vibrationOff;
+    SpriteRef myCases;  // the menu's way to the kept cases
     // Sticker handles (world sprites, 0.8 units): confirm, remove, rotate.
     SpriteRef tickHandle, crossHandle, rotateHandle, handleFrame;
     // Small standalone icons, 120 x 120.
     SpriteRef coin, heart, lock, adBadge, gift, thumbsUp, tick, cross, calendar, noInternet;
-    SpriteRef priceTag;  // a coin price tag for coin-locked items, room for the number, 200 x 80
+    SpriteRef missingPicture;  // a kept case's picture that cannot be read
+    SpriteRef priceTag;        // a coin price tag for coin-locked items, room for the number, 200 x 80
     // Sliced frames (ImageType::Sliced; size them in the scene). They are
     // drawn small, with the border in pixels noted.
     SpriteRef panel;     // a popup panel, 300 x 300, border 100

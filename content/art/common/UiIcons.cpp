@@ -33,6 +33,7 @@ const Round kRound[] = {
     {&UiArt::rate, "rate", ui::kOrange, Glyph::Star},
     {&UiArt::moreGames, "more-games", ui::kSky, Glyph::Grid},
     {&UiArt::privacy, "privacy", ui::kMint, Glyph::Shield},
+    {&UiArt::myCases, "my-cases", ui::kPink, Glyph::Gallery},
     {&UiArt::previousArrow, "previous-arrow", ui::kLilac, Glyph::ArrowLeft},
     {&UiArt::nextArrow, "next-arrow", ui::kLilac, Glyph::ArrowRight},
     {&UiArt::soundOn, "sound-on", ui::kPink, Glyph::SoundOn},
@@ -118,6 +119,9 @@ void QueueUiIcons(UiArt& out, ArtJobs& jobs) {
     Queue(jobs, out.cross, kIcon, kIcon, {"icon-cross"}, [](cairo_t* cr) { Standalone(cr, Glyph::Cross, ui::kRed); });
     Queue(jobs, out.calendar, kIcon, kIcon, {"icon-calendar"},
           [](cairo_t* cr) { Standalone(cr, Glyph::Calendar, ui::kLilac); });
+    // What a gallery picture that cannot be read shows instead.
+    Queue(jobs, out.missingPicture, kIcon, kIcon, {"icon-missing-picture"},
+          [](cairo_t* cr) { Standalone(cr, Glyph::Gallery, kOff); });
     Queue(jobs, out.noInternet, kIcon, kIcon, {"icon-no-internet"},
           [](cairo_t* cr) { Standalone(cr, Glyph::NoWifi, ui::kRed); });
 }

@@ -198,6 +198,20 @@ void Wifi(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+void Gallery(cairo_t* cr) {
+    RoundedRectPath(cr, {-0.38f, -0.3f, 0.76f, 0.6f}, 0.08f);
+    Stroke(cr, 0.08);
+    cairo_arc(cr, 0.16, -0.1, 0.07, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.28, 0.2);
+    cairo_line_to(cr, -0.08, -0.04);
+    cairo_line_to(cr, 0.06, 0.1);
+    cairo_line_to(cr, 0.14, 0.03);
+    cairo_line_to(cr, 0.28, 0.2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Color colour) {
@@ -314,6 +328,7 @@ void DrawGlyph(cairo_t* cr, Glyph g, engine::Vector2 c, float size, engine::Colo
             Wifi(cr);
             Slash(cr);
             break;
+        case Glyph::Gallery: Gallery(cr); break;
     }
     cairo_restore(cr);
 }

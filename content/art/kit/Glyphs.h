@@ -34,7 +34,8 @@ enum class Glyph {
     Pause,
     Calendar,
     Wifi,
-    NoWifi
+    NoWifi,
+    Gallery  // a framed picture: a mountain under the sun
 };
 
 // Draws glyph g centred on c, fitting a box size across.

@@ -7,12 +7,14 @@
 #include "content/scenes/menu/MenuSceneParts.h"
 #include "content/scenes/shared/ScreenFit.h"
 #include "flow/LevelSelection.h"
-#include "flow/SceneManagerHandler.h"
 #include "flow/keys/SceneNames.h"
+#include "gallery/FinishedCaseMark.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -39,6 +41,19 @@ ParticleSystemProps Hearts(const SpriteRef& heart) {
             .sortingOrder = 10};
 }
 
+// A tick on a case finished before, and how many times, over the case
+// (inside the row, which clips what lies past it).
+void MarkIfFinished(World& world, Button& caseButton, int caseIndex, const UiArt& ui) {
+    auto& mark = caseButton.gameObject().AddComponent<FinishedCaseMark>();
+    mark.caseIndex = caseIndex;
+    const Vector2 half = kCaseCanvasSize * 0.5f;
+    mark.tick = gameplay::UiPicture(world, "FinishedTick", caseButton.transform(),
+                                    {.at = {half.x - 40, half.y - 40}, .size = {130, 130}}, ui.tick)
+                    .gameObject();
+    mark.times = gameplay::UiLabel(world, "FinishedTimes", caseButton.transform(),
+                                   {.at = {0, half.y + 55}, .size = {600, 70}}, "", {.size = 42, .color = kInk});
+}
+
 }  // namespace
 
 void BuildCaseSelectionScene(World& world) {
@@ -51,9 +66,8 @@ void BuildCaseSelectionScene(World& world) {
 
     gameplay::UiLabel(world, "Title", canvas, {.at = {0, 760}, .size = {1000, 140}}, "Choose your case",
                       {.size = 84, .color = kInk});
-    gameplay::UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back, [] {
-        if (SceneManagerHandler* s = SceneManagerHandler::instance.get()) s->SceneCallingWithoutads(scenes::MainMenu);
-    });
+    gameplay::UiButton(world, "BackBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.back,
+                       menus::OpenWithoutAds(scenes::MainMenu));
 
     auto& selection = world.Create("LevelSelection").AddComponent<LevelSelection>();
     // The case buttons are the only children of their row, in catalogue
@@ -67,6 +81,7 @@ void BuildCaseSelectionScene(World& world) {
         Button& b = gameplay::UiButton(world, "Case" + std::to_string(i), row.transform(),
                                        {.at = {0, kCaseY}, .size = kCaseCanvasSize}, library.CasePreview(i), {});
         selection.levelBtns.push_back(b.gameObject());
+        MarkIfFinished(world, b, i, ui);
     }
     selection.previousBtn = gameplay::UiButton(world, "PreviousBtn", canvas, {.at = {-430, kCaseY}, .size = {170, 170}},
                                                ui.previousArrow, {});

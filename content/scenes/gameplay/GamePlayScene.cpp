@@ -47,6 +47,7 @@ void BuildGamePlayScene(World& world) {
     BuildHints(b);
     BuildProgress(b);
     BuildEconomy(b);
+    BuildCaseKeeping(b);
 }
 
 }  // namespace content

@@ -64,5 +64,8 @@ void BuildProgress(GamePlayBuild& b);
 // GamePlaySceneEconomy.cpp: coin- and advert-locked items, the double-coins
 // button, their dialogues and the settings popup.
 void BuildEconomy(GamePlayBuild& b);
+// GamePlaySceneGallery.cpp: keeping the finished case in "My cases", and the
+// line that says when it could not be kept.
+void BuildCaseKeeping(GamePlayBuild& b);
 
 }  // namespace content::gameplay

@@ -7,7 +7,6 @@
 #include "content/scenes/shared/SceneBanner.h"
 #include "flow/MainMenu.h"
 #include "flow/RateUsManager.h"
-#include "flow/SceneManagerHandler.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -29,15 +28,17 @@ void BuildMainMenuScene(World& world) {
     menus::MakeSceneSwitcher(world);
 
     gameplay::UiPicture(world, "Logo", canvas, {.at = {0, 420}, .size = {900, 560}}, ui.logo);
-    gameplay::UiButton(world, "PlayBtn", canvas, {.at = {0, -260}, .size = {560, 200}}, ui.playButton, [] {
-        if (SceneManagerHandler* s = SceneManagerHandler::instance.get())
-            s->SceneCallingWithoutads(scenes::CaseSelection);
-    });
-    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-260, -560}, .size = {170, 170}}, ui.rate, {});
-    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {0, -560}, .size = {170, 170}}, ui.privacy,
-                                         {});
-    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {260, -560}, .size = {170, 170}},
+    gameplay::UiButton(world, "PlayBtn", canvas, {.at = {0, -260}, .size = {560, 200}}, ui.playButton,
+                       menus::OpenWithoutAds(scenes::CaseSelection));
+    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-390, -560}, .size = {170, 170}}, ui.rate, {});
+    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {-130, -560}, .size = {170, 170}},
+                                         ui.privacy, {});
+    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {130, -560}, .size = {170, 170}},
                                       ui.moreGames, {});
+    Button& myCases = gameplay::UiButton(world, "MyCasesBtn", canvas, {.at = {390, -560}, .size = {170, 170}},
+                                         ui.myCases, menus::OpenWithoutAds(scenes::Gallery));
+    gameplay::UiLabel(world, "Label", myCases.transform(), {.at = {0, -115}, .size = {260, 60}}, "My cases",
+                      {.size = 36, .color = {0.36f, 0.23f, 0.43f, 1}});
 
     menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
                                              /*shown=*/false);

@@ -30,6 +30,12 @@ Screen MakeScreen(World& world, const SpriteRef& backdrop) {
 
 void MakeSceneSwitcher(World& world) { world.Create("SceneManager").AddComponent<SceneManagerHandler>(); }
 
+std::function<void()> OpenWithoutAds(const char* scene) {
+    return [scene] {
+        if (SceneManagerHandler* s = SceneManagerHandler::instance.get()) s->SceneCallingWithoutads(scene);
+    };
+}
+
 Notice MakeNotice(World& world, Transform& canvas, const std::string& name, const std::string& title,
                   const std::string& text, const SpriteRef& buttonArt, bool shown) {
     const UiArt& ui = ArtLibrary::Shared().Common().ui;

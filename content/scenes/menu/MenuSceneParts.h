@@ -3,6 +3,7 @@
 // traveller and the case selection's hearts show above it), the event
 // system, the canvas, and the scene switcher every switching scene holds.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
@@ -27,6 +28,9 @@ struct Screen {
 Screen MakeScreen(engine::World& world, const SpriteRef& backdrop);
 // The "SceneManager" object with its SceneManagerHandler.
 void MakeSceneSwitcher(engine::World& world);
+// A button's click that opens a scene through the scene's switcher, without
+// the loading screen.
+std::function<void()> OpenWithoutAds(const char* scene);
 // A dimmed full-screen layer holding a panel with a title, a text and one
 // button; the layer is returned (hidden unless shown).
 struct Notice {
