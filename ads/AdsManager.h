@@ -86,6 +86,11 @@ public:
     // Whether a rewarded advert could be shown now, on either network, so a
     // screen can show its no-reward panel instead of waiting for nothing.
     bool RewardedAdAvailable() const;
+    // Starts the primary rewarded load that ShowRewardedAds would, and shows
+    // nothing: for a screen that found no advert available. Only a
+    // ShowRewardedAds call loads one otherwise, so without this a screen that
+    // stops asking after a failure would never see an advert again.
+    void LoadRewardedAds();
 
     // --- For scene controls and animation events
     void RemoveAds();
@@ -175,4 +180,5 @@ private:
     }
 
     double lastRewardedSequenceAt_ = -1e9;
+    int rewardedLoadsInFlight_ = 0;  // LoadRewardedAds starts none while one is under way
 };

@@ -1,5 +1,7 @@
 // AdsManager: interstitials, the static interstitial, rewarded adverts with
 // their fall-back to the secondary network, and app-open adverts.
+#include <algorithm>
+
 #include "ads/AdLog.h"
 #include "ads/AdMobScript.h"
 #include "ads/AdsIDS.h"
@@ -156,9 +158,11 @@ void AdsManager::HandleOnAdLeavingApplicationStatic() {
 void AdsManager::RequestRewardedVideo() {
     if (!adsEnabled) return;
     Info("Admob RequestRewardedVideo() Loading the Reward ad.", this);
+    ++rewardedLoadsInFlight_;
     engine::PrimaryAds(world()).Load(
         AdFormat::Rewarded, admobRewadedAdId,
         WhileAlive([](AdsManager& m, std::shared_ptr<FullScreenAd> advert, std::optional<AdError> error) {
+            m.rewardedLoadsInFlight_ = std::max(0, m.rewardedLoadsInFlight_ - 1);
             if (!advert || error) {
                 engine::Log::Error("Admob RequestRewardedVideo() Rewarded ad failed to load an ad with error : " +
                                        (error ? error->text() : std::string()),
@@ -242,6 +246,11 @@ void AdsManager::ShowAdmobRewardAds() {
         Info(adlog::Format(reward.type, {adlog::Number(reward.amount)}), &m);
         Info("Admob ShowAdmobRewardAds() Reward ad Showed to User", &m);
     }));
+}
+
+void AdsManager::LoadRewardedAds() {
+    if (!adsEnabled || !Reachable() || rewardedLoadsInFlight_ > 0) return;
+    RequestRewardedVideo();
 }
 
 bool AdsManager::RewardedAdAvailable() const {

@@ -68,6 +68,7 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
     auto& ads = world->Service<engine::AdSimulator>();
     ads.SetAnswer(engine::AdNetworkId::Primary, answer(o.ads));
     ads.SetAnswer(engine::AdNetworkId::Secondary, answer(o.adsSecondary));
+    ads.fullScreenCapSeconds = o.adsCapSeconds;
 
     content::GameStart start;
     start.scene = o.scene;

@@ -27,7 +27,8 @@ std::string DecorationJson(const content::AutoplayResult& r) {
     return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
            ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
            ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
-           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"case\":" + Number(r.caseIndex) +
+           ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"adverts\":" + Number(r.adverts) +
+           ",\"case\":" + Number(r.caseIndex) +
            ",\"failure\":" + Quote(r.failure) + "}";
 }
 

@@ -131,6 +131,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--case") {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 1000) return fail("--case needs a case number");
             o.caseIndex = static_cast<int>(n);
+        } else if (arg == "--ads-cap") {
+            if (!needValue() || !ParseInt(value, n) || n < 0 || n > 86400)
+                return fail("--ads-cap needs a number of seconds from 0 (no cap) to 86400, e.g. --ads-cap 60");
+            o.adsCapSeconds = static_cast<int>(n);
         } else if (arg == "--ads") {
             const char* help = "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill)";
             if (!needValue()) return fail(help);
@@ -200,6 +204,8 @@ std::string Usage() {
     --offline             start with no internet (F2 toggles it in the window)
     --ads MODE            how the simulated ad networks answer: fill, nofill, fail or
                           unreachable; PRIMARY,SECONDARY sets them apart (F3 cycles it)
+    --ads-cap SECONDS     at most one interstitial or app-open advert per SECONDS of real
+                          time (default 60; 0: no cap); rewarded adverts are never capped
     --consent eea|other   where the simulated consent service puts the device (default eea: the form is asked)
     --consent-error none|update|load|show  a consent step that fails
     --review-error none|request|launch|nostore  a review step that fails

@@ -33,6 +33,7 @@ struct Options {
     bool offline = false;
     AdFill ads = AdFill::Fill;           // the primary network
     AdFill adsSecondary = AdFill::Fill;  // the secondary network (--ads P,S)
+    int adsCapSeconds = 60;              // at most one interstitial or app-open advert in this many seconds; 0: none
     std::string consentRegion = "eea";   // where the simulated consent service puts the device: eea, other
     std::string consentError = "none";   // the consent step that fails: none, update, load, show
     std::string reviewError = "none";    // the review step that fails: none, request, launch, nostore

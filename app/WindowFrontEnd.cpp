@@ -18,6 +18,7 @@
 #include "platform/device/PictureShelf.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/ads/AdSimulator.h"
 
 namespace app {
 
@@ -33,10 +34,17 @@ int RunWindow(const Options& o) {
     auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
     if (!world) return 2;
     auto& application = world->Service<engine::Application>();
-    application.SetUrlOpener(&engine::SdlWindow::OpenUrl);
     // Kept cases are saved among the user's pictures, in a folder of the game's.
     world->Service<engine::PictureShelf>().SetSaver([](const std::string& name, std::string_view png) {
         return engine::PictureShelf::FolderSaver(engine::UserPicturesFolder() / "Phone Case Atelier")(name, png);
+    });
+    // The game is left for the browser, so the player is told where it went
+    // (the line the simulated services write over the game).
+    application.SetUrlOpener([&world](const std::string& url) {
+        const bool opened = engine::SdlWindow::OpenUrl(url);
+        world->Service<engine::AdSimulator>().Notice(opened ? "Opening the link in your browser"
+                                                            : "The link could not be opened");
+        return opened;
     });
     auto& input = world->Service<engine::Input>();
     auto& render = world->Service<engine::RenderSystem>();

@@ -100,6 +100,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     }
     result.painted = stages.painted();
     result.wholeRoute = wholeRoute;
+    result.adverts = route.advertsClosed();
     result.backAtMenu = wholeRoute && played && world.activeScene().name == scenes::MainMenu;
 
     result.frames = world.time().frameCount - startFrame;

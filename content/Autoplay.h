@@ -56,6 +56,7 @@ struct AutoplayResult {
     double percentile99FrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
+    int adverts = 0;    // full-screen adverts met on the way and closed
     int caseIndex = 0;  // the case decorated
     std::vector<PaintedStage> painted;
     std::string failure;  // the stage and what went wrong

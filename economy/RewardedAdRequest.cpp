@@ -22,6 +22,8 @@ Answer Ask(engine::World& world, int rewardId, const engine::Object* asker) {
     }
     if (!ads->RewardedAdAvailable()) {
         engine::Log::Info("No rewarded advert can be shown now", asker);
+        // So that a later press finds one (the networks may have recovered).
+        ads->LoadRewardedAds();
         return Answer::NoAdvert;
     }
     relay->_ID = rewardId;

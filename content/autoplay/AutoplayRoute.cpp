@@ -69,6 +69,7 @@ void AutoplayRoute::AnswerOverlays() {
                 Once(shotAdvert_, "00g-advert");
                 const Rect close = AdScreen::CloseBox(int(w), int(h));
                 TapOverlay(close.x, close.y, close.width, close.height);
+                ++advertsClosed_;
             }
         } else if (!Within([&] { return overlays.top() != top; }, kScreenLimit)) {
             return hand_.Fail("an outside screen the bot does not know stayed up");

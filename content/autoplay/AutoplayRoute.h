@@ -23,6 +23,8 @@ public:
     // From the end of the decoration back to the main menu.
     bool BackToMenu();
     const std::string& stage() const { return stage_; }
+    // Full-screen adverts the bot met and closed on the way.
+    int advertsClosed() const { return advertsClosed_; }
 
 private:
     std::string Scene() const;
@@ -43,6 +45,7 @@ private:
     Snapshot snapshot_;
     std::string stage_;
     bool shotConsent_ = false, shotNotice_ = false, shotMenu_ = false, shotLoading_ = false, shotAdvert_ = false;
+    int advertsClosed_ = 0;
 };
 
 }  // namespace content::autoplay

@@ -2,6 +2,7 @@
 
 #include "canvas/PelmoMasking.h"
 #include "content/autoplay/AutoplayGestures.h"
+#include "content/scenes/gameplay/GamePlayCharmHang.h"
 #include "decorate/DragObjects.h"
 #include "decorate/PhoneCaseManagerScript.h"
 #include "platform/core/World.h"
@@ -288,8 +289,9 @@ void AutoplayStages::HangCharm() {
     hand_.Seconds(1.1);
     GameObject* charm = d->hangingEmpty.get();
     if (!charm) return hand_.Fail("no charm came");
-    const Rect c = CaseArea(*d);
-    DragObject(hand_, charm->transform(), ColliderCentre(*charm), {c.x + c.width - 1.1f, c.y + c.height - 0.9f, 0});
+    // It slides in and hangs itself on the camera module's ring; left there.
+    auto* hang = charm->GetComponent<GamePlayCharmHang>();
+    hand_.WaitFor([hang = Ref<GamePlayCharmHang>(hang)] { return !hang || hang->hung(); }, 2, "the charm on its ring");
     hand_.Seconds(0.3);
     Done("12-charm");
     if (GameObject* next = hand_.world().Find("Canvas/HangingScroller/CharmNext"))

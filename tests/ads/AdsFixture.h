@@ -1,5 +1,5 @@
 // A world with the "Ad ids" asset, the simulated networks (answers after
-// 0.3 s) and the ad manager's object as the game makes it, plus a reward
+// 0.3 s, no frequency cap) and the ad manager's object as the game makes it, plus a reward
 // receiver per identifier that counts what it is paid.
 #pragma once
 #include <gtest/gtest.h>
@@ -47,6 +47,8 @@ protected:
     AdsFixture() {
         world.Service<engine::Prefs>().Configure(dir.path());
         sim().latency = 0.3;
+        // The manager's own rules; the networks' frequency cap is tested on its own.
+        sim().fullScreenCapSeconds = 0;
     }
 
     // The asset registered (or not) and the manager's object made active.

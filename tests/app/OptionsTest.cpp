@@ -44,6 +44,12 @@ TEST(Options, TheTwoAdNetworksCanBeSetApart) {
     EXPECT_EQ(r.options.adsSecondary, app::AdFill::Unreachable);
 }
 
+TEST(Options, TheAdCapIsAMinuteUnlessSetAndZeroTurnsItOff) {
+    EXPECT_EQ(ParseOptions({}).options.adsCapSeconds, 60);
+    EXPECT_EQ(ParseOptions({"--ads-cap", "0"}).options.adsCapSeconds, 0);
+    EXPECT_EQ(ParseOptions({"--ads-cap=90"}).options.adsCapSeconds, 90);
+}
+
 TEST(Options, BadInputGivesAClearMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -59,6 +65,8 @@ TEST(Options, BadInputGivesAClearMessage) {
          "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill) (got 'maybe')"},
         {{"--ads", "fill,"},
          "--ads needs fill, nofill, fail or unreachable, or PRIMARY,SECONDARY (e.g. nofill,fill) (got 'fill,')"},
+        {{"--ads-cap", "-5"}, "--ads-cap needs a number of seconds from 0 (no cap) to 86400, e.g. --ads-cap 60"},
+        {{"--ads-cap", "soon"}, "--ads-cap needs a number of seconds from 0 (no cap) to 86400, e.g. --ads-cap 60"},
         {{"--autoplay"}, "--autoplay runs only with --headless"},
         {{"--headless", "--finger"}, "--finger is for --autoplay or --automation"},
         {{"--wobble"}, "unknown option '--wobble'"},

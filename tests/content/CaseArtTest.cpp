@@ -143,6 +143,17 @@ TEST(ArtCaseArt, TheCameraShowsInTheCutOutsOnly) {
     }
 }
 
+// The ring is drawn where the charm hooks on, on the camera's picture, which
+// lies over every layer, so paint never covers it.
+TEST(ArtCaseArt, TheCameraRingIsDrawnOnTheCameraPicture) {
+    for (const CaseArt& c : AllCases()) {
+        const Vector2 ring = content::art::CaseShapeAt(c.index).cameraRing;
+        const float r = content::art::kCameraRingRadius;
+        for (Vector2 side : {Vector2{r, 0}, Vector2{-r, 0}, Vector2{0, r}})
+            EXPECT_GT(AlphaAt(c.camera, {ring.x + side.x, ring.y + side.y}), 128) << c.name;
+    }
+}
+
 TEST(ArtCaseArt, PatternsLeaveTheCaseShowingBetweenMotifs) {
     const CaseArt& c = AllCases()[0];
     const auto& shape = content::art::CaseShapeAt(0);

@@ -142,7 +142,7 @@ TEST(GamePlayControls, TheHintFollowsThePlayer) {
     d.backBtn->SetActive(false);  // as the show hides it
     d.hangingScroller->SetActive(true);
     game.hand.Frames(1);
-    EXPECT_EQ(hint.text, "Hang a charm on the case");
+    EXPECT_EQ(hint.text, "Hang a charm, then tap Show it");
     d.hangingScroller->SetActive(false);
     game.hand.Frames(1);
     EXPECT_EQ(hint.text, "Everyone loves your case!");

@@ -1,11 +1,17 @@
 // The tools act under the finger: a cleaning tool taken where a player takes
 // it (its grip) carries its hit area within a finger's width of the pointer,
 // wherever it goes over the case, right edge included; a spray can that jumps
-// to the finger has its nozzle, where the glue lands, right under it.
+// to the finger has its nozzle, where the glue lands, right under it; the
+// towel leaves a wiped trail.
 #include <gtest/gtest.h>
 
 #include "content/autoplay/AutoplayGestures.h"
+#include "content/scenes/gameplay/GamePlayWipeTrail.h"
+#include "decorate/DragObjects.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Text.h"
 #include "tests/support/gameplay/GamePlayFixture.h"
 
 using namespace engine;
@@ -87,4 +93,51 @@ TEST(GamePlayTools, TheBodyOfASprayerOrADryerTakesThePress) {
         game.hand.Frames(20);
         tool->SetActive(false);
     }
+}
+
+// The towel wipes a visible band where it passes; the wiping is still counted
+// by contacts alone, and once the towel is done its band and its hint go.
+TEST(GamePlayTools, TheTowelLeavesAWipedTrailAndItsHintGoesWhenItIsDone) {
+    GamePlayFixture game({.caseIndex = 0});
+    game.Begin();
+    PhoneCaseManagerScript& d = game.driver();
+    d.WaterSprayObj->SetActive(false);
+    d.waterCase->color = {1, 1, 1, 1};  // soaked, as the spray leaves it
+    d.WaterDryrerObj->SetActive(true);
+    game.hand.Seconds(1.2);
+    const Text& hint = *game.At("Canvas/Hint/HintTxt").GetComponent<Text>();
+    EXPECT_EQ(hint.text, "Wipe the case with the towel");
+
+    GameObject& trail = game.At("CaseParent/CaseBody/Water/WipeTrail");
+    auto& wipe = *trail.GetComponent<content::GamePlayWipeTrail>();
+    EXPECT_EQ(wipe.WipedShare(), 0);
+    game.hand.Down(game.hand.ScreenOf(content::autoplay::ColliderCentre(*d.WaterDryrerObj)));
+    game.hand.MoveTo(game.hand.ScreenOf(Vector3{-1.6f, 2.6f, 0}), 40);
+    game.hand.MoveTo(game.hand.ScreenOf(Vector3{1.6f, 2.6f, 0}), 40);
+    game.hand.Frames(2);
+    const float contactsAlpha = d.waterCase->color.a;
+    game.hand.Up();
+    game.hand.Frames(2);
+
+    // The band across the top is clean; the bottom of the case is still wet.
+    const Texture& picture = *trail.GetComponent<SpriteRenderer>()->sprite->texture;
+    auto alphaAt = [&](Vector3 world) {
+        const Vector3 local = trail.transform().InverseTransformPoint(world);
+        const Sprite& s = *trail.GetComponent<SpriteRenderer>()->sprite;
+        return picture
+            .GetPixel(int(local.x * s.pixelsPerUnit + s.pivot.x * picture.width()),
+                      int(local.y * s.pixelsPerUnit + s.pivot.y * picture.height()))
+            .a;
+    };
+    const Vector3 wiped = game.hand.WorldOf(game.hand.ScreenOf(Vector3{0, 2.6f, 0}));
+    EXPECT_GT(alphaAt(wiped), 150);
+    EXPECT_EQ(alphaAt({1.7f, -3.5f, 0}), 0);  // well off the stroke
+    EXPECT_GT(wipe.WipedShare(), 0.02f);
+    EXPECT_EQ(d.waterCase->color.a, contactsAlpha) << "the trail counts nothing itself";
+    EXPECT_LT(contactsAlpha, 1) << "the stroke's contacts still count";
+
+    d.WaterDryrerObj->GetComponent<DragObjects>()->check = true;  // sent off: the wiping is done
+    game.hand.Frames(2);
+    EXPECT_FALSE(trail.GetComponent<SpriteRenderer>()->enabled);
+    EXPECT_NE(hint.text, "Wipe the case with the towel");
 }

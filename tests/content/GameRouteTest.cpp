@@ -124,7 +124,7 @@ TEST(GameRouteTest, AFirstLaunchAsksAndASecondLaunchGoesStraightToTheMenu) {
         // The route stops at the loading screen's end: the gameplay scene.
         ASSERT_TRUE(route.ToGameplay(1)) << route.stage() << ": " << hand.failure();
         EXPECT_EQ(first.world.Service<ConsentSimulator>().formsShown(), 1);
-        EXPECT_EQ(first.Logged("Review card shown"), 1);
+        EXPECT_EQ(first.Logged("Review card shown"), 0) << "no review is asked for before a finished case";
         EXPECT_EQ(first.world.Service<Prefs>().GetInt(keys::adscount), 1);
         EXPECT_EQ(first.world.Service<Prefs>().GetInt(keys::CaseSelect), 1);
         EXPECT_EQ(first.Errors(), 0);
@@ -176,7 +176,9 @@ void PlayWholeRoute(bool offline, FingerRecord* finger = nullptr) {
     // Two loading screens: the second asks for an interstitial, with internet.
     EXPECT_EQ(game.Logged("Show Interstitial in Loading Panel"), offline ? 0 : 1);
     EXPECT_EQ(game.Logged("Consent form shown"), offline ? 0 : 1);
-    EXPECT_EQ(game.Logged("Rate Us Request"), offline ? 0 : 3);
+    // Only with the case finished does the menu ask for a review: once, at the end.
+    EXPECT_EQ(game.world.Service<Prefs>().GetInt(keys::kCasesFinished), 1);
+    EXPECT_EQ(game.world.Service<ReviewSimulator>().requests(), 1);
     // Offline the consent update and the ad requests fail, are logged, and
     // the game goes on.
     const std::vector<std::string> paintStages{"glue", "solid", "glitter", "mixed"};

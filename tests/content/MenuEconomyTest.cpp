@@ -21,7 +21,7 @@ namespace {
 
 struct Menu : ScreenFixture {
     Menu() { Start("MainMenu"); }
-    bool WindowOpen() { return At("DailyRewards/DailyRewardsCanvas").activeInHierarchy(); }
+    bool WindowOpen() { return CalendarOpen(); }
 };
 
 }  // namespace
@@ -35,6 +35,20 @@ TEST(MenuEconomy, TheCalendarOpensInTheMenuPaysThereAndOutlivesTheGameplayScene)
     EXPECT_EQ(m.world.Service<Prefs>().GetInt("CoinsEarned"), 50);
     EXPECT_EQ(m.At("Canvas/CoinsTxt").GetComponent<Text>()->text, "50");
     m.hand.Tap(m.At("DailyRewards/DailyRewardsCanvas/PanelReward/Box/CloseRewardBtn"), "ok");
+    m.hand.Frames(2);
+    // The reward's OK closes only itself: the calendar shows the day ticked,
+    // the tick over the coin (drawn after it).
+    ASSERT_TRUE(m.WindowOpen());
+    EXPECT_FALSE(m.At("DailyRewards/DailyRewardsCanvas/PanelReward").activeSelf());
+    GameObject* day1 = m.world.FindByPath("DailyRewards/DailyRewardsCanvas/Box/Scroll/Days", true);
+    ASSERT_TRUE(day1 && day1->transform().childCount() > 0);
+    Transform& card = *day1->transform().GetChild(0);
+    Transform* tick = card.Find("Tick");
+    ASSERT_TRUE(tick);
+    EXPECT_TRUE(tick->gameObject().activeSelf());
+    EXPECT_GT(tick->GetSiblingIndex(), card.Find("Picture")->GetSiblingIndex());
+    EXPECT_FALSE(day1->transform().GetChild(1)->Find("Tick")->gameObject().activeSelf()) << "day 2 is to come";
+    m.hand.Tap(m.At("DailyRewards/DailyRewardsCanvas/Box/CloseBtn"), "close");
     m.hand.Frames(2);
     EXPECT_FALSE(m.WindowOpen());
 

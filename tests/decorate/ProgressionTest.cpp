@@ -107,7 +107,7 @@ TEST_F(NextButton, TheSecondPressFixesEveryStickerAndStartsTheShow) {
     EXPECT_FALSE(d->_slider->gameObject().activeSelf());
     EXPECT_FALSE(d->stickerScroller->activeSelf());
     s.world.StepSeconds(1.05);
-    EXPECT_FALSE(d->backBtn->activeSelf());  // the show has begun
+    EXPECT_FALSE(d->woodenBoard->activeSelf());  // the show has begun
 }
 
 TEST_F(NextButton, TheThirdPressFixesTheCharmAndRunsTheShowAgain) {

@@ -151,7 +151,11 @@ TEST_F(Stickers, ASecondCharmReplacesTheFirstAndSlidesInAtAThirdOfItsSize) {
     EXPECT_EQ(SpriteName(*second.transform().GetChild(0)->GetComponent<SpriteRenderer>()),
               content::ArtLibrary::Shared().Common().items.charms[2]->name);
     EXPECT_GT(second.transform().position().x, 15);  // entering from the right
-    s.Settle();
+    // It lands at x 0 as its collider comes on (the scene then hangs it on its ring).
+    auto* collider = second.GetComponent<Collider2D>();
+    ASSERT_TRUE(collider);
+    for (int frame = 0; frame < 120 && !collider->enabled; ++frame) s.world.Step();
+    EXPECT_TRUE(collider->enabled);
     EXPECT_NEAR(second.transform().position().x, 0, 1e-4f);
     EXPECT_EQ(d->sortOrder, order);  // charms take no sorting order
     EXPECT_TRUE(d->hangingCheck);

@@ -78,7 +78,9 @@ CALENDAR_START = datetime(2026, 12, 1, 10, 0, 0)
 
 
 def command(kind, args, directory, seed, run):
-    cmd = [args.game, "--headless", "--screen", args.screen, "--data-dir", directory, "--seed", str(seed)]
+    # No frequency cap: kills land during adverts too.
+    cmd = [args.game, "--headless", "--ads-cap", "0", "--screen", args.screen, "--data-dir", directory,
+           "--seed", str(seed)]
     if kind == "route":
         return cmd + ["--autoplay"]
     clock = CALENDAR_START.timestamp() + run * 25 * 3600

@@ -31,6 +31,11 @@ AD_FAULTS = [
     ("never", "ads fill", 60),  # longer than any screen waits
 ]
 
+# Adverts on the filling route: the interstitial of the second loading
+# screen, on the way home (a first launch asks for no review, so no outside
+# screen takes the focus on the way in to bring an app-open advert).
+EXPECTED_ADVERTS = 1
+
 
 def play(args, fault, online, seed):
     name, ads, latency = fault
@@ -38,9 +43,10 @@ def play(args, fault, online, seed):
     session = "\n".join([ads, "ads latency %g" % latency, "reachability " + ("lan" if online else "none"),
                          "autoplay", "scene", "quit", ""])
     begin = time.monotonic()
+    # No frequency cap: the route meets every advert it can, which is the point.
     # The seed picks the case, so the runs between them decorate every case of the catalogue.
-    done = subprocess.run([args.game, "--headless", "--automation", "--screen", args.screen, "--data-dir", data,
-                           "--seed", str(seed)],
+    done = subprocess.run([args.game, "--headless", "--automation", "--ads-cap", "0", "--screen", args.screen,
+                           "--data-dir", data, "--seed", str(seed)],
                           input=session, capture_output=True, text=True, timeout=600)
     seconds = time.monotonic() - begin
     shutil.rmtree(data, ignore_errors=True)
@@ -56,6 +62,9 @@ def play(args, fault, online, seed):
         return label, seconds, r.get("failure") or answers[3].get("error") or "did not get back to the menu"
     if scene != "MainMenu":
         return label, seconds, "ended in %s" % scene
+    # Online with filling networks the route passes adverts: it must have met them.
+    if online and name == "fill" and r.get("adverts", 0) < EXPECTED_ADVERTS:
+        return label, seconds, "met %d adverts, expected %d" % (r.get("adverts", 0), EXPECTED_ADVERTS)
     return label, seconds, None if r.get("case") == seed % CASES else "decorated case %r" % r.get("case")
 
 

@@ -35,7 +35,8 @@ def rss_kib(pid):
 
 class Game:
     def __init__(self, args, data):
-        cmd = [args.game, "--headless", "--automation", "--screen", args.screen, "--data-dir", data]
+        # No frequency cap: every round's adverts come, as the faults expect.
+        cmd = [args.game, "--headless", "--automation", "--ads-cap", "0", "--screen", args.screen, "--data-dir", data]
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True, bufsize=1)
 

@@ -209,6 +209,24 @@ void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     cairo_restore(cr);
 }
 
+namespace {
+// A small gold ring on the camera's bezel, for the charm to hang from.
+void DrawCharmRing(cairo_t* cr, Vector2 c) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, 4.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, c.x, c.y + 1.5, kCameraRingRadius, 0, 2 * engine::kPi);
+    SetColor(cr, {0, 0, 0, 0.3f});
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, c.x, c.y, kCameraRingRadius, 0, 2 * engine::kPi);
+    SetLinear(cr, {c.x - kCameraRingRadius, c.y - kCameraRingRadius}, {c.x + kCameraRingRadius, c.y + kCameraRingRadius},
+              {{0, Hex(0xFFF1B8)}, {0.5f, Hex(0xD9A93A)}, {1, Hex(0x9C7421)}});
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
 void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
     cairo_save(cr);
     cairo_new_path(cr);
@@ -257,6 +275,7 @@ void DrawCameraModule(cairo_t* cr, const CaseShape& s) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    DrawCharmRing(cr, s.cameraRing);
 }
 
 void DrawWaterFilm(cairo_t* cr, const CaseShape& s) {

@@ -59,6 +59,9 @@ void FillCaseBody(cairo_t* cr, const CaseShape& shape);
 // Strokes the outline, or the cut-outs grown by grow, in colour.
 void StrokeCaseOutline(cairo_t* cr, const CaseShape& shape, engine::Color colour, float width);
 void StrokeCaseHoles(cairo_t* cr, const CaseShape& shape, float grow, engine::Color colour, float width);
+// The radius of the ring drawn round `cameraRing` on the camera module.
+inline constexpr float kCameraRingRadius = 9;
+
 // Whether a texture pixel centre (y down) lies on the case body, by the same path.
 bool OnCaseBody(const CaseShape& shape, engine::Vector2 pixel);
 

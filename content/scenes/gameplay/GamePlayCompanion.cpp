@@ -5,7 +5,8 @@
 namespace content {
 
 void GamePlayCompanion::Show(bool shown) {
-    if (engine::GameObject* other = companion.get()) other->SetActive(shown);
+    if (hides) shown = !shown;
+    if (engine::GameObject* other = companion.get(); other && other->activeSelf() != shown) other->SetActive(shown);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // reads the scene the way the player sees it: the first rule whose objects
 // are all shown gives the text; a rule with no text hides the line.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
         std::vector<engine::Ref<engine::GameObject>> when;  // all shown
         std::string text;                                   // empty: no hint
         bool raised = false;                                // shown in the raised place (the show keeps the usual one)
+        std::function<bool()> done{};                       // its step is finished: the rule no longer applies
     };
 
     engine::Ref<engine::Text> label;
@@ -36,7 +38,7 @@ private:
     void Place(engine::GameObject& box, bool raised);
 
     bool placed_ = false;  // the usual place has been read
-    engine::Vector2 usualAt_{}, usualSize_{};
+    engine::Vector2 usualAt_{}, usualSize_{}, usualLabelSize_{};
     float usualFontSize_ = 0;
 };
 

@@ -48,6 +48,7 @@ void BuildGamePlayScene(World& world) {
     BuildProgress(b);
     BuildEconomy(b);
     BuildCaseKeeping(b);
+    BuildLeaveQuestion(b);
 }
 
 }  // namespace content

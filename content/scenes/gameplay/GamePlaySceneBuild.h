@@ -25,7 +25,8 @@ struct GamePlayBuild {
 
     engine::Transform* caseBody = nullptr;  // the case and what lies on it, at kCaseScale
     engine::Transform* casePos = nullptr;
-    engine::Transform* ui = nullptr;  // the canvas
+    engine::Transform* charmRing = nullptr;  // on the camera module
+    engine::Transform* ui = nullptr;         // the canvas
     CoinsHandler* wallet = nullptr;
 
     // A button's click as a call of a driver operation, by index when given.
@@ -67,5 +68,8 @@ void BuildEconomy(GamePlayBuild& b);
 // GamePlaySceneGallery.cpp: keeping the finished case in "My cases", and the
 // line that says when it could not be kept.
 void BuildCaseKeeping(GamePlayBuild& b);
+// GamePlaySceneLeave.cpp: the back button's question before a decoration is
+// thrown away; made last, so it lies over every other panel.
+void BuildLeaveQuestion(GamePlayBuild& b);
 
 }  // namespace content::gameplay

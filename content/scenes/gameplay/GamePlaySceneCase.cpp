@@ -88,6 +88,10 @@ void BuildWorkbench(GamePlayBuild& b) {
 
     WorldSprite(b.world, "CaseShadow", b.caseBody, {0.12f, -0.18f, 0}, art.chosen->shadow, order::kShadow);
     WorldSprite(b.world, "CameraModule", b.caseBody, {}, art.chosen->camera, order::kCamera);
+    // The module's ring, which the charm hangs from.
+    GameObject& ring = b.world.Create("CharmRing", b.caseBody);
+    ring.transform().SetLocalPosition({art.chosen->cameraRing.x, art.chosen->cameraRing.y, 0});
+    b.charmRing = &ring.transform();
     GameObject& plain = WorldSprite(b.world, "SimpleCase", b.caseBody, {}, nullptr, order::kPlainCase);
     d.simpleCase = *plain.GetComponent<SpriteRenderer>();
     plain.Add<SpriteMask>({});

@@ -77,9 +77,13 @@ void MakeStage(GamePlayBuild& b) {
     d.likesTxt = UiLabel(b.world, "LikesTxt", counter.transform(), {.at = {45, 0}, .size = {280, 100}}, "0",
                          {.size = 62, .color = kInk});
 
-    // The badge takes the counter's place once it has run.
+    // The badge takes the counter's place once it has run, under the ribbon
+    // rather than over it.
     GameObject& likes = UiObject(b.world, "LikesObj", layer.transform(),
-                                 {.at = {0, -390}, .size = {520, 320}, .anchor = {0.5f, 1}}, /*shown=*/false);
+                                 {.at = {0, -440}, .size = {390, 240}, .anchor = {0.5f, 1}}, /*shown=*/false);
+    auto& putAway = likes.AddComponent<GamePlayCompanion>();
+    putAway.companion = counter.gameObject();
+    putAway.hides = true;
     d.likeImage = likes.Add<Image>({.sprite = Pick(art.likeBadges, 0), .raycastTarget = false});
     d.LikesObj = likes;
     d.likesSprite = art.likeBadges;

@@ -2,6 +2,7 @@
 // most specific first.
 #include "content/scenes/gameplay/GamePlayHint.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
+#include "decorate/DragObjects.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,16 @@
 using namespace engine;
 
 namespace content::gameplay {
+namespace {
+// A cleaning tool is sent off when its step is done; its hint goes with it
+// rather than staying up while the tool slides away.
+std::function<bool()> SentOff(const Ref<GameObject>& tool) {
+    return [tool] {
+        const DragObjects* drag = tool ? tool->GetComponent<DragObjects>() : nullptr;
+        return drag && drag->check;
+    };
+}
+}  // namespace
 
 void BuildHints(GamePlayBuild& b) {
     PhoneCaseManagerScript& d = b.driver;
@@ -24,10 +35,11 @@ void BuildHints(GamePlayBuild& b) {
     auto& hint = b.world.Create("StageHint").AddComponent<GamePlayHint>();
     hint.label = label;
     hint.shown = pill.gameObject();
-    // Raised, it fits between the settings button and the coin bar.
+    // Raised, it fits between the settings button and the coin bar, on two
+    // lines at a size that still reads.
     hint.raisedAt = {-25, -95};
-    hint.raisedSize = {380, 72};
-    hint.raisedFontSize = 23;
+    hint.raisedSize = {384, 118};
+    hint.raisedFontSize = 33;
     using R = GamePlayHint::Rule;
     const auto scroller = [&d](size_t k) {
         return k < d.PaintScroller.size() ? d.PaintScroller[k] : Ref<GameObject>();
@@ -41,7 +53,7 @@ void BuildHints(GamePlayBuild& b) {
     hint.rules = {
         R{{d.complatePanel}, ""},
         // The show's own lines sit in the top bar, clear of its ribbon.
-        R{{d.hangingScroller}, "Hang a charm on the case", true},
+        R{{d.hangingScroller}, "Hang a charm, then tap Show it", true},
         R{{d.doneBtn}, "Tap Done for your coins", true},
         R{{d.finalCanvas, d.backBtn}, "All done! Back for a new case", true},
         R{{d.finalCanvas}, "Everyone loves your case!", true},
@@ -49,7 +61,7 @@ void BuildHints(GamePlayBuild& b) {
         R{{machine}, "Hold the button to burn it in"},
         R{{d.stickerScroller}, "Add stickers and style them"},
         R{{d.glitterObj}, "Brush glitter on the case"},
-        R{{d.HairDryrerObj}, "Dry the glue with the dryer"},
+        R{{d.HairDryrerObj}, "Dry the glue with the dryer", false, SentOff(d.HairDryrerObj)},
         R{{d.SprayObj, d.MainItemBar}, "Spray colour on the case"},
         R{{d.SprayObj}, "Spray glue all over the case"},
         R{{scroller(5), textureShown}, "The empty tile brings paint back"},
@@ -57,8 +69,8 @@ void BuildHints(GamePlayBuild& b) {
     for (size_t k = 0; k < d.PaintScroller.size(); ++k)
         hint.rules.push_back(R{{d.MainItemBar, scroller(k)}, "Pick a decoration below"});
     hint.rules.push_back(R{{d.MainItemBar}, "Open a tab below"});
-    hint.rules.push_back(R{{d.WaterDryrerObj}, "Wipe the case with the towel"});
-    hint.rules.push_back(R{{d.WaterSprayObj}, "Spray water to wash the dust off"});
+    hint.rules.push_back(R{{d.WaterDryrerObj}, "Wipe the case with the towel", false, SentOff(d.WaterDryrerObj)});
+    hint.rules.push_back(R{{d.WaterSprayObj}, "Spray water to wash the dust off", false, SentOff(d.WaterSprayObj)});
 }
 
 }  // namespace content::gameplay

@@ -8,6 +8,9 @@
 // fixes the stickers, starts the show and brings up the charm column, whose
 // own Next fixes the charm and starts the show again. So every branch of the
 // Next button is met on the way.
+#include "content/scenes/dialogs/DialogPanels.h"
+#include "content/scenes/gameplay/GamePlayCharmHang.h"
+#include "content/scenes/gameplay/GamePlayCompanion.h"
 #include "content/scenes/gameplay/GamePlayLayout.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
@@ -73,6 +76,7 @@ void MakeCharmTemplate(GamePlayBuild& b) {
     charm.Add<BoxCollider2D>({.size = {picture.width, picture.height},
                               .offset = {picture.x + picture.width / 2, picture.y + picture.height / 2}});
     charm.AddComponent<keyChainDrag>();
+    if (b.charmRing) charm.AddComponent<GamePlayCharmHang>().ring = *b.charmRing;
     charm.SetActive(false);
     b.driver.hangingPref = charm;
 }
@@ -111,10 +115,17 @@ void MakeCharmScroller(GamePlayBuild& b) {
     for (size_t i = 0; i < items.charms.size(); ++i)
         UiPictureItem(b.world, *column.content, "Charm" + std::to_string(i), items.slot, items.charms[i], kItemSize, 18,
                       b.Call(&PhoneCaseManagerScript::HangingButtonPressed));
-    MakeNextButton(b, column.root->transform(), "CharmNext",
-                   {.at = {4, -85}, .size = {230, 110}, .anchor = {1, 0}, .pivot = {1, 0.5f}},
-                   b.Call(&PhoneCaseManagerScript::NextScrollerBtn));
+    // Its Next shows the case off again with the charm; the done button comes
+    // after it, lower down, so the two read as steps, not as two ways out.
+    Button& show = dialogs::LabelButton(b.world, column.root->transform(), "CharmNext",
+                                        {.at = {4, -85}, .size = {230, 110}, .anchor = {1, 0}, .pivot = {1, 0.5f}},
+                                        b.art.common.ui.buttonPink, "Show it",
+                                        b.Call(&PhoneCaseManagerScript::NextScrollerBtn));
+    if (auto* words = show.transform().childCount() > 0 ? show.transform().GetChild(0)->GetComponent<Text>() : nullptr)
+        words->fontSize = 44;
     d.hangingScroller = *column.root;
+    // The charm stage keeps the back button where every stage has it.
+    column.root->AddComponent<GamePlayCompanion>().companion = d.backBtn;
 }
 
 void MakeStickerScroller(GamePlayBuild& b) {

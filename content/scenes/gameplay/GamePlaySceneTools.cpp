@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/GamePlayLayout.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/gameplay/GamePlayWipeTrail.h"
 #include "decorate/BottleDrag.h"
 #include "decorate/DragObjects.h"
 #include "platform/core/World.h"
@@ -119,6 +120,20 @@ void MakeGlitterBrush(GamePlayBuild& b) {
     b.driver.glitterObj = brush;
 }
 
+// The towel's trail lies over the water (after its first child, the dust).
+void MakeWipeTrail(GamePlayBuild& b) {
+    PhoneCaseManagerScript& d = b.driver;
+    SpriteRenderer* water = d.waterCase.get();
+    GameObject* towel = d.WaterDryrerObj.get();
+    if (!water || !towel) return;
+    GameObject& trail = WorldSprite(b.world, "WipeTrail", &water->transform(), {}, nullptr, order::kWipeTrail);
+    auto& wipe = trail.AddComponent<GamePlayWipeTrail>();
+    wipe.water = *water;
+    if (Transform* hit = towel->transform().Find("TowelHit")) wipe.towelHit = hit->gameObject();
+    wipe.towel = *towel->GetComponent<DragObjects>();
+    wipe.clean = b.art.chosen->plain;
+}
+
 // Stars over the clean case, for the three seconds the shine plays.
 void MakeCleaningSparkle(GamePlayBuild& b) {
     GameObject& stars = b.world.Create("StarParticle", b.caseBody);
@@ -168,6 +183,7 @@ void BuildTools(GamePlayBuild& b) {
                                            .hitOnlyWhileHeld = true,
                                            .shown = false,
                                            .gripAtHit = true});
+    MakeWipeTrail(b);
     MakeSprayBottle(b);
     MakeGlitterBrush(b);
     MakeCleaningSparkle(b);

@@ -9,11 +9,11 @@
 #include "content/scenes/gameplay/GamePlayLayout.h"
 #include "content/scenes/gameplay/GamePlaySceneBuild.h"
 #include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/menu/DailyRewardsPanel.h"
 #include "content/scenes/menu/MenuSceneParts.h"
 #include "content/scenes/shared/ScreenFit.h"
 #include "economy/CoinsHandler.h"
 #include "flow/BackKeyButton.h"
-#include "flow/SceneManagerHandler.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -37,22 +37,19 @@ struct Kind {
     void (PhoneCaseManagerScript::*pick)(int);  // null: the texture buttons
 };
 
-// Back to the menu through the loading screen.
-void Leave() {
-    if (SceneManagerHandler* switcher = SceneManagerHandler::instance.get()) switcher->HomeFun();
-}
-
 void MakeTopBar(GamePlayBuild& b) {
     const UiArt& art = b.art.common.ui;
     menus::MakeSceneSwitcher(b.world);
+    // Its click is the leave question's (GamePlaySceneLeave.cpp).
     Button& back = UiButton(b.world, "BackBtn", *b.ui, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}},
-                            art.back, [] { Leave(); });
+                            art.back, nullptr);
     // Esc does what the back button does, while it is shown.
     back.gameObject().AddComponent<BackKeyButton>();
     b.driver.backBtn = back.gameObject();
 
     // The pill draws its own coin at the left; the balance sits beside it.
     UiPicture(b.world, "CoinPill", *b.ui, {.at = {-195, -95}, .size = {340, 110}, .anchor = {1, 1}}, art.coinPill);
+    PlaceCoinPlus(b.world, *b.ui, {-195, -95}, {1, 1});
     Text& balance = UiLabel(b.world, "CoinsTxt", *b.ui, {.at = {-185, -95}, .size = {190, 90}, .anchor = {1, 1}}, "0",
                             {.size = 56, .color = {1, 1, 1, 1}});
     GameObject& wallet = b.world.Create("CoinsHandler");

@@ -1,5 +1,6 @@
 // Gives a day card of the daily-reward window the picture of its state:
-// today's card, a claimed card with its tick, or a plain one to come.
+// today's card, a claimed card, or a plain one to come. A claimed card's tick
+// is its own picture, drawn over the day's coin.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
@@ -13,6 +14,7 @@ class DailyRewardCardLook : public engine::Component {
 public:
     engine::Ref<DailyRewardUI> card;
     engine::Ref<engine::Image> face;
+    engine::Ref<engine::GameObject> tick;  // shown exactly while claimed
     engine::AssetRef<engine::Sprite> due, claimed, toCome;
 
     void LateUpdate() override;

@@ -43,9 +43,13 @@ GameObject& CardTemplate(World& world, Transform& parent, const UiArt& ui) {
     ui_card.showRewardName = false;
     ui_card.colorClaim = {1, 1, 1, 1};
     ui_card.colorUnclaimed = {0.86f, 0.84f, 0.9f, 1};
+    // Over the coin: the last picture of the card.
+    Image& tick = UiPicture(world, "Tick", card.transform(), {.at = {62, -28}, .size = {120, 120}}, ui.tick);
+    tick.gameObject().SetActive(false);
     auto& look = card.AddComponent<DailyRewardCardLook>();
     look.card = ui_card;
     look.face = *ui_card.imageRewardBackground;
+    look.tick = tick.gameObject();
     look.due = ui.dayCardToday;
     look.claimed = ui.dayCardClaimed;
     look.toCome = ui.dayCard;
@@ -76,6 +80,19 @@ void DebugPanel(World& world, DailyRewardsInterface& window, Transform& box, con
 }
 
 }  // namespace
+
+void ShowDailyRewards() {
+    DailyRewards* calendar = DailyRewards::_instance.get();
+    if (auto* window = calendar ? calendar->GetComponent<DailyRewardsInterface>() : nullptr) window->ShowWindow(true);
+}
+
+void PlaceCoinPlus(World& world, Transform& canvas, Vector2 pillAt, Vector2 anchor) {
+    // A clear button over the drawn plus, a fingertip wide.
+    Button& plus = UiButton(world, "CoinsPlusBtn", canvas,
+                            {.at = {pillAt.x + 130, pillAt.y}, .size = {110, 110}, .anchor = anchor}, nullptr,
+                            [] { ShowDailyRewards(); });
+    if (auto* face = plus.GetComponent<Image>()) face->color = {1, 1, 1, 0};
+}
 
 DailyRewardsInterface& PlaceDailyRewards(World& world, const CommonArt& art) {
     const UiArt& ui = art.ui;
@@ -123,6 +140,12 @@ DailyRewardsInterface& PlaceDailyRewards(World& world, const CommonArt& art) {
     DebugPanel(world, window, box.transform(), ui);
     window.isDebug = false;
     RewardPanel(world, window, canvas, ui);
+    // After a claim the reward's OK goes back to the calendar, where the day
+    // now shows its tick; the window still opens by itself only when a
+    // reward is due.
+    calendar.onClaimPrize.AddListener([kept = Ref<DailyRewards>(calendar)](int) {
+        if (DailyRewards* c = kept.get()) c->keepOpen = true;
+    });
     return window;
 }
 

@@ -7,8 +7,10 @@
 #include "content/scenes/shared/SceneBanner.h"
 #include "flow/MainMenu.h"
 #include "flow/RateUsManager.h"
+#include "flow/keys/PrefKeys.h"
 #include "flow/keys/SceneNames.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 
 using namespace engine;
@@ -30,15 +32,10 @@ void BuildMainMenuScene(World& world) {
     gameplay::UiPicture(world, "Logo", canvas, {.at = {0, 420}, .size = {900, 560}}, ui.logo);
     gameplay::UiButton(world, "PlayBtn", canvas, {.at = {0, -260}, .size = {560, 200}}, ui.playButton,
                        menus::OpenWithoutAds(scenes::CaseSelection));
-    Button& rate = gameplay::UiButton(world, "RateBtn", canvas, {.at = {-390, -560}, .size = {170, 170}}, ui.rate, {});
-    Button& privacy = gameplay::UiButton(world, "PrivacyBtn", canvas, {.at = {-130, -560}, .size = {170, 170}},
-                                         ui.privacy, {});
-    Button& more = gameplay::UiButton(world, "MoreGamesBtn", canvas, {.at = {130, -560}, .size = {170, 170}},
-                                      ui.moreGames, {});
-    Button& myCases = gameplay::UiButton(world, "MyCasesBtn", canvas, {.at = {390, -560}, .size = {170, 170}},
-                                         ui.myCases, menus::OpenWithoutAds(scenes::Gallery));
-    gameplay::UiLabel(world, "Label", myCases.transform(), {.at = {0, -115}, .size = {260, 60}}, "My cases",
-                      {.size = 36, .color = {0.36f, 0.23f, 0.43f, 1}});
+    Button& rate = menus::IconButton(world, canvas, "RateBtn", "Rate", 0, ui.rate);
+    Button& privacy = menus::IconButton(world, canvas, "PrivacyBtn", "Privacy", 1, ui.privacy);
+    Button& more = menus::IconButton(world, canvas, "MoreGamesBtn", "More games", 2, ui.moreGames);
+    menus::IconButton(world, canvas, "MyCasesBtn", "My cases", 3, ui.myCases, menus::OpenWithoutAds(scenes::Gallery));
 
     menus::Notice notice = menus::MakeNotice(world, canvas, "PrivacyPanel", "Your privacy", kPrivacyText, ui.okButton,
                                              /*shown=*/false);
@@ -60,7 +57,10 @@ void BuildMainMenuScene(World& world) {
     menu.moreAndroidGameURL = data::kMoreGamesUrl;
     menu.storeAddress = data::kStoreAddress;
 
-    world.Create("RateUsManager").AddComponent<RateUsManager>();
+    // A review is asked for only after the player has finished a case, not
+    // on the first launch before any play.
+    if (world.Service<Prefs>().GetInt(keys::kCasesFinished, 0) > 0)
+        world.Create("RateUsManager").AddComponent<RateUsManager>();
     // The band below the round buttons is free for the banner and its backdrop.
     world.Create("Banner").AddComponent<SceneBanner>();
     PlaceMenuEconomy(world, canvas, art);

@@ -1,12 +1,10 @@
 #include "content/scenes/menu/MenuEconomy.h"
 
 #include "content/art/Art.h"
-#include "content/scenes/menu/DailyRewardsPanel.h"
-#include "content/scenes/gameplay/GamePlaySceneParts.h"
 #include "content/scenes/dialogs/SettingsPopup.h"
+#include "content/scenes/gameplay/GamePlaySceneParts.h"
+#include "content/scenes/menu/DailyRewardsPanel.h"
 #include "economy/CoinsHandler.h"
-#include "economy/DailyRewards.h"
-#include "economy/DailyRewardsInterface.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -29,11 +27,8 @@ void PlaceMenuEconomy(World& world, Transform& canvas, const CommonArt& art) {
     PlaceDailyRewards(world, art);
     // The calendar kept from the first visit is the one to show.
     UiButton(world, "DailyRewardsBtn", canvas, {.at = {95, -95}, .size = {130, 130}, .anchor = {0, 1}}, ui.calendar,
-             [] {
-                 DailyRewards* calendar = DailyRewards::_instance.get();
-                 if (auto* window = calendar ? calendar->GetComponent<DailyRewardsInterface>() : nullptr)
-                     window->ShowWindow(true);
-             });
+             [] { ShowDailyRewards(); });
+    PlaceCoinPlus(world, canvas, {0, -95}, {0.5f, 1});
     PlaceSettingsPopup(world, canvas, ui, {.at = {-95, -95}, .size = {130, 130}, .anchor = {1, 1}});
 }
 

@@ -36,6 +36,17 @@ std::function<void()> OpenWithoutAds(const char* scene) {
     };
 }
 
+Button& IconButton(World& world, Transform& canvas, const std::string& name, const std::string& label, int place,
+                   const SpriteRef& icon, std::function<void()> click) {
+    constexpr float kStep = 260, kRowY = -560;
+    const float x = (static_cast<float>(place) - (kIconPlaces - 1) / 2.0f) * kStep;
+    Button& button =
+        gameplay::UiButton(world, name, canvas, {.at = {x, kRowY}, .size = {170, 170}}, icon, std::move(click));
+    gameplay::UiLabel(world, "Label", button.transform(), {.at = {0, -115}, .size = {kStep, 60}}, label,
+                      {.size = 36, .color = {0.36f, 0.23f, 0.43f, 1}});
+    return button;
+}
+
 Notice MakeNotice(World& world, Transform& canvas, const std::string& name, const std::string& title,
                   const std::string& text, const SpriteRef& buttonArt, bool shown) {
     const UiArt& ui = ArtLibrary::Shared().Common().ui;

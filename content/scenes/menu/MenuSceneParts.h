@@ -37,6 +37,14 @@ struct Notice {
     engine::GameObject* layer = nullptr;
     engine::Button* button = nullptr;
 };
+// The menu's row of round buttons, each with its label under it. The row has
+// kIconPlaces places from the left: rate, privacy, more games, the player's
+// own cases.
+inline constexpr int kIconPlaces = 4;
+engine::Button& IconButton(engine::World& world, engine::Transform& canvas, const std::string& name,
+                           const std::string& label, int place, const SpriteRef& icon,
+                           std::function<void()> click = {});
+
 Notice MakeNotice(engine::World& world, engine::Transform& canvas, const std::string& name, const std::string& title,
                   const std::string& text, const SpriteRef& buttonArt, bool shown);
 

@@ -38,7 +38,8 @@ std::string Showing(const AdScreen* s) {
 
 const char* kUsage =
     "ads needs fill|nofill|fail|unreachable [primary|secondary] [banner|interstitial|rewarded|appopen], "
-    "mode, latency SECONDS, showing, finish, skip, close, click, call OPERATION or record [primary|secondary]";
+    "mode, latency SECONDS, cap SECONDS, showing, finish, skip, close, click, call OPERATION or record "
+    "[primary|secondary]";
 
 }  // namespace
 
@@ -73,6 +74,14 @@ std::string AdsCommand(World& world, const std::vector<std::string>& a) {
         if (a.size() < 2) return Ok(json::Number(sim.latency));
         if (!ParseFinite(a[1], s) || s < 0 || s > 60) return Fail("ads latency needs seconds between 0 and 60");
         sim.latency = s;
+        return Ok(json::Number(s));
+    }
+    if (verb == "cap") {
+        double s = 0;
+        if (a.size() < 2) return Ok(json::Number(sim.fullScreenCapSeconds));
+        if (!ParseFinite(a[1], s) || s < 0 || s > 86400)
+            return Fail("ads cap needs seconds between 0 (no cap) and 86400");
+        sim.fullScreenCapSeconds = s;
         return Ok(json::Number(s));
     }
     if (verb == "showing") return Ok(Showing(sim.showing()));

@@ -96,6 +96,18 @@ std::string AdSimulator::CycleAnswers() {
     return text;
 }
 
+namespace {
+bool CountsForCap(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::AppOpen; }
+}  // namespace
+
+bool AdSimulator::Capped(AdFormat format) const {
+    return CountsForCap(format) && fullScreenCapSeconds > 0 && now_ - lastCappedShowAt_ < fullScreenCapSeconds;
+}
+
+void AdSimulator::NoteShown(AdFormat format) {
+    if (CountsForCap(format)) lastCappedShowAt_ = now_;
+}
+
 void AdSimulator::Notice(const std::string& text, double seconds) {
     notice_ = text;
     noticeUntil_ = now_ + seconds;

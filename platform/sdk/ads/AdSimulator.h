@@ -85,6 +85,17 @@ public:
     double latency = 0.5;
     double rewardSeconds = 5;  // countdown of rewarded adverts
     double closableAfter = 2;  // before interstitial and app-open adverts show their close button
+    // The publisher's frequency cap, as real networks offer it: at most one
+    // interstitial or app-open advert per this many real seconds, both
+    // networks together (0: no cap). A show inside the cap is refused as the
+    // networks refuse a show (the failed-show callback), and the advert stays
+    // loaded for later. Rewarded adverts, which the player asks for, are
+    // never capped.
+    double fullScreenCapSeconds = 60;
+    // Whether a show of this format now would be refused by the cap.
+    bool Capped(AdFormat format) const;
+    // A full-screen advert of this format went on screen.
+    void NoteShown(AdFormat format);
 
     // The window's F3: both networks go fill -> nofill -> fail -> fill; the
     // new mode is written on screen for a moment. Returns its text.
@@ -129,6 +140,7 @@ private:
     std::vector<std::weak_ptr<AdScreen>> screens_;
     std::vector<std::weak_ptr<BannerStrip>> strips_;
     double now_ = 0;
+    double lastCappedShowAt_ = -1e18;
     std::string notice_;
     double noticeUntil_ = 0;
     ImmediateGUI gui_;

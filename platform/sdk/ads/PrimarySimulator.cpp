@@ -34,6 +34,11 @@ public:
             sim_.Soon([self] { self->Fail({1, "The ad has already been shown or was destroyed."}); });
             return;
         }
+        if (sim_.Capped(format_)) {
+            // Refused, not spent: the advert can still be shown later.
+            sim_.Soon([self] { self->Fail({4, "Frequency cap: a full-screen ad was shown a moment ago."}); });
+            return;
+        }
         shown_ = true;
         sim_.Soon([self, onEarned] { self->Open(onEarned); });
     }
@@ -60,6 +65,7 @@ private:
             if (self->OnAdFullScreenContentClosed) self->OnAdFullScreenContentClosed();
         };
         sim_.OpenScreen(screen);
+        sim_.NoteShown(format_);
         if (OnAdFullScreenContentOpened) OnAdFullScreenContentOpened();
         if (OnAdImpressionRecorded) OnAdImpressionRecorded();
         if (OnAdPaid) OnAdPaid();

@@ -134,6 +134,8 @@ void SecondarySimulator::Open(const std::string& placementId, SecondaryShowListe
     if (!initialized_) return fail(err::kNotInitialized, "The network is not initialised.");
     if (!loaded_.count(placementId)) return fail(err::kNotReady, "Placement " + placementId + " is not ready.");
     if (sim_.EffectiveAnswer(kNet, format) == AdAnswer::Fail) return fail(err::kShowFailed, "The ad failed to show.");
+    // The placement stays loaded: a capped show is refused, not spent.
+    if (sim_.Capped(format)) return fail(err::kShowFailed, "Frequency cap: a full-screen ad was shown a moment ago.");
     loaded_.erase(placementId);
 
     bool rewarded = format == AdFormat::Rewarded;
@@ -146,6 +148,7 @@ void SecondarySimulator::Open(const std::string& placementId, SecondaryShowListe
         tell([&](SecondaryShowListener& l) { l.OnShowComplete(placementId, state); });
     };
     sim_.OpenScreen(screen);
+    sim_.NoteShown(format);
     tell([&](SecondaryShowListener& l) { l.OnShowStart(placementId); });
 }
 

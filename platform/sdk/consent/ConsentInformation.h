@@ -29,6 +29,11 @@ public:
     virtual bool IsConsentFormAvailable() const = 0;
     virtual ConsentStatus GetConsentStatus() const = 0;
     virtual void LoadConsentForm(LoadFormCallback onLoaded) = 0;
+    // The privacy options: the consent form again, showing the answer kept,
+    // so that the player can change it at any time. The callback runs when
+    // the form is dismissed (the new answer stored), or with an error when
+    // it cannot be shown.
+    virtual void ShowPrivacyOptionsForm(ConsentCallback onDismissed) = 0;
 };
 
 // The world's consent SDK.

@@ -129,6 +129,12 @@ void ConsentSimulator::LoadConsentForm(LoadFormCallback onLoaded) {
     Deliver([this, cb = std::move(onLoaded)] { cb(std::make_shared<Form>(*this), std::nullopt); });
 }
 
+void ConsentSimulator::ShowPrivacyOptionsForm(ConsentCallback onDismissed) {
+    // The kept answer is what the form starts from, whatever this run has asked.
+    LoadStore();
+    ShowForm(std::move(onDismissed));
+}
+
 void ConsentSimulator::ShowForm(ConsentCallback onDismissed) {
     if (auto error = Forced(ConsentFailure::Show, "show the consent form")) {
         Deliver([cb = std::move(onDismissed), e = *error] { cb(e); });

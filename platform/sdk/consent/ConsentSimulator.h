@@ -67,6 +67,7 @@ public:
     bool IsConsentFormAvailable() const override { return formAvailable_; }
     ConsentStatus GetConsentStatus() const override { return status_; }
     void LoadConsentForm(LoadFormCallback onLoaded) override;
+    void ShowPrivacyOptionsForm(ConsentCallback onDismissed) override;
     // Forgets the stored answer (the SDK's reset).
     void Reset();
 

@@ -1,9 +1,12 @@
 #include "platform/sdk/review/ReviewSimulator.h"
 
+#include <sstream>
+
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/device/Clock.h"
 #include "platform/sdk/SdkCallbacks.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/sdk/review/ReviewCardOverlay.h"
@@ -63,24 +66,52 @@ std::shared_ptr<ReviewManager> ReviewManager::Create(World& world) {
 
 void ReviewSimulator::SetStorePath(std::filesystem::path file) {
     storePath_ = std::move(file);
-    reviewed_.reset();
+    storeLoaded_ = false;
+}
+
+// The store's file: "reviewed=1" once a review was submitted (the first
+// line, as earlier versions wrote it alone) and "shown=" the moment of the
+// last card. An unreadable moment counts as never shown.
+void ReviewSimulator::LoadStore() {
+    if (storeLoaded_) return;
+    storeLoaded_ = true;
+    reviewed_ = false;
+    lastShown_.reset();
+    std::string contents, error;
+    if (storePath_.empty() || AtomicFile::Read(storePath_, contents, error, 256) != AtomicFile::ReadStatus::Ok) return;
+    std::istringstream lines(contents);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "reviewed=1") reviewed_ = true;
+        else if (line.rfind("shown=", 0) == 0)
+            lastShown_ = DateTime::Parse(line.substr(6));
+    }
+}
+
+void ReviewSimulator::SaveStore() {
+    std::string contents;
+    if (reviewed_) contents += "reviewed=1\n";
+    if (lastShown_) contents += "shown=" + lastShown_->RoundTrip() + "\n";
+    std::string error;
+    if (!storePath_.empty() && !AtomicFile::Write(storePath_, contents, error))
+        Log::Warning("Review store: cannot write " + storePath_.string() + " (" + error + ")");
 }
 
 bool ReviewSimulator::reviewed() {
-    if (!reviewed_) {
-        std::string contents, error;
-        reviewed_ = !storePath_.empty() &&
-                    AtomicFile::Read(storePath_, contents, error, 64) == AtomicFile::ReadStatus::Ok &&
-                    contents.rfind("reviewed=1", 0) == 0;
-    }
-    return *reviewed_;
+    LoadStore();
+    return reviewed_;
 }
 
-void ReviewSimulator::Remember() {
-    reviewed_ = true;
-    std::string error;
-    if (!storePath_.empty() && !AtomicFile::Write(storePath_, "reviewed=1\n", error))
-        Log::Warning("Review store: cannot write " + storePath_.string() + " (" + error + ")");
+std::optional<DateTime> ReviewSimulator::lastShown() {
+    LoadStore();
+    return lastShown_;
+}
+
+bool ReviewSimulator::WithinQuota() {
+    const std::optional<DateTime> last = lastShown();
+    if (!last) return false;
+    const TimeSpan since = world_.Service<Clock>().UtcNow() - *last;
+    // A clock set back before the last card counts as within the quota too.
+    return since < TimeSpan::FromDays(settings.quotaDays);
 }
 
 void ReviewSimulator::Finish(std::shared_ptr<ReviewOperation> op, ReviewErrorCode error) {
@@ -113,12 +144,17 @@ std::shared_ptr<ReviewOperation> ReviewSimulator::Launch(std::shared_ptr<ReviewI
     if (settings.failure == ReviewFailure::StoreNotFound) Finish(op, ReviewErrorCode::StoreNotFound);
     else if (settings.failure == ReviewFailure::Launch || !info || info->consumed || shownLaunch_)
         Finish(op, ReviewErrorCode::ErrorLaunchingFlow);
-    else if (reviewed()) {
-        // The store has this player's review: the flow ends without a card.
+    else if (reviewed() || WithinQuota()) {
+        // The store has this player's review, or has asked lately: the flow
+        // ends without a card, and the game cannot tell.
         info->consumed = true;
+        Log::Info(reviewed_ ? "Review card not shown: this player has reviewed"
+                            : "Review card not shown: asked lately");
         Finish(op, ReviewErrorCode::NoError);
     } else {
         info->consumed = true;
+        lastShown_ = world_.Service<Clock>().UtcNow();
+        SaveStore();
         shownLaunch_ = op;
         stars_ = 0;
         card_ = std::make_shared<ReviewCardOverlay>(world_, *this);
@@ -139,7 +175,8 @@ void ReviewSimulator::Press(ReviewButton button) {
         case ReviewButton::Submit:
             if (stars_ == 0) return;
             ++submitted_;
-            Remember();
+            reviewed_ = true;
+            SaveStore();
             Log::Info("Review card submitted with " + std::to_string(stars_) + " stars");
             break;
         case ReviewButton::NotNow: Log::Info("Review card dismissed"); break;

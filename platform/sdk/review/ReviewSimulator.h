@@ -2,10 +2,11 @@
 // shows the store's review card (stars, submit, not now) and ends when the
 // player dismisses it. Like the real store, the game learns nothing of the
 // answer: a dismissed card ends the launch without an error either way. As
-// the store does, a player who has submitted a review is not asked again:
-// later launches end at once without a card (kept in a file of the data
-// directory). A setting forces each failure; without internet the request
-// fails.
+// the store does, it rations the card: shown at most once in `quotaDays` of
+// the device's clock, and never again to a player who has submitted a
+// review; a launch the store declines ends at once, without a card and
+// without an error. Both facts are kept in a file of the data directory. A
+// setting forces each failure; without internet the request fails.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/core/System.h"
+#include "platform/device/DateTime.h"
 #include "platform/sdk/review/ReviewManager.h"
 
 namespace engine {
@@ -27,6 +29,7 @@ std::optional<ReviewFailure> ParseReviewFailure(const std::string& text);
 struct ReviewSimulatorSettings {
     ReviewFailure failure = ReviewFailure::None;
     double latency = 0.25;  // real seconds before each operation ends
+    int quotaDays = 30;     // at most one card in this many days
 };
 
 enum class ReviewButton { Star1, Star2, Star3, Star4, Star5, Submit, NotNow };
@@ -39,6 +42,8 @@ public:
     // Where the store remembers a submitted review; empty keeps it in memory.
     void SetStorePath(std::filesystem::path file);
     bool reviewed();
+    // When the card was last shown (UTC), if ever.
+    std::optional<DateTime> lastShown();
 
     std::shared_ptr<RequestReviewOperation> Request();
     std::shared_ptr<ReviewOperation> Launch(std::shared_ptr<ReviewInfo> info);
@@ -55,11 +60,15 @@ public:
 private:
     void Finish(std::shared_ptr<ReviewOperation> op, ReviewErrorCode error);
 
-    void Remember();
+    void LoadStore();
+    void SaveStore();
+    bool WithinQuota();
 
     World& world_;
     std::filesystem::path storePath_;
-    std::optional<bool> reviewed_;  // read from the store on first need
+    bool storeLoaded_ = false;  // read from the file on first need
+    bool reviewed_ = false;
+    std::optional<DateTime> lastShown_;
     std::shared_ptr<ReviewOperation> shownLaunch_;
     std::shared_ptr<SdkOverlay> card_;
     int stars_ = 0;

@@ -188,3 +188,48 @@ TEST_F(AdSimulatorTest, CyclingGoesFillNoFillFailAndSaysSo) {
     EXPECT_EQ(sim().CycleAnswers(), "Ad networks: fill");
     EXPECT_EQ(sim().answer(AdNetworkId::Secondary, AdFormat::Rewarded), AdAnswer::Fill);
 }
+
+TEST_F(AdSimulatorTest, TheFrequencyCapRefusesFullScreenShowsButNeverRewardedOnesAndSpendsNothing) {
+    sim().latency = 0;
+    sim().closableAfter = 0;
+    ASSERT_EQ(sim().fullScreenCapSeconds, 60) << "the networks' default";
+    std::vector<std::shared_ptr<FullScreenAd>> ads;
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Interstitial, AdFormat::Rewarded})
+        PrimaryAds(world).Load(f, "u",
+                               [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ads.push_back(a); });
+    Listener l;
+    auto& secondary = SecondaryAds(world);
+    secondary.Initialize("1234567", true, &l);
+    secondary.Load("Interstitial_Android", &l);
+    world.Step();
+    ASSERT_EQ(ads.size(), 3u);
+    auto close = [&] {
+        ASSERT_NE(sim().showing(), nullptr);
+        sim().showing()->Finish();
+        world.Step();
+    };
+
+    ads[0]->Show();
+    world.Step();
+    close();
+    world.StepSeconds(30);
+    std::string refused;
+    ads[1]->OnAdFullScreenContentFailed = [&](const AdError& e) { refused = e.message; };
+    ads[1]->Show();
+    secondary.Show("Interstitial_Android", &l);
+    world.Step(2);
+    EXPECT_EQ(sim().showing(), nullptr);
+    EXPECT_NE(refused.find("Frequency cap"), std::string::npos) << refused;
+    EXPECT_EQ(l.heard.back(), "show failed Interstitial_Android SHOW_FAILED");
+    EXPECT_TRUE(ads[1]->CanShowAd()) << "a refused advert is still loaded";
+    EXPECT_TRUE(secondary.IsReady("Interstitial_Android"));
+
+    ads[2]->Show();  // the player asked for this one
+    world.Step();
+    close();
+
+    world.StepSeconds(31);
+    ads[1]->Show();
+    world.Step();
+    EXPECT_NE(sim().showing(), nullptr) << "past the cap the kept advert shows";
+}

@@ -2,7 +2,9 @@
 // submit, and "not now" ends the launch without an error too.
 #include <gtest/gtest.h>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/World.h"
+#include "platform/device/Clock.h"
 #include "platform/sdk/review/ReviewSimulator.h"
 #include "tests/support/TempDir.h"
 
@@ -54,7 +56,8 @@ namespace {
 // One launch of the game with the store's memory in `store`: a ticket is
 // requested and the flow launched.
 struct Launch {
-    explicit Launch(const std::filesystem::path& store) {
+    explicit Launch(const std::filesystem::path& store, std::optional<DateTime> at = std::nullopt) {
+        if (at) world.Service<Clock>().SetFixed(*at);
         sim.settings.latency = 0;
         sim.SetStorePath(store);
         auto request = sim.Request();
@@ -80,4 +83,38 @@ TEST(ReviewSimulatorTest, APlayerWhoReviewedIsNotAskedAgainOnALaterLaunch) {
     second.world.Step(2);
     EXPECT_TRUE(second.launch->isDone);
     EXPECT_EQ(second.launch->error, ReviewErrorCode::NoError);
+}
+
+TEST(ReviewSimulatorTest, TheStoreShowsItsCardAtMostOnceInThirtyDaysOfTheClock) {
+    testing_support::TempDir dir;
+    const DateTime first(2026, 12, 1, 10, 0, 0, DateTimeKind::Utc);
+    struct Case {
+        double daysLater;
+        bool card;
+    };
+    // Each launch after the first, with the store's memory carried over.
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{29.9, false}, Case{-3, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.daysLater);
+        const auto store = dir.path() / ("review-" + std::to_string(int(c.daysLater * 10)));
+        {
+            Launch shown(store, first);
+            ASSERT_TRUE(shown.sim.cardShown());
+            shown.sim.Press(ReviewButton::NotNow);
+        }
+        Launch later(store, first + TimeSpan::FromDays(c.daysLater));
+        EXPECT_EQ(later.sim.cardShown(), c.card);
+        if (c.card) continue;
+        later.world.Step(2);
+        EXPECT_TRUE(later.launch->isDone) << "a declined launch ends at once";
+        EXPECT_EQ(later.launch->error, ReviewErrorCode::NoError) << "the game cannot tell";
+    }
+}
+
+TEST(ReviewSimulatorTest, AReviewKeptByAnEarlierVersionStillEndsTheAsking) {
+    testing_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(dir.path() / "review", "reviewed=1\n", error)) << error;
+    Launch years(dir.path() / "review", DateTime(2030, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_FALSE(years.sim.cardShown());
+    EXPECT_TRUE(years.sim.reviewed());
 }
