@@ -72,8 +72,9 @@ soak: build
 # The browser build (docs/modules/web.md): build-web/site, served on
 # 127.0.0.1 (WEB_HOST=0.0.0.0 to reach it from a phone on the same network,
 # WEB_TLS=1 for https with a self-signed certificate, which sound needs there).
-web:
-	JOBS=$(JOBS) sh tools/web/build.sh $(WEB_BUILD)
+# The page's icons are drawn by the native build's phonecase-icons (in $(BUILD)).
+web: deps
+	JOBS=$(JOBS) NATIVE_BUILD=$(BUILD) sh tools/web/build.sh $(WEB_BUILD)
 
 serve-web: web
 	python3 tools/web/serve.py --root $(WEB_BUILD)/site --host $(WEB_HOST) --port $(WEB_PORT) \

@@ -1,7 +1,8 @@
 // The page around the game: sizes the canvas to the window and the device's
-// pixel ratio, passes pointer events (mouse and every finger), keys, focus
-// and size changes to the module, shows its frames, plays its audio through
-// an AudioWorklet and keeps its preference file in IndexedDB.
+// pixel ratio, passes pointer events (mouse and every finger), keys, focus,
+// visibility and size changes to the module, shows its frames, plays its
+// audio (sound.js) and keeps its data directory in IndexedDB (storage.js).
+// loader.js shows the loading and starts the module.
 'use strict';
 
 (async () => {
@@ -11,9 +12,17 @@
   const reports = [];
   window.phonecase = { reports, ready: false };
 
+  // A short line over the game that goes by itself (sound that cannot start).
+  const noticeBox = document.getElementById('notice');
+  function notice(text) {
+    noticeBox.textContent = text;
+    noticeBox.hidden = false;
+    setTimeout(() => { noticeBox.hidden = true; }, 4000);
+  }
+
   function report(line) {
     reports.push(line);
-    console.log(line);
+    console.info(line);
     status.textContent = reports.slice(-3).join('\n');
   }
 
@@ -36,7 +45,18 @@
     return { width: Math.max(16, Math.round(rect.width * ratio)), height: Math.max(16, Math.round(rect.height * ratio)), ratio };
   }
 
-  const files = await PhoneCaseStorage.loadAll();
+  // One tab of the game per origin: a second one would write over the
+  // first one's coins.
+  if (!await PhoneCaseLoader.claimTab()) {
+    PhoneCaseLoader.fail('The game is already open in another tab');
+    window.phonecase.refused = true;
+    return;
+  }
+  if ('serviceWorker' in navigator && PhoneCaseLoader.site.version !== 'dev') {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Offline play is not set up: ' + e.message));
+  }
+
+  const stored = await PhoneCaseStorage.loadAll();
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
   const size = deviceSize();
@@ -44,8 +64,14 @@
   canvas.height = size.height;
 
   let module = null;
+  let shown = false;
   const page = {
     present(ptr, width, height) {
+      if (!shown) {
+        shown = true;
+        window.phonecase.firstFrameMs = performance.now();
+        PhoneCaseLoader.finish();
+      }
       if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
       const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, ptr, width * height * 4);
       context.putImageData(new ImageData(pixels, width, height), 0, 0);
@@ -57,6 +83,7 @@
     },
     vibrate(ms) { if (navigator.vibrate) navigator.vibrate(ms); },
     persist(name, bytes) { PhoneCaseStorage.save(name, bytes); },
+    forget(name) { PhoneCaseStorage.forget(name); },
     report,
     // The bot's finger (?autoplay&finger), in canvas pixels from the top
     // left: a touch pointer event on the canvas, taken by the same listeners
@@ -81,17 +108,21 @@
     preRun: [() => {
       module.FS.mkdirTree('/data');
       module.FS.mkdirTree('/tmp/fontconfig');
-      for (const [name, bytes] of Object.entries(files)) {
-        if (/^[A-Za-z0-9._-]+$/.test(name)) module.FS.writeFile('/data/' + name, bytes);
-      }
+      PhoneCaseStorage.restore(module.FS, '/data', stored);
     }],
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    // The game's log lines reach the console at their own level; what is
+    // left on stdout and stderr is the bot's summary and start-up refusals.
+    print: (text) => console.info(text),
+    printErr: (text) => console.error(text),
   };
   try {
-    await createPhoneCase(module);
+    await PhoneCaseLoader.run(module);
   } catch (e) {
-    report('The game could not start: ' + (e && e.message ? e.message : e));
+    const reason = e && e.message ? e.message : String(e);
+    PhoneCaseLoader.fail(e && e.plain ? reason
+      : e && e.download ? 'The game could not load: ' + reason + '. Check the connection, then reload the page.'
+        : 'The game could not start: ' + reason + '. Reload the page to try again.');
+    console.error('The game could not start: ' + reason);
     return;
   }
 
@@ -176,40 +207,19 @@
   // --- Focus and visibility.
   document.addEventListener('visibilitychange', () => {
     module._phonecase_visibility(document.hidden ? 0 : 1);
-    // A hidden game is paused; so is its sound.
-    if (audio) (document.hidden ? audio.suspend() : audio.resume()).catch(() => {});
+    sound.setHidden(document.hidden);
   });
   window.addEventListener('blur', () => module._phonecase_focus(0));
   window.addEventListener('focus', () => module._phonecase_focus(1));
 
-  // --- Audio: browsers start sound only after a touch or a click.
-  let audio = null;
-  async function startAudio() {
-    if (audio) { if (audio.state === 'suspended') audio.resume(); return; }
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    audio = new Context({ sampleRate: 44100 });
-    if (!audio.audioWorklet) {
-      console.warn('No AudioWorklet here (it needs https or localhost): playing silent');
-      return;
-    }
-    try {
-      await audio.audioWorklet.addModule('audio-worklet.js');
-      const node = new AudioWorkletNode(audio, 'phonecase-audio', {
-        numberOfInputs: 0, outputChannelCount: [2],
-        processorOptions: { lowFrames: 4096, requestFrames: 1024 },
-      });
-      node.port.onmessage = (e) => {
-        const frames = e.data | 0;
-        const ptr = module._phonecase_mix_audio(frames);
-        const block = ptr ? module.HEAPF32.slice(ptr >> 2, (ptr >> 2) + frames * 2) : new Float32Array(frames * 2);
-        node.port.postMessage(block, [block.buffer]);
-      };
-      node.connect(audio.destination);
-    } catch (e) {
-      console.warn('Audio could not start, playing silent: ' + e.message);
-    }
+  // --- Audio: the mix pulled from the game; started by the first gesture.
+  function pullAudio(frames) {
+    const ptr = module._phonecase_mix_audio(frames);
+    return ptr ? module.HEAPF32.slice(ptr >> 2, (ptr >> 2) + frames * 2) : new Float32Array(frames * 2);
   }
+  const sound = PhoneCaseSound.create({ pull: pullAudio, notice, workletUrl: PhoneCaseLoader.fileUrl('audio-worklet.js') });
+  function startAudio() { sound.start(); }
+  for (const type of ['pointerup', 'touchend', 'keydown']) window.addEventListener(type, startAudio, true);
 
   Object.assign(window.phonecase, {
     module,
@@ -218,6 +228,8 @@
     presentTime: (p) => module._phonecase_present_time(p),
     clearFrameTimes: () => module._phonecase_clear_frame_times(),
     storageFlushed: () => PhoneCaseStorage.flushed(),
+    frameCount: () => module._phonecase_frame_count(),
+    sound: sound.state,
     // With ?automation in the address: one command, its answer parsed.
     automation(line) {
       const answer = withCString(line, (ptr) => module._phonecase_automation(ptr));

@@ -1,7 +1,9 @@
-// The game's files kept in the browser's persistent storage (IndexedDB):
-// read once before the game starts, written whole after each change. Each
-// write is one transaction, so a reload or a closed tab finds the old file or
-// the new one, never a mix.
+// The game's data directory kept in the browser's persistent storage
+// (IndexedDB): every file, sub-folders too, under its name relative to the
+// directory ("prefs.txt", "gallery/case-1.png"). Read once before the game
+// starts and written back into the game's file system; after that each file
+// is written whole when the game changes it, one transaction each, so a
+// reload or a closed tab finds the old file or the new one, never a mix.
 'use strict';
 
 const PhoneCaseStorage = (() => {
@@ -24,53 +26,93 @@ const PhoneCaseStorage = (() => {
     return db;
   }
 
-  // Every stored file as {name: Uint8Array}; empty when nothing is stored
-  // or the storage cannot be used (the game then starts from defaults).
+  // A name read back must stay inside the data directory: relative, parts
+  // between '/' neither empty nor "." or "..", no backslash or NUL.
+  function isSafeName(name) {
+    if (typeof name !== 'string' || name === '' || name.startsWith('/')) return false;
+    return name.split('/').every((part) => part !== '' && part !== '.' && part !== '..' && !/[\\\0]/.test(part));
+  }
+
+  // Every stored entry as [key, value] pairs, unchecked; empty when the
+  // storage cannot be used (the game then starts from defaults).
   async function loadAll() {
     try {
       const d = await database();
       return await new Promise((resolve, reject) => {
-        const files = {};
+        const entries = [];
         const tx = d.transaction(STORE, 'readonly');
         const req = tx.objectStore(STORE).openCursor();
         req.onsuccess = () => {
           const cursor = req.result;
           if (!cursor) return;
-          if (cursor.value instanceof Uint8Array) files[cursor.key] = cursor.value;
+          entries.push([cursor.key, cursor.value]);
           cursor.continue();
         };
-        tx.oncomplete = () => resolve(files);
+        tx.oncomplete = () => resolve(entries);
         tx.onerror = () => reject(tx.error);
       });
     } catch (e) {
-      console.warn('Preferences start from defaults: ' + e.message);
-      return {};
+      console.warn('The game starts from defaults: its stored files cannot be read (' + e.message + ')');
+      return [];
     }
   }
 
-  // Writes in order: a later write of the same file never lands before an
-  // earlier one.
+  // Writes the entries into the game's file system under root. A bad entry
+  // (an unsafe name, not bytes, a write that fails) is skipped with a
+  // warning and stays in storage untouched; the rest are restored. Returns
+  // the names written.
+  function restore(fs, root, entries) {
+    const written = [];
+    for (const [name, bytes] of entries) {
+      if (!isSafeName(name)) {
+        console.warn('A stored file with a bad name was skipped: ' + JSON.stringify(String(name)));
+        continue;
+      }
+      if (!(bytes instanceof Uint8Array)) {
+        console.warn('A stored file that is not bytes was skipped: ' + name);
+        continue;
+      }
+      try {
+        const slash = name.lastIndexOf('/');
+        if (slash > 0) fs.mkdirTree(root + '/' + name.slice(0, slash));
+        fs.writeFile(root + '/' + name, bytes);
+        written.push(name);
+      } catch (e) {
+        console.warn('A stored file could not be restored, skipped: ' + name + ' (' + (e && e.message || e) + ')');
+      }
+    }
+    return written;
+  }
+
+  // Writes and removals in order: a later change of a file never lands
+  // before an earlier one.
   let queue = Promise.resolve();
-  function save(name, bytes) {
-    const copy = new Uint8Array(bytes);
+  function change(name, what, apply) {
     queue = queue.then(async () => {
       try {
         const d = await database();
         await new Promise((resolve, reject) => {
           const tx = d.transaction(STORE, 'readwrite');
-          tx.objectStore(STORE).put(copy, name);
+          apply(tx.objectStore(STORE));
           tx.oncomplete = resolve;
           tx.onerror = () => reject(tx.error);
-          tx.onabort = () => reject(tx.error || new Error('write aborted'));
+          tx.onabort = () => reject(tx.error || new Error('aborted'));
         });
       } catch (e) {
-        console.error('Preferences not kept in the browser: ' + e.message);
+        console.error(`${name} not ${what} in the browser: ${e && e.message || e}`);
       }
     });
     return queue;
   }
+  function save(name, bytes) {
+    const copy = new Uint8Array(bytes);
+    return change(name, 'kept', (store) => store.put(copy, name));
+  }
+  function forget(name) { return change(name, 'removed', (store) => store.delete(name)); }
 
   function flushed() { return queue; }
 
-  return { loadAll, save, flushed };
+  return { isSafeName, loadAll, restore, save, forget, flushed };
 })();
+
+if (typeof module !== 'undefined') module.exports = PhoneCaseStorage;

@@ -13,7 +13,6 @@
 #include "platform/device/Handheld.h"
 #include "platform/device/PictureShelf.h"
 #include "platform/input/Input.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/RenderSystem.h"
 
@@ -27,10 +26,16 @@ constexpr int kVibrationMs = 500;
 
 WebFrontEnd::WebFrontEnd(const Options& options, int width, int height, float pixelRatio)
     : options_(options), pixelRatio_(pixelRatio) {
+    // Before the game: what the page restored is what IndexedDB holds, and
+    // whatever the game's start changes (a damaged file kept aside) is then
+    // handed over after the first frame.
+    data_ = std::make_unique<DataMirror>(
+        options_.dataDir,
+        DataMirror::Sink{[](const std::string& name, std::string_view bytes) { WebPage::Persist(name, bytes); },
+                         [](const std::string& name) { WebPage::Forget(name); }});
     world_ = MakeGame(options_, width, height, DpiFor(height));
     times_ = &world_->Service<FrameTimes>();
     presentTimes_ = std::make_unique<FrameTimes>(*world_);
-    prefs_ = std::make_unique<PrefsMirror>(world_->Service<engine::Prefs>().store());
     auto& application = world_->Service<engine::Application>();
     application.SetUrlOpener([](const std::string& url) { return WebPage::OpenUrl(url); });
     world_->Service<engine::Handheld>().SetVibrator([] { WebPage::Vibrate(kVibrationMs); });
@@ -64,7 +69,7 @@ void WebFrontEnd::Frame(double seconds) {
     }
     if (input.GetKeyDown(engine::KeyCode::F3)) content::CycleAdFill(*world_);
     Present();
-    prefs_->Sync();
+    data_->Sync();
 }
 
 void WebFrontEnd::Present() {
@@ -152,16 +157,25 @@ void WebFrontEnd::ApplySafeArea() {
 }
 
 void WebFrontEnd::Visibility(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
     auto& application = world_->Service<engine::Application>();
     if (!visible) {
         world_->Service<engine::Input>().PushReleaseAll();
         fingers_.Clear();
+        application.SetFocus(false);
+        application.SetPause(true);
+        // Whatever the game wrote last reaches IndexedDB before the tab may go.
+        data_->Sync();
+        return;
     }
-    application.SetPause(!visible);
-    application.SetFocus(visible);
+    application.SetPause(false);
+    application.SetFocus(true);
 }
 
 void WebFrontEnd::Focus(bool focused) {
+    // A hidden page gets its focus back only when it is shown again.
+    if (focused && !visible_) return;
     if (!focused) {
         world_->Service<engine::Input>().PushReleaseAll();
         fingers_.Clear();

@@ -1,16 +1,16 @@
 // The browser front end: the game's World driven by the page's animation
-// frames. The page script (web/phonecase.js) turns pointer events (mouse and
+// frames. The page script (web/page.js) turns pointer events (mouse and
 // several fingers), keys, focus, size changes and the audio worklet's
-// requests into these calls; frames go back to its canvas, and the
-// preference file to IndexedDB.
+// requests into these calls; frames go back to its canvas, and every file of
+// the data directory to IndexedDB.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "app/DataMirror.h"
 #include "app/FrameTimes.h"
 #include "app/Options.h"
-#include "app/web/PrefsMirror.h"
 #include "platform/core/World.h"
 #include "platform/input/FingerSlots.h"
 #include "platform/input/Touch.h"
@@ -39,8 +39,11 @@ public:
     // canvas pixels; the game lays its controls out inside the rest.
     void SafeAreaInsets(float left, float top, float right, float bottom);
     // The page was hidden or shown, or lost or regained focus.
+    // Hidden: focus lost, then paused, and no frame steps until shown again
+    // (then resumed, then focus gained, as a phone's app coming back).
     void Visibility(bool visible);
     void Focus(bool focused);
+    bool stepping() const { return visible_; }
 
     // Mixes `frames` stereo frames for the audio worklet; the pointer stays
     // valid until the next call.
@@ -62,7 +65,8 @@ private:
     std::unique_ptr<engine::World> world_;
     FrameTimes* times_ = nullptr;
     std::unique_ptr<FrameTimes> presentTimes_;
-    std::unique_ptr<PrefsMirror> prefs_;
+    std::unique_ptr<DataMirror> data_;
+    bool visible_ = true;
     std::vector<uint8_t> rgba_;
     int shownWidth_ = 0, shownHeight_ = 0;
     uint64_t shownFrame_ = 0;

@@ -15,6 +15,7 @@
 #include "app/web/WebPage.h"
 #include "content/Autoplay.h"
 #include "platform/backend/headless/Automation.h"
+#include "platform/core/Log.h"
 
 using app::web::WebFrontEnd;
 
@@ -54,6 +55,11 @@ void RunAutoplay() {
 }
 
 void AnimationFrame() {
+    if (!game->stepping()) {
+        // Hidden: nothing steps, and the time away is not one long frame.
+        lastFrameMs = 0;
+        return;
+    }
     double now = emscripten_get_now();
     double seconds = lastFrameMs > 0 ? (now - lastFrameMs) / 1000.0 : 1.0 / 60.0;
     lastFrameMs = now;
@@ -112,15 +118,28 @@ EMSCRIPTEN_KEEPALIVE const char* phonecase_automation(const char* line) {
     return automationAnswer.c_str();
 }
 
+// Frames stepped so far (none while the page is hidden).
+EMSCRIPTEN_KEEPALIVE double phonecase_frame_count() {
+    return game ? static_cast<double>(game->world().time().frameCount) : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void phonecase_clear_frame_times() {
     if (game) game->frameTimes().Clear();
 }
 
 }  // extern "C"
 
-// argv: the options the page took from its address (web/phonecase.js keeps to
+// argv: the options the page took from its address (web/page.js keeps to
 // a short list), then the canvas's width, height and pixel ratio.
 int main(int argc, char** argv) {
+    // Each log line to the console at its own level (stderr would make every
+    // one a warning).
+    engine::Log::SetStderr(false);
+    engine::Log::AddSink([](const engine::LogLine& line) {
+        std::string text = "[" + std::string(engine::ToString(line.level)) + "] " + line.text;
+        if (!line.context.empty()) text += " (" + line.context + ")";
+        app::web::WebPage::Console(static_cast<int>(line.level), text);
+    });
     if (argc < 4) {
         std::fputs("phonecase: the page passes the canvas size\n", stderr);
         return 2;

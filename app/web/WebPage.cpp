@@ -18,6 +18,15 @@ EM_JS(void, phonecase_page_persist, (const char* name, const uint8_t* bytes, int
 EM_JS(void, phonecase_page_touch, (int finger, int phase, float x, float y), {
     if (Module.page && Module.page.touch) Module.page.touch(finger, phase, x, y);
 });
+EM_JS(void, phonecase_page_forget, (const char* name), {
+    if (Module.page && Module.page.forget) Module.page.forget(UTF8ToString(name));
+});
+EM_JS(void, phonecase_page_console, (int level, const char* line), {
+    const text = UTF8ToString(line);
+    if (level === 2) console.error(text);
+    else if (level === 1) console.warn(text);
+    else console.info(text);
+});
 EM_JS(void, phonecase_page_report, (const char* line), {
     if (Module.page && Module.page.report) Module.page.report(UTF8ToString(line));
 });
@@ -37,6 +46,10 @@ void WebPage::Persist(const std::string& name, std::string_view bytes) {
 }
 
 void WebPage::Touch(int fingerId, int phase, float x, float y) { phonecase_page_touch(fingerId, phase, x, y); }
+
+void WebPage::Forget(const std::string& name) { phonecase_page_forget(name.c_str()); }
+
+void WebPage::Console(int level, const std::string& line) { phonecase_page_console(level, line.c_str()); }
 
 void WebPage::Report(const std::string& line) { phonecase_page_report(line.c_str()); }
 

@@ -1,5 +1,6 @@
-// The calls the game makes into its page (web/phonecase.js): show a frame,
-// open a link, vibrate, keep a file in the browser's storage, report a line.
+// The calls the game makes into its page (web/page.js): show a frame,
+// open a link, vibrate, keep or drop a file in the browser's storage, write a
+// log line to the console, report a line.
 // Each forwards to a function of the page object the script hands to the
 // module; a page without one simply does nothing.
 #pragma once
@@ -22,6 +23,10 @@ struct WebPage {
     // 1 move, 2 up, 3 cancel): the page dispatches it as a touch pointer
     // event, which its listeners hand back to the game like a real one.
     static void Touch(int fingerId, int phase, float x, float y);
+    // Drops the stored file of that name.
+    static void Forget(const std::string& name);
+    // One log line, to the console at its level (information, warning, error).
+    static void Console(int level, const std::string& line);
     // A line for the page's status (the autoplay summary, frame times).
     static void Report(const std::string& line);
 };

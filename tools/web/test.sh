@@ -1,8 +1,9 @@
 #!/bin/sh
 # make test-web: the unit tests built for WebAssembly run under node, the
-# page script's own tests, then the browser smoke test in Debian's headless
-# Chromium (tests/web/smoke.js, driven by puppeteer-core from npm).
-# Screenshots go to BUILD_DIR/test.
+# page script's own tests and the server's, then the browser checks in
+# Debian's headless Chromium, driven by puppeteer-core from npm: the smoke
+# test (tests/web/smoke.js) and the page as a phone meets it
+# (tests/web/phone.js). Screenshots and load figures go to BUILD_DIR/test.
 #
 #   tools/web/test.sh [BUILD_DIR]     (default build-web; make web first)
 set -eu
@@ -23,6 +24,9 @@ JOBS=$jobs "$here/run-unit-tests.sh" "$build/cmake" || unit=1
 echo "== page script tests under node"
 node --test "$root"/tests/web/*.test.js || unit=1
 
+echo "== web server tests"
+timeout 120 python3 -m unittest discover -s "$root/tests/web" -p '*_test.py' || unit=1
+
 echo "== browser smoke test"
 node_dir="$build/node"
 mkdir -p "$node_dir"
@@ -32,5 +36,10 @@ if ! cmp -s "$root/tests/web/package-lock.json" "$node_dir/package-lock.json" ||
 fi
 smoke=0
 NODE_PATH="$node_dir/node_modules" node "$root/tests/web/smoke.js" "$build/site" "$build/test" || smoke=1
-[ $unit = 0 ] && [ $smoke = 0 ] || { echo "test-web: failed (unit tests: $unit, smoke test: $smoke)"; exit 1; }
+
+echo "== the page on a phone"
+phone=0
+NODE_PATH="$node_dir/node_modules" timeout 600 node "$root/tests/web/phone.js" "$build/site" "$build/test" || phone=1
+[ $unit = 0 ] && [ $smoke = 0 ] && [ $phone = 0 ] ||
+  { echo "test-web: failed (unit tests: $unit, smoke test: $smoke, phone checks: $phone)"; exit 1; }
 echo "test-web: passed"

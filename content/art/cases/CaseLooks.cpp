@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "content/art/cases/LayerDesigns.h"
 #include "content/art/kit/CairoKit.h"
 #include "content/art/kit/Noise.h"
 #include "content/art/kit/Palette.h"
@@ -171,6 +172,15 @@ void PlasticBody(cairo_t* cr, const CaseShape& s) {
 }
 
 }  // namespace
+
+void DrawDecoratedCase(cairo_t* cr, const CaseShape& shape, int artDesign) {
+    DrawCameraModule(cr, shape);
+    DrawPlainCase(cr, shape);
+    cairo_save(cr);
+    ClipToCaseBody(cr, shape);
+    DrawArtDesign(cr, artDesign, {float(kCaseTextureWidth), float(kCaseTextureHeight)});
+    cairo_restore(cr);
+}
 
 void DrawPlainCase(cairo_t* cr, const CaseShape& s) {
     const Rect& b = s.body;

@@ -8,6 +8,9 @@ namespace content::art {
 // The clean blank case: tinted plastic with a raised rim, bezels round the
 // cut-outs and a soft sheen. The cut-outs stay transparent.
 void DrawPlainCase(cairo_t* cr, const CaseShape& shape);
+// A finished case for a title or an icon: the camera, the plain case and one
+// of the art designs (LayerDesigns) over its body.
+void DrawDecoratedCase(cairo_t* cr, const CaseShape& shape, int artDesign);
 // The phone's camera as seen through the cut-outs; transparent elsewhere.
 // Drawn beneath the case, it shows in the holes.
 void DrawCameraModule(cairo_t* cr, const CaseShape& shape);

@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include "content/art/cases/CaseLooks.h"
-#include "content/art/cases/LayerDesigns.h"
 #include "content/art/common/CommonArtJobs.h"
 #include "content/art/kit/Palette.h"
 #include "content/art/kit/UiKit.h"
@@ -24,12 +23,7 @@ void Logo(cairo_t* cr) {
     cairo_scale(cr, 0.3, 0.3);
     const CaseShape& shape = CaseShapeAt(0);
     SoftShadow(cr, [&](cairo_t* g) { CaseOutlinePath(g, shape); }, 16, {8, 12}, {0.3f, 0.1f, 0.3f, 0.4f});
-    DrawCameraModule(cr, shape);
-    DrawPlainCase(cr, shape);
-    cairo_save(cr);
-    ClipToCaseBody(cr, shape);
-    DrawArtDesign(cr, 4, {float(kCaseTextureWidth), float(kCaseTextureHeight)});
-    cairo_restore(cr);
+    DrawDecoratedCase(cr, shape, 4);
     cairo_restore(cr);
 
     TextLook title{.size = 132,
