@@ -9,12 +9,19 @@
 
 namespace app {
 
-// Null when the game cannot start with these options (a scene or a case it
-// does not have): the reason is printed, and given in `refusal` when asked.
-std::unique_ptr<engine::World> MakeGame(const Options& options, int screenWidth, int screenHeight, float dpi,
-                                        std::string* refusal = nullptr);
+// Exit codes of a game that does not start.
+inline constexpr int kExitRefusedStart = 2;       // a scene or a case it does not have
+inline constexpr int kExitDataDirectoryBusy = 3;  // another game runs on the same data directory
 
-// The front ends; each returns the process exit code (2 for a refused start).
+// Null when the game cannot start with these options (a scene or a case it
+// does not have, or a data directory another game is using): the reason is
+// printed, and given in `refusal` and the exit code in `exitCode` when asked.
+// The World holds the data directory's lock until it is destroyed.
+std::unique_ptr<engine::World> MakeGame(const Options& options, int screenWidth, int screenHeight, float dpi,
+                                        std::string* refusal = nullptr, int* exitCode = nullptr);
+
+// The front ends; each returns the process exit code (2 for a refused start,
+// 3 for a data directory in use).
 int RunHeadless(const Options& options);
 int RunWindow(const Options& options);
 

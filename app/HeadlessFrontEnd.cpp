@@ -25,7 +25,7 @@ constexpr int kDefaultFrames = 60;
 std::string DecorationJson(const content::AutoplayResult& r) {
     using namespace engine::json;
     return "{\"reachedEnd\":" + Bool(r.reachedEnd) + ",\"credited\":" + Number(r.coinsCredited) +
-           ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
+           ",\"spent\":" + Number(r.coinsSpent) + ",\"balance\":" + Number(r.balance) + ",\"saved\":" + Bool(r.saved) +
            ",\"frames\":" + Number(static_cast<double>(r.frames)) + ",\"wholeRoute\":" + Bool(r.wholeRoute) +
            ",\"backAtMenu\":" + Bool(r.backAtMenu) + ",\"adverts\":" + Number(r.adverts) +
            ",\"case\":" + Number(r.caseIndex) +
@@ -34,12 +34,14 @@ std::string DecorationJson(const content::AutoplayResult& r) {
 
 int RunAutomation(engine::World& world, uint64_t seed, bool finger) {
     engine::Automation::Hooks hooks;
-    hooks.playDecoration = [&world, seed, finger, round = uint64_t{0}]() mutable {
+    hooks.playDecoration = [&world, seed, finger, round = uint64_t{0}](bool buy) mutable {
         // Each round decorates a fresh case, not the one finished before; the
         // route picks the next case of the catalogue each round.
         if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
-        return DecorationJson(content::PlayDecoration(
-            world, {.screenshotsDir = {}, .caseIndex = content::AutoplayCaseFor(seed + round++), .finger = finger}));
+        return DecorationJson(content::PlayDecoration(world, {.screenshotsDir = {},
+                                                              .caseIndex = content::AutoplayCaseFor(seed + round++),
+                                                              .buyLockedItem = buy,
+                                                              .finger = finger}));
     };
     engine::Automation automation(world, hooks);
     std::string line;
@@ -52,8 +54,9 @@ int RunAutomation(engine::World& world, uint64_t seed, bool finger) {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-    auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi);
-    if (!world) return 2;
+    int refused = kExitRefusedStart;
+    auto world = MakeGame(o, o.screenWidth, o.screenHeight, o.dpi, nullptr, &refused);
+    if (!world) return refused;
     auto& recorder = world->Service<engine::AudioRecorder>();
     if (!o.audioOut.empty()) recorder.StartCapture();
     FrameTimes* times = o.frameTimes ? &world->Service<FrameTimes>() : nullptr;

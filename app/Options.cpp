@@ -93,6 +93,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.frameTimes = true;
         else if (arg == "--offline")
             o.offline = true;
+        else if (arg == "--no-art-cache")
+            o.noArtCache = true;
         else if (arg == "--frames") {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000)
                 return fail("--frames needs a count of frames, e.g. --frames 120");
@@ -193,6 +195,7 @@ std::string Usage() {
     --autoplay            a bot plays one whole decoration
     --finger              the bot (--autoplay, or automation's autoplay) plays by touch alone
     --frame-times         print the median and 99th percentile frame time at the end
+    --no-art-cache        draw every picture anew, neither reading nor writing <data dir>/cache
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)
     --audio-out FILE      write the mixed sound to a WAV file
   Both:
@@ -200,7 +203,8 @@ std::string Usage() {
     --scene NAME          start in this scene (e.g. GamePlayScene)
     --case N              the case to decorate (0 to )" +
            std::to_string(content::kCaseCount - 1) + R"() with --scene GamePlayScene
-    --data-dir DIR        where preferences are kept
+    --data-dir DIR        where preferences are kept (one game at a time: a second
+                          one on the same directory exits with code 3)
     --offline             start with no internet (F2 toggles it in the window)
     --ads MODE            how the simulated ad networks answer: fill, nofill, fail or
                           unreachable; PRIMARY,SECONDARY sets them apart (F3 cycles it)

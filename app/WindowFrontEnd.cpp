@@ -31,8 +31,9 @@ int RunWindow(const Options& o) {
     // The screen is the window's drawable; density scales with it so that
     // physical sizes match a phone of the reference size.
     auto dpiFor = [&](int height) { return o.dpi * static_cast<float>(height) / 1920.0f; };
-    auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()));
-    if (!world) return 2;
+    int refused = kExitRefusedStart;
+    auto world = MakeGame(o, window.width(), window.height(), dpiFor(window.height()), nullptr, &refused);
+    if (!world) return refused;
     auto& application = world->Service<engine::Application>();
     // Kept cases are saved among the user's pictures, in a folder of the game's.
     world->Service<engine::PictureShelf>().SetSaver([](const std::string& name, std::string_view png) {

@@ -6,7 +6,17 @@
 #include "app/Game.h"
 #include "app/Options.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The art is drawn on a few threads; with a heap each, what they free
+    // after drawing stays theirs (about 30 MB at the first start). Two
+    // heaps for the whole game keep it in use.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {

@@ -5,11 +5,14 @@
 // every case in turn), against loading the small "Demo" scene the same way
 // in the same process ("ratio").
 //
-// BM_AutoplayFrames: one whole decoration played by the bot; the median and
+// BM_AutoplayFrames: the bot's whole route from the first screen back to the
+// menu ("route" 1) or one decoration from the gameplay scene; the median and
 // slowest frame (update and compose), against a whole-frame redraw of the
 // scene at its start ("ratio" = median frame / whole redraw, below 1 because
-// the compositor redraws only what changed), and the 99th-percentile frame
-// against the anchor below ("p99_ratio", goal at most 8).
+// the compositor redraws only what changed), and the 99th-percentile and
+// mean frame against the anchor below ("p99_ratio", goal at most 6;
+// "mean_ratio", goal at most 1.5). "turned" 1 draws particles from copies
+// turned in 2-degree steps (RenderSystem::turnedCopies, off in the game).
 //
 // BM_WholeRedrawVsOver: a whole redraw of the gameplay scene at its start
 // against the anchor, one unscaled pixman OVER of a full-screen translucent
@@ -17,7 +20,7 @@
 // scaled, as before pictures were resampled at screen scale.
 #include <benchmark/benchmark.h>
 
-#include <pixman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/OverAnchor.h"
 #include "content/Autoplay.h"
 #include "content/Game.h"
 #include "content/art/ArtLibrary.h"
@@ -42,39 +46,16 @@ using bench::LoadAndDraw;
 using bench::MakeGame;
 using bench::Ms;
 
-// The anchor: a full-screen translucent picture composited OVER a frame,
-// unscaled.
-class OverAnchor {
-public:
-    OverAnchor() : picture_(size_t(1080) * 1920), frame_(size_t(1080) * 1920, 0xff204060u) {
-        for (size_t i = 0; i < picture_.size(); ++i) {
-            const uint32_t a = 96 + uint32_t(i * 7 % 160);
-            picture_[i] = (a << 24) | ((a * 3 / 4) << 16) | ((a / 2) << 8) | (a / 4);
-        }
-        src_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, picture_.data(), 1080 * 4);
-        dest_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, frame_.data(), 1080 * 4);
-    }
-    ~OverAnchor() {
-        pixman_image_unref(src_);
-        pixman_image_unref(dest_);
-    }
-    double Ms() {
-        const auto t0 = Clock::now();
-        pixman_image_composite32(PIXMAN_OP_OVER, src_, nullptr, dest_, 0, 0, 0, 0, 0, 0, 1080, 1920);
-        return bench::Ms(Clock::now() - t0);
-    }
-    double MedianMs(int runs) {
-        std::vector<double> t;
-        for (int i = 0; i < runs; ++i) t.push_back(Ms());
-        std::sort(t.begin(), t.end());
-        return t[t.size() / 2];
-    }
+using bench::OverAnchor;
 
-private:
-    std::vector<uint32_t> picture_, frame_;
-    pixman_image_t* src_ = nullptr;
-    pixman_image_t* dest_ = nullptr;
-};
+// A fresh data folder each time: the whole route starts as a first start does.
+std::filesystem::path FreshData() {
+    static int made = 0;
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("phonecase-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    std::filesystem::remove_all(data);
+    return data;
+}
 
 void BM_SceneReady(benchmark::State& state) {
     auto world = MakeGame("Demo");
@@ -97,10 +78,12 @@ BENCHMARK(BM_SceneReady)->Unit(benchmark::kMillisecond)->Iterations(12);
 void BM_AutoplayFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = MakeGame("GamePlayScene");
+        const bool route = state.range(0) != 0;
+        auto world = MakeGame(route ? "" : "GamePlayScene", FreshData());
         auto& render = world->Service<engine::RenderSystem>();
+        render.turnedCopies = state.range(1) != 0;
         std::vector<double> whole;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < (route ? 1 : 30); ++i) {
             render.Invalidate();
             const auto t0 = Clock::now();
             render.Render();
@@ -120,9 +103,17 @@ void BM_AutoplayFrames(benchmark::State& state) {
         state.counters["frame_ms_p99"] = result.percentile99FrameMs;
         state.counters["anchor_over_ms"] = over;
         state.counters["p99_ratio"] = result.percentile99FrameMs / std::max(1e-6, over);
+        state.counters["frame_ms_mean"] = result.meanFrameMs;
+        state.counters["mean_ratio"] = result.meanFrameMs / std::max(1e-6, over);
     }
 }
-BENCHMARK(BM_AutoplayFrames)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayFrames)
+    ->ArgNames({"route", "turned"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 void BM_WholeRedrawVsOver(benchmark::State& state) {
     auto world = MakeGame("GamePlayScene");

@@ -83,6 +83,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
             engine::Log::Warning("autoplay: could not write the screenshot " + shot);
     };
     autoplay::AutoplayStages stages(hand, snapshot);
+    stages.buyLockedItem = options.buyLockedItem;
     autoplay::AutoplayRoute route(hand, snapshot);
     // The first frame: every component starts.
     hand.Frames(1);
@@ -110,10 +111,14 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         result.medianFrameMs = frames[frames.size() / 2] * 1000;
         result.slowestFrameMs = frames.back() * 1000;
         result.percentile99FrameMs = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1000;
+        double sum = 0;
+        for (double f : frames) sum += f;
+        result.meanFrameMs = sum / double(frames.size()) * 1000;
     }
     result.gameSeconds = world.time().time - startTime;
     result.balance = prefs.GetInt(keys::CoinsEarned);
-    result.coinsCredited = result.balance - before;
+    result.coinsSpent = stages.coinsSpent();
+    result.coinsCredited = result.balance - before + result.coinsSpent;
     // Coins that never reach the disk are lost at the next start.
     result.saved = prefs.Save();
     const bool showEnded = log.Contains("Complete Case");

@@ -28,6 +28,9 @@ int AutoplayCaseFor(uint64_t seed);
 struct AutoplayOptions {
     std::string screenshotsDir{};   // a PNG after each stage when set
     int caseIndex = kAutoplayCase;  // chosen on the case selection screen (the whole route only)
+    // Before painting, buy one coin-locked item when the balance pays for
+    // it (the crash test kills during purchases).
+    bool buyLockedItem = false;
     // Plays with one finger (touches only) instead of the mouse; the game
     // then paints through the engine's first-finger mapping.
     bool finger = false;
@@ -45,7 +48,8 @@ struct PaintedStage {
 
 struct AutoplayResult {
     bool reachedEnd = false;
-    int coinsCredited = 0;  // balance after minus balance before
+    int coinsCredited = 0;  // balance after minus balance before, plus what was spent
+    int coinsSpent = 0;     // on a coin-locked item
     int balance = 0;
     bool saved = false;  // the preferences, balance included, reached the disk
     uint64_t frames = 0;
@@ -54,6 +58,7 @@ struct AutoplayResult {
     double medianFrameMs = 0;  // wall time of a frame (update and compose)
     double slowestFrameMs = 0;
     double percentile99FrameMs = 0;
+    double meanFrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
     int adverts = 0;    // full-screen adverts met on the way and closed

@@ -52,7 +52,11 @@ std::string InstallGame(engine::World& world, const GameStart& start) {
     // the start-up scene must follow it directly.
     world.AddScene(scenes::Consent, &BuildConsentScene);
     world.AddScene(scenes::StartUp, &BuildStartUpScene);
-    world.AddScene(scenes::MainMenu, &BuildMainMenuScene);
+    world.AddScene(scenes::MainMenu, [](engine::World& w) {
+        // The menu shows no case: the set decorated last goes with its scene.
+        ArtLibrary::Shared().ReleaseCases();
+        BuildMainMenuScene(w);
+    });
     world.AddScene(scenes::CaseSelection, &BuildCaseSelectionScene);
     world.AddScene(scenes::Loading, &BuildLoadingScene);
     world.AddScene(scenes::GamePlayScene, &BuildGamePlayScene);

@@ -5,6 +5,7 @@
 #include "decorate/SceneRefs.h"
 #include "decorate/keyChainDrag.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 
@@ -40,6 +41,10 @@ void PhoneCaseManagerScript::LeaveStickers() {
         if (engine::GameObject* s = sticker.get()) FixSticker(*s);
     if (auto* slider = Need(*this, _slider)) slider->gameObject().SetActive(false);
     Hide(stickerScroller);
+    // The case, its layers and stickers are final now: drawn as one picture
+    // through the charm stage and the show.
+    if (engine::GameObject* stage = caseParent.get())
+        if (auto* group = stage->GetComponent<engine::RenderGroup>()) group->flatten = true;
     StartCoroutine(FinalCaseShow());
 }
 

@@ -1,5 +1,6 @@
 #include "economy/DailyRewards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/CoinsHandler.h"
@@ -26,7 +27,16 @@ void DailyRewards::InitializeTimer() {
 }
 
 void DailyRewards::LoadDebugTime() {
-    debugTime = engine::TimeSpan::FromHours(world().Service<engine::Prefs>().GetInt(GetDebugTimeKey(), 0));
+    const int hours = world().Service<engine::Prefs>().GetInt(GetDebugTimeKey(), 0);
+    debugTime = engine::TimeSpan::FromHours(hours);
+    // An offset that takes the clock out of the years a date can hold would
+    // pin every claim to the first or last representable moment for good.
+    if (!now.TryAdd(debugTime)) {
+        engine::Log::Warning("DebugTime " + std::to_string(hours) +
+                                 " hours is beyond the dates the calendar can hold; treated as 0",
+                             this);
+        debugTime = engine::TimeSpan::Zero();
+    }
 }
 
 void DailyRewards::OnApplicationPause(bool paused) {
@@ -90,13 +100,18 @@ void DailyRewards::ClaimPrize() {
         } else {
             const int day = availableReward;
             const Reward& prize = GetReward(day);
+            auto& prefs = world().Service<engine::Prefs>();
+            // The listeners run first and may ask for a save (the running
+            // total does); it is made once the claim itself is written, so a
+            // kill never leaves a total counting a claim that is not stored.
+            engine::Prefs::SaveBatch oneSave(prefs);
             onClaimPrize.Invoke(day);
             engine::Log::Info(" Reward [" + ToString(prize) + "] Claimed!", this);
-            auto& prefs = world().Service<engine::Prefs>();
             prefs.SetInt(GetLastRewardKey(), day);
             wallet->CoinsEarned(prize.reward);
             prefs.SetString(GetLastRewardTimeKey(), (now + debugTime).RoundTrip());
-            prefs.SetInt(GetDebugTimeKey(), static_cast<int>(debugTime.TotalHours()));
+            prefs.SetInt(GetDebugTimeKey(), static_cast<int>(std::clamp(debugTime.TotalHours(), -2147483648.0,
+                                                                        2147483647.0)));
         }
     } else {
         engine::Log::Error("Error! The player is trying to claim the same reward twice.", this);

@@ -53,4 +53,10 @@ SpriteRef ArtLibrary::CasePreview(int caseIndex) {
 
 void ArtLibrary::ReleaseCases() { current_.reset(); }
 
+void ArtLibrary::ReleaseAll() {
+    current_.reset();
+    common_.reset();
+    for (auto& p : previews_) p = nullptr;
+}
+
 }  // namespace content

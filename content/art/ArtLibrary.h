@@ -42,6 +42,9 @@ public:
     SpriteRef CasePreview(int caseIndex);
     // Lets go of the cached case sets (not the common art or the previews).
     void ReleaseCases();
+    // Lets go of everything, the common art and the previews too, as a new
+    // start of the game would find it (benchmarks of the start-up).
+    void ReleaseAll();
 
 private:
     static int CheckedCase(int caseIndex);

@@ -17,7 +17,8 @@ AutoplayHand::AutoplayHand(World& world, bool finger, TouchSink sink)
     : world_(world),
       finger_(finger),
       sink_(std::move(sink)),
-      adverts_(world, [this](bool down, Vector2 at) { Push(down ? TouchPhase::Began : TouchPhase::Ended, at); }) {}
+      adverts_(world, [this](bool down, Vector2 at) { Push(down ? TouchPhase::Began : TouchPhase::Ended, at); }),
+      giveUpAt_(world.time().unscaledTime + kRunLimitSeconds) {}
 
 void AutoplayHand::Push(TouchPhase phase, Vector2 at) {
     Input& input = world_.Service<Input>();
@@ -59,6 +60,11 @@ Vector3 AutoplayHand::WorldOf(Vector2 screenPoint) const {
 }
 
 void AutoplayHand::Step() {
+    if (world_.time().unscaledTime >= giveUpAt_) {
+        // Every wait of the bot steps here, so no loop of it runs for ever.
+        return Fail("gave up after " + std::to_string(static_cast<int>(kRunLimitSeconds)) + " s of play on the scene '" +
+                    world_.activeScene().name + "'");
+    }
     const auto start = std::chrono::steady_clock::now();
     world_.Step();
     adverts_.AfterFrame();

@@ -22,6 +22,9 @@ namespace content::autoplay {
 
 class AutoplayHand {
 public:
+    // The longest a whole run may take, in game seconds: a run takes about
+    // 70; past this the run fails, naming the scene, instead of going on.
+    static constexpr double kRunLimitSeconds = 600;
     // Where a finger's touches go; unset, straight into the engine's input.
     using TouchSink = std::function<void(int fingerId, engine::TouchPhase phase, engine::Vector2 screen)>;
     // The finger the hand plays with.
@@ -74,6 +77,7 @@ private:
     TouchSink sink_;
     AutoplayAdverts adverts_;  // closes the adverts that cover the game
     std::string failure_;
+    double giveUpAt_ = 0;  // unscaled game time
     engine::Vector2 pointer_{};
     bool held_ = false;
     std::vector<double> frameSeconds_;

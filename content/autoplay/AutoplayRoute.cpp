@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/sdk/ads/AdScreen.h"
 #include "platform/sdk/consent/ConsentFormOverlay.h"
+#include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/sdk/review/ReviewCardOverlay.h"
 #include "platform/ui/Button.h"
@@ -56,8 +57,11 @@ void AutoplayRoute::AnswerOverlays() {
         SdkOverlay* top = overlays.top();
         if (dynamic_cast<ConsentFormOverlay*>(top)) {
             Once(shotConsent_, "00a-consent");
-            for (auto& [button, box] : ConsentFormOverlay::Buttons(ConsentPage::Main, w, h))
-                if (button == ConsentButton::Consent) TapOverlay(box.x, box.y, box.width, box.height);
+            // Consent on the first page; from the choices page, back to it first.
+            const ConsentPage page = world.Service<ConsentSimulator>().page();
+            const ConsentButton wanted = page == ConsentPage::Manage ? ConsentButton::Back : ConsentButton::Consent;
+            for (auto& [button, box] : ConsentFormOverlay::Buttons(page, w, h))
+                if (button == wanted) TapOverlay(box.x, box.y, box.width, box.height);
         } else if (dynamic_cast<ReviewCardOverlay*>(top)) {
             Shot("00c-review");
             for (auto& [button, box] : ReviewCardOverlay::Buttons(w, h))
@@ -118,14 +122,21 @@ void AutoplayRoute::ChooseCase(int caseIndex) {
     stage_ = "case selection";
     World& world = hand_.world();
     hand_.Frames(2);
+    // A form or card left up from an earlier screen takes every press.
+    AnswerOverlays();
     auto* screen = world.FindObjectOfType<LevelSelection>();
     GameObject* next = world.Find("Canvas/NextBtn");
     if (!screen || !next) return hand_.Fail("the case selection screen is not laid out");
     auto page = [&](const char* button) {
         GameObject* b = world.Find(std::string("Canvas/") + button);
         if (!b) return hand_.Fail(std::string("no ") + button + " on screen");
+        const int before = screen->shown();
         hand_.Tap(*b, button);
         hand_.Seconds(0.35);  // the slide
+        // Each press must turn a page, or the bot would page for ever.
+        if (hand_.ok() && screen->shown() == before)
+            hand_.Fail(std::string(button) + " did not turn the page" +
+                       (world.Service<SdkOverlays>().anyOpen() ? " (an outside screen is up)" : ""));
     };
     // One step further than needed and one back, as a person browsing does.
     const int last = static_cast<int>(screen->levelBtns.size()) - 1;

@@ -5,6 +5,10 @@
 #include "content/scenes/gameplay/GamePlayCharmHang.h"
 #include "decorate/DragObjects.h"
 #include "decorate/PhoneCaseManagerScript.h"
+#include "economy/CoinsLockHandler.h"
+#include "flow/keys/PrefKeys.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -176,6 +180,7 @@ void AutoplayStages::PaintColours() {
         const char* name;
         const std::vector<Ref<GameObject>>* layers;
     };
+    if (buyLockedItem) BuyLockedItem(*d);
     for (const Coat& coat : {Coat{0, 2, 0, 1, "05-solid", "solid", &d->_solidInstant},
                              Coat{1, 1, 0, 0.42f, "06-glitter", "glitter", &d->_glitterInstant},
                              Coat{2, 3, 0.62f, 1, "07-mixed", "mixed", &d->_mixColorInstant}}) {
@@ -187,6 +192,43 @@ void AutoplayStages::PaintColours() {
                 [&] { SweepOver(hand_, {.area = band, .rowSpacing = 0.75f}, pointer, never); });
         hand_.Seconds(0.3);
         Done(coat.shot);
+    }
+}
+
+void AutoplayStages::BuyLockedItem(PhoneCaseManagerScript& d) {
+    World& world = hand_.world();
+    CoinsLockHandler* shop = CoinsLockHandler::instance.get();
+    if (!shop || world.Service<Prefs>().GetInt(keys::CoinsEarned) < CoinsLockHandler::kPrice) return;
+    struct Locked {
+        int tab;  // main bar tab and scroller
+        const char* kind;
+        int index;
+    };
+    // The coin-locked items in the order a player meets them; the first one
+    // still locked is bought.
+    for (Locked l : {Locked{0, "Solid", 6}, Locked{0, "Solid", 7}, Locked{3, "Pattern", 5}, Locked{4, "Art", 4},
+                     Locked{4, "Art", 5}}) {
+        const std::string item = std::string(l.kind) + std::to_string(l.index);
+        GameObject* lock = world.FindByPath("Canvas/" + std::string(l.kind) + "Scroller/Viewport/Content/" + item +
+                                                "/" + l.kind + "CoinLock" + std::to_string(l.index),
+                                            /*includeInactive=*/true);
+        Transform* tab = d.MainItemBar->transform().GetChild(l.tab);
+        const size_t scroller = static_cast<size_t>(l.tab);
+        if (!lock || !lock->activeSelf() || !tab || scroller >= d.PaintScroller.size()) continue;
+        hand_.Tap(tab->gameObject(), "a main bar tab");
+        hand_.Frames(6);
+        if (d.PaintScroller[scroller] && lock->transform().parent())
+            ScrollIntoView(hand_, *d.PaintScroller[scroller], lock->transform().parent()->gameObject());
+        hand_.Tap(*lock, "the lock of " + item);
+        Button* yes = shop->YesBtn.get();
+        if (!yes) return hand_.Fail("the purchase panel has no YES button");
+        if (!hand_.WaitFor([&] { return yes->gameObject().activeInHierarchy(); }, 3, "the purchase panel")) return;
+        hand_.Seconds(0.6);  // it pops in
+        hand_.Tap(yes->gameObject(), "YES");
+        if (!hand_.WaitFor([&] { return !lock->activeSelf(); }, 3, item + " to unlock")) return;
+        coinsSpent_ += CoinsLockHandler::kPrice;
+        hand_.Seconds(0.6);  // the panel goes
+        return;
     }
 }
 

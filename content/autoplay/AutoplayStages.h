@@ -19,6 +19,9 @@ public:
     using Snapshot = std::function<void(const std::string& stage)>;
     AutoplayStages(AutoplayHand& hand, Snapshot snapshot) : hand_(hand), snapshot_(std::move(snapshot)) {}
 
+    bool buyLockedItem = false;  // see AutoplayOptions
+    int coinsSpent() const { return coinsSpent_; }
+
     // Every stage in order; false (with the hand's failure) when one failed.
     bool PlayAll();
     const std::string& stage() const { return stage_; }
@@ -38,6 +41,8 @@ public:
 
 private:
     PhoneCaseManagerScript* Driver();
+    // Taps the lock of a coin-locked item and YES, when the balance pays for it.
+    void BuyLockedItem(PhoneCaseManagerScript& d);
     engine::GameObject* Item(const engine::Ref<engine::GameObject>& scroller, int i);
     // Opens a decoration kind on the main bar and presses one of its items.
     bool Pick(PhoneCaseManagerScript& d, int kind, int item);
@@ -53,6 +58,7 @@ private:
     Snapshot snapshot_;
     std::string stage_;
     std::vector<PaintedStage> painted_;
+    int coinsSpent_ = 0;
 };
 
 }  // namespace content::autoplay

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 namespace engine {
@@ -38,13 +40,38 @@ void SyncDirectory(const std::filesystem::path& dir) {
     ::close(fd);
 }
 
-}  // namespace
-
-std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& file) {
-    return file.string() + ".tmp." + std::to_string(::getpid());
+const char* KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
 }
 
-bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+// "<file>.tmp.<pid>.<random>", created exclusively and never through a link:
+// whatever is planted under a name the writer might pick makes it pick
+// another, never write there. The pid lets a later start tidy up after a
+// killed writer.
+int CreateTemp(const std::filesystem::path& file, mode_t mode, std::filesystem::path& temp, std::string& error) {
+    static std::mt19937_64 names{std::random_device{}()};
+    constexpr int kTries = 16;
+    for (int i = 0; i < kTries; ++i) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(names()));
+        temp = file.string() + ".tmp." + std::to_string(::getpid()) + "." + suffix;
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    error = Reason("cannot create", temp, errno);
+    return -1;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error,
+                       unsigned mode) {
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
@@ -53,18 +80,26 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         error = "cannot create " + dir.string() + ": " + ec.message();
         return false;
     }
-    return Replace(file, contents, error);
+    return Replace(file, contents, error, mode);
 }
 
-bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view contents, std::string& error) {
+bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view contents, std::string& error,
+                         unsigned mode) {
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
-    std::filesystem::path temp = TempPathFor(file);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Reason("cannot create", temp, errno);
+    struct stat target {};
+    if (::lstat(file.c_str(), &target) == 0) {
+        if (!S_ISREG(target.st_mode)) {
+            error = file.string() + " is " + KindOf(target.st_mode) + ", not a regular file; it is left as it is";
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        error = Reason("cannot examine", file, errno);
         return false;
     }
+    std::filesystem::path temp;
+    const int fd = CreateTemp(file, static_cast<mode_t>(mode), temp, error);
+    if (fd < 0) return false;
     int err = 0;
     if (!WriteAll(fd, contents) || ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
@@ -89,7 +124,9 @@ void AtomicFile::RemoveStaleTemps(const std::filesystem::path& file) {
     for (; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // The writer's pid, then its random part (older writers used the pid alone).
         std::string_view digits = std::string_view(name).substr(prefix.size());
+        digits = digits.substr(0, digits.find('.'));
         pid_t pid = 0;
         auto [last, parse] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
         if (parse != std::errc() || last != digits.data() + digits.size() || pid <= 0) continue;

@@ -106,10 +106,18 @@ int DateTime::Day() const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    // Saturate instead of overflowing: far offsets only ever come from tests.
-    int64_t t = ticks_;
-    int64_t s = span.ticks();
-    int64_t sum = s > 0 ? (t > kMaxTicks - s ? kMaxTicks : t + s) : (t < -s ? 0 : t + s);
+    // Saturate instead of overflowing: far offsets only ever come from tests
+    // or damaged stores.
+    return FromTicks(timespan_detail::Add(ticks_, span.ticks()), kind_, offsetMinutes_);
+}
+
+DateTime DateTime::operator-(TimeSpan span) const {
+    return FromTicks(timespan_detail::Sub(ticks_, span.ticks()), kind_, offsetMinutes_);
+}
+
+std::optional<DateTime> DateTime::TryAdd(TimeSpan span) const {
+    const int64_t sum = timespan_detail::Add(ticks_, span.ticks());
+    if (sum < 0 || sum > kMaxTicks) return std::nullopt;
     return FromTicks(sum, kind_, offsetMinutes_);
 }
 
@@ -163,10 +171,15 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
         }
     }
     if (pos != text.size()) return std::nullopt;
-    return FromTicks(TicksOf(year, month, day, hour, minute, second) + fraction, kind, offset);
+    const int64_t ticks = TicksOf(year, month, day, hour, minute, second) + fraction;
+    const int64_t utc = ticks - offset * TimeSpan::kTicksPerMinute;
+    if (utc < 0 || utc > kMaxTicks) return std::nullopt;  // the instant is before year 1 or after 9999
+    return FromTicks(ticks, kind, offset);
 }
 
 std::string DateTime::RoundTrip() const {
+    if (kind_ == DateTimeKind::Local && (offsetMinutes_ > kMaxOffsetMinutes || offsetMinutes_ < -kMaxOffsetMinutes))
+        return FromTicks(utcTicks(), DateTimeKind::Utc).RoundTrip();
     char buf[48];
     long long fraction = ticks_ % TimeSpan::kTicksPerSecond;
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", Year(), Month(), Day(), Hour(), Minute(),

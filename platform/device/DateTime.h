@@ -28,9 +28,13 @@ public:
     static DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue();
 
-    // Nothing when the text is not an ISO 8601 date and time.
+    // Nothing when the text is not an ISO 8601 date and time, or names an
+    // instant outside the years 1..9999.
     static std::optional<DateTime> Parse(const std::string& text);
+    // An offset beyond +-14:00 (which the form does not allow) is written as
+    // the same instant in UTC.
     std::string RoundTrip() const;
+    static constexpr int kMaxOffsetMinutes = 14 * 60;
 
     int64_t ticks() const { return ticks_; }  // wall clock ticks since 0001-01-01
     DateTimeKind kind() const { return kind_; }
@@ -45,7 +49,9 @@ public:
 
     // Clamped to MinValue..MaxValue.
     DateTime operator+(TimeSpan span) const;
-    DateTime operator-(TimeSpan span) const { return *this + (-span); }
+    DateTime operator-(TimeSpan span) const;
+    // Nothing when the result would leave the years 1..9999.
+    std::optional<DateTime> TryAdd(TimeSpan span) const;
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     // Between two dates with known zones, the difference of the instants;
     // otherwise of the wall clocks.

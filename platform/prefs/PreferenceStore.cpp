@@ -1,80 +1,38 @@
 #include "platform/prefs/PreferenceStore.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <system_error>
-
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoreFile.h"
 
 namespace engine {
-namespace {
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
-// "<file>.damaged-<timestamp>", with a counter when that name is taken:
-// an older damaged copy is never replaced. Empty, with the reason, when no
-// name can be checked (a path too long for one, say): trying further names
-// would fail the same way.
-std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string& error) {
-    const std::string base = file.string() + ".damaged-" + Timestamp();
-    constexpr int kMaxCopies = 1000;
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        std::error_code ec;
-        auto type = std::filesystem::symlink_status(candidate, ec).type();
-        if (type == std::filesystem::file_type::not_found) return candidate;
-        if (ec) {
-            error = "no name to keep it under: " + ec.message();
-            return {};
-        }
-    }
-    error = "no name to keep it under: " + std::to_string(kMaxCopies) + " copies are kept already";
-    return {};
-}
-
-}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path directory) : directory_(std::move(directory)) { Load(); }
 
 void PreferenceStore::Load() {
     const std::filesystem::path file = filePath();
     AtomicFile::RemoveStaleTemps(file);
-    std::error_code ec;
-    auto status = std::filesystem::symlink_status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return;  // a fresh installation
-
-    std::string text, error;
-    switch (AtomicFile::Read(file, text, error, kMaxFileBytes)) {
-        case AtomicFile::ReadStatus::Ok: break;
-        case AtomicFile::ReadStatus::NotRegular:
-        case AtomicFile::ReadStatus::TooLarge: return SetAside(error);
-        case AtomicFile::ReadStatus::Failed:
+    StoreFile::Examined found = StoreFile::Examine(file, kMaxFileBytes);
+    switch (found.found) {
+        case StoreFile::Found::Missing: return;  // a fresh installation
+        case StoreFile::Found::Contents: break;
+        case StoreFile::Found::Strange: return SetAside(found.error);
+        case StoreFile::Found::Unreadable:
             writable_ = false;
-            Log::Error("Preferences could not be read (" + error + "); starting from defaults, and " + file.string() +
-                       " is left as it is: changes of this run will not be saved");
+            Log::Error("Preferences could not be read (" + found.error + "); starting from defaults, and " +
+                       file.string() + " is left as it is: changes of this run will not be saved");
             return;
     }
-    PrefsFile::Decoded decoded = PrefsFile::Decode(text);
+    PrefsFile::Decoded decoded = PrefsFile::Decode(found.contents);
     if (!decoded.ok) return SetAside(decoded.error);
     values_ = std::move(decoded.values);
+    if (found.link) KeepLinkAside();
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
     const std::filesystem::path file = filePath();
+    std::filesystem::path aside;
     std::string why;
-    const std::filesystem::path aside = FreeAsideName(file, why);
-    if (aside.empty() || std::rename(file.c_str(), aside.c_str()) != 0) {
-        if (why.empty()) why = std::strerror(errno);
+    if (!StoreFile::KeepAside(file, aside, why)) {
         writable_ = false;
         Log::Error("Preferences file " + file.string() + " is damaged (" + reason + ") and could not be moved aside (" +
                    why + "); starting from defaults without saving, so it is kept");
@@ -82,6 +40,23 @@ void PreferenceStore::SetAside(const std::string& reason) {
     }
     Log::Warning("Preferences file " + file.string() + " is damaged (" + reason + "); kept it as " + aside.string() +
                  " and starting from defaults");
+}
+
+void PreferenceStore::KeepLinkAside() {
+    // The writer never replaces a link, so the values read through it are
+    // kept in a file of the store's own from now on, and the link is kept too.
+    const std::filesystem::path file = filePath();
+    std::filesystem::path aside;
+    std::string why;
+    if (!StoreFile::KeepAside(file, aside, why)) {
+        writable_ = false;
+        Log::Error("Preferences file " + file.string() + " is a symbolic link that could not be moved aside (" + why +
+                   "); its values are used, but changes of this run will not be saved");
+        return;
+    }
+    Log::Warning("Preferences file " + file.string() + " is a symbolic link; its values are kept, the link is kept as " +
+                 aside.string() + " and the preferences are saved in a file of their own from now on");
+    ++revision_;  // written there at the next save
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
@@ -138,11 +113,15 @@ bool PreferenceStore::Save() {
     std::string error;
     if (WriteFile(error)) {
         savedRevision_ = revision_;
+        if (failing_) Log::Info("Preferences saved again to " + filePath().string());
         failing_ = false;
         return true;
     }
     failedRevision_ = revision_;
-    if (!failing_) Log::Error("Preferences could not be saved to " + filePath().string() + " (" + error + ")");
+    if (!failing_) {
+        Log::Error("Preferences could not be saved to " + filePath().string() + " (" + error + ")");
+        ++failureRuns_;
+    }
     failing_ = true;
     return false;
 }
@@ -159,7 +138,7 @@ bool PreferenceStore::WriteFile(std::string& error) const {
                 std::to_string(kMaxFileBytes) + " a load accepts";
         return false;
     }
-    return AtomicFile::Write(filePath(), text, error);
+    return AtomicFile::Write(filePath(), text, error, AtomicFile::kPrivate);
 }
 
 }  // namespace engine

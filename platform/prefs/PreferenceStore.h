@@ -45,6 +45,12 @@ public:
     // after something new has changed).
     uint64_t revision() const { return revision_; }
     uint64_t failedRevision() const { return failedRevision_; }
+    // The last save failed (its error is logged once); the next change, an
+    // explicit Save and the end of the run try again.
+    bool failing() const { return failing_; }
+    // How many times saving started to fail: a run of failed saves counts
+    // once, until a save succeeds.
+    int failureRuns() const { return failureRuns_; }
 
     const std::filesystem::path& directory() const { return directory_; }
     std::filesystem::path filePath() const { return directory_ / kFileName; }
@@ -52,6 +58,7 @@ public:
 private:
     void Load();
     void SetAside(const std::string& reason);
+    void KeepLinkAside();
     bool WriteFile(std::string& error) const;
     void Put(const std::string& key, PrefValue value);
 
@@ -64,6 +71,7 @@ private:
     // must not be overwritten.
     bool writable_ = true;
     bool failing_ = false;  // the last Save failed; its error is already logged
+    int failureRuns_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,22 @@ PreferenceStore& Prefs::store() {
     return *store_;
 }
 
+bool Prefs::Save() {
+    if (batches_ > 0) {
+        saveHeld_ = true;
+        return true;
+    }
+    return store().Save();
+}
+
+Prefs::SaveBatch::SaveBatch(Prefs& prefs) : prefs_(prefs) { ++prefs_.batches_; }
+
+Prefs::SaveBatch::~SaveBatch() {
+    if (--prefs_.batches_ > 0 || !prefs_.saveHeld_) return;
+    prefs_.saveHeld_ = false;
+    prefs_.store().Save();
+}
+
 void Prefs::Run(Phase phase, World&) {
     if (phase != Phase::EndFrame || !store_ || !store_->hasUnsavedChanges()) return;
     // After a failed write, wait for a new change rather than retry (and log)

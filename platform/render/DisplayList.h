@@ -4,6 +4,7 @@
 // decides its pixels. Comparing two lists gives the parts of the frame that
 // changed. Internal to the compositor.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,6 +37,9 @@ struct DrawCommand {
     Affine2 unitToFrame;
     BlendMode blend = BlendMode::Over;
     std::vector<std::vector<Vector2>> polygons;  // frame coordinates; all must cover
+    // A turned picture whose outer ring is clear: its outline (frame
+    // coordinates), outside which it draws nothing, instead of a polygon cut.
+    std::optional<std::array<Vector2, 4>> outline;
     std::optional<TextureSample> mask;
     pix::Image coverage;
 

@@ -2,6 +2,9 @@
 
 #include <pixman.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/Bounds.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/Framebuffer.h"
@@ -97,6 +100,30 @@ pix::Image GradientSource(const LinearGradient& g) {
     return img;
 }
 
+// Where a linear gradient whose first and last stops are clear may show: the
+// strip between the last clear stop at its start and the first at its end,
+// as a quad reaching past `box`. Nothing when an end is not clear.
+std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, const pix::Box& box) {
+    if (g.stops.size() < 2) return std::nullopt;
+    std::vector<GradientStop> stops = g.stops;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const GradientStop& a, const GradientStop& b) { return a.offset < b.offset; });
+    auto clear = [](const GradientStop& s) { return pixel::Clamped(s.color).a <= 0; };
+    if (!clear(stops.front()) || !clear(stops.back())) return std::nullopt;
+    size_t lo = 0, hi = stops.size() - 1;
+    while (lo + 1 < stops.size() && clear(stops[lo + 1])) ++lo;
+    while (hi > lo && clear(stops[hi - 1])) --hi;
+    if (lo >= hi) return std::nullopt;
+    const Vector2 along = g.to - g.from;
+    const float length = along.Magnitude();
+    if (length < 1e-3f) return std::nullopt;
+    const float reach = float(box.width() + box.height()) + length;
+    const Vector2 across = Vector2{-along.y, along.x} * (reach / length);
+    const Vector2 a = g.from + along * Mathf::Clamp01(stops[lo].offset);
+    const Vector2 b = g.from + along * Mathf::Clamp01(stops[hi].offset);
+    return std::array<Vector2, 4>{a - across, b - across, b + across, a + across};
+}
+
 void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, const pix::Box& box) {
     pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
 }
@@ -115,11 +142,20 @@ ImageDraw PolygonFill(const std::vector<Vector2>& points) {
 
 // ---------------------------------------------------------------- recording
 
-DrawContext::DrawContext(Framebuffer& target) : target_(target), cache_(std::make_unique<ImageCache>()) {}
+DrawContext::DrawContext(Framebuffer& target) : target_(&target), cache_(std::make_unique<ImageCache>()) {}
+DrawContext::DrawContext(int w, int h)
+    : target_(nullptr), width_(std::max(1, w)), height_(std::max(1, h)), cache_(std::make_unique<ImageCache>()) {}
 DrawContext::~DrawContext() = default;
 
-int DrawContext::width() const { return target_.width(); }
-int DrawContext::height() const { return target_.height(); }
+void DrawContext::Resize(int w, int h) {
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+}
+
+int DrawContext::width() const { return target_ ? target_->width() : width_; }
+int DrawContext::height() const { return target_ ? target_->height() : height_; }
+
+void DrawContext::DropCopies() { cache_->Clear(); }
 
 void DrawContext::BeginRecording() {
     recording_ = std::make_unique<DisplayList>();
@@ -163,9 +199,13 @@ void DrawContext::DrawImage(const ImageDraw& d) {
 
     const Affine2 frameFromScreen = FrameFromScreen(height());
     c.unitToFrame = frameFromScreen * d.transform;
+    const bool stepped = turnedCopies && d.turnInSteps && d.texture && !AxisAligned(c.unitToFrame) && !d.maskTexture &&
+                         d.blend == BlendMode::Over && !d.filter && d.texture->filterMode == FilterMode::Bilinear &&
+                         d.texture->wrapMode == TextureWrapMode::Clamp &&
+                         SampleTurnedInSteps(c, *d.texture, d.sourceRect);
     pix::Box box = ShapeBox(c.unitToFrame).Intersect({0, 0, width(), height()});
     if (d.clip) box = box.Intersect(RoundedBox(frameFromScreen * RectTransformToScreen(*d.clip)));
-    if (!AxisAligned(c.unitToFrame)) c.polygons.push_back(Corners(c.unitToFrame));
+    const bool turned = !AxisAligned(c.unitToFrame);
     if (!d.clipPolygon.empty()) {
         std::vector<Vector2> frameClip;
         frameClip.reserve(d.clipPolygon.size());
@@ -173,14 +213,29 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         c.polygons.push_back(std::move(frameClip));
     }
 
-    if (d.texture) {
+    if (stepped) {
+        // the source is the turned copy
+    } else if (d.texture) {
         c.source = Sample(*d.texture, d.sourceRect, c.unitToFrame, d.filter.value_or(d.texture->filterMode),
                           d.texture->wrapMode == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
         if (!c.source) return;
+    } else if (d.picture) {
+        const pix::Region whole{0, 0, pixman_image_get_width(d.picture), pixman_image_get_height(d.picture), true};
+        c.source = TextureSample{pix::Image(pixman_image_ref(d.picture)), d.pictureVersion,  whole,
+                                 d.filter.value_or(FilterMode::Bilinear), PIXMAN_REPEAT_PAD, c.unitToFrame};
     } else if (d.gradient) {
         if (d.gradient->stops.empty()) return;
         c.gradient = LinearGradient{frameFromScreen.Apply(d.gradient->from), frameFromScreen.Apply(d.gradient->to),
                                     d.gradient->stops};
+    }
+    // A turned shape is cut by its outline, unless the picture's outer ring
+    // is clear: clamped sampling then gives nothing outside it, and the draw
+    // needs neither the outline's coverage nor a mask to hold it.
+    if (turned) {
+        if (c.source && pix::ClearBorder(c.source->image.get(), c.source->region))
+            c.outline = UnitSquareCorners(c.unitToFrame);
+        else
+            c.polygons.insert(c.polygons.begin(), Corners(c.unitToFrame));
     }
     if (d.maskTexture) {
         // A mask samples clamped inside its own shape and gives nothing outside it.
@@ -230,6 +285,35 @@ void DrawContext::FillPolygon(const std::vector<Vector2>& points, const LinearGr
     ImageDraw d = PolygonFill(points);
     d.gradient = &gradient;
     DrawImage(d);
+}
+
+bool DrawContext::SampleTurnedInSteps(DrawCommand& c, Texture& texture, const Rect& sourceRect) {
+    const pix::Region region = pix::TexelRegion(texture, sourceRect);
+    if (region.width <= 0 || region.height <= 0) return false;
+    pixman_image_t* image = texture.image();
+    if (!pix::ClearBorder(image, region)) return false;
+    // Region pixels to frame pixels must be a turn and one scale, unmirrored.
+    const Affine2 a = c.unitToFrame * pix::RegionToUnit(region);
+    const float det = a.Determinant();
+    if (!(det > 0)) return false;
+    const float k = std::sqrt(det);
+    if (std::fabs(a.a - a.d) > 1e-3f * k || std::fabs(a.b + a.c) > 1e-3f * k) return false;
+    constexpr float kStep = 2 * kPi / ImageCache::kTurnSteps;
+    int step = int(std::lround(std::atan2(a.b, a.a) / kStep)) % ImageCache::kTurnSteps;
+    if (step < 0) step += ImageCache::kTurnSteps;
+    const Color32 rgb{ToByte(c.tint.r), ToByte(c.tint.g), ToByte(c.tint.b), 255};
+    ImageCache::TurnedPicture turned = cache_->Turned(image, texture.version(), region, rgb, step);
+    if (!turned.image) return false;
+    const pix::Region whole{0, 0, pixman_image_get_width(turned.image.get()),
+                            pixman_image_get_height(turned.image.get()), true};
+    // The copy's centre where the region's centre is shown, at the same scale.
+    const Vector2 centre = a.Apply({region.width / 2.0f, region.height / 2.0f});
+    const Affine2 copyToFrame{k, 0, 0, k, centre.x - k * whole.width / 2.0f, centre.y - k * whole.height / 2.0f};
+    c.unitToFrame = copyToFrame * pix::RegionToUnit(whole).Inverse();
+    c.source = TextureSample{std::move(turned.image), turned.version,    whole,
+                             FilterMode::Bilinear,    PIXMAN_REPEAT_PAD, c.unitToFrame};
+    c.tint.r = c.tint.g = c.tint.b = 1;  // baked into the copy
+    return true;
 }
 
 std::unique_ptr<CoverageMask> DrawContext::MakeMask() const {
@@ -300,6 +384,17 @@ void DrawContext::Execute(const DrawCommand& c, const pix::Box& area) {
 }
 
 void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
+    // A gradient that is clear at both ends (a shine's band) draws nothing
+    // outside its band: only the band's span of each band of rows is drawn,
+    // limits and all.
+    if (auto strip = c.gradient ? GradientStrip(*c.gradient, box) : std::nullopt) {
+        for (const pix::Box& part : pix::OutlineBands(*strip, box)) ExecuteDrawIn(c, part);
+        return;
+    }
+    ExecuteDrawIn(c, box);
+}
+
+void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
     // The source: the texture region (tinted when the colour is not white),
     // a gradient, or the flat colour, whose alpha then rides in the source.
     pix::Image src;
@@ -367,17 +462,27 @@ void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
         }
     }
 
-    pixman_image_t* dest = into_ ? into_ : target_.image();
-    if (copy && mask) {
-        // dest = src * m + dest * (1 - m): clear the covered share, then add.
-        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX, maskY, 0, 0, box.x0, box.y0,
-                                 box.width(), box.height());
-        pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX, srcY, maskX, maskY, box.x0, box.y0,
-                                 box.width(), box.height());
-        return;
-    }
-    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX, srcY, maskX,
-                             maskY, box.x0, box.y0, box.width(), box.height());
+    pixman_image_t* dest = into_ ? into_ : target_ ? target_->image() : nullptr;
+    if (!dest) return;
+    // One part of the box; the source and the mask keep their place.
+    auto composite = [&](const pix::Box& part) {
+        const int dx = part.x0 - box.x0, dy = part.y0 - box.y0;
+        if (copy && mask) {
+            // dest = src * m + dest * (1 - m): clear the covered share, then add.
+            pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX + dx, maskY + dy, 0, 0,
+                                     part.x0, part.y0, part.width(), part.height());
+            pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX + dx, srcY + dy, maskX + dx,
+                                     maskY + dy, part.x0, part.y0, part.width(), part.height());
+            return;
+        }
+        pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX + dx,
+                                 srcY + dy, maskX + dx, maskY + dy, part.x0, part.y0, part.width(), part.height());
+    };
+    if (!c.outline) return composite(box);
+    // A turned picture with a clear ring gives nothing outside its outline:
+    // only the outline's span of each band of rows is drawn (a square turned
+    // by 45 degrees fills half its box).
+    for (const pix::Box& band : pix::OutlineBands(*c.outline, box)) composite(band);
 }
 
 std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawCommand& c, pixman_image_t* placed,

@@ -71,7 +71,11 @@ struct LinearGradient {
 
 // One image (or a flat or gradient fill) drawn with an affine placement.
 struct ImageDraw {
-    Texture* texture = nullptr;                // null: fill with `gradient`, or else with color
+    Texture* texture = nullptr;  // null: `picture`, or a fill with `gradient`, or else with color
+    // A premultiplied a8r8g8b8 picture the engine composed itself (a render
+    // group's), drawn whole; `pictureVersion` changes whenever its pixels do.
+    pixman_image* picture = nullptr;
+    uint64_t pictureVersion = 0;
     const LinearGradient* gradient = nullptr;  // fills only; multiplied by color's alpha
     Rect sourceRect{};                         // texels, origin bottom-left; empty: whole texture
     // Maps the unit square of the source rect (0..1 in x and y, y up) to screen
@@ -80,6 +84,12 @@ struct ImageDraw {
     Color color = Color::white();  // tint; channels above 1 show as 1
     float opacity = 1;
     std::optional<FilterMode> filter;  // default: the texture's own
+    // A picture that turns all the time (a particle) may have its angle
+    // rounded to steps of 2 degrees (DrawContext::turnedCopies): it is then
+    // drawn, unturned, from a copy turned once per step, which pixman's
+    // scaling paths draw several times faster than a turned picture. Only
+    // pictures with a clear outer ring.
+    bool turnInSteps = false;
     // Copy replaces the pixels inside the image's shape; limits below apply
     // as a blend between the image and what was there.
     BlendMode blend = BlendMode::Over;
@@ -99,6 +109,10 @@ inline Affine2 RectTransformToScreen(Rect r) { return {r.width, 0, 0, r.height, 
 class DrawContext {
 public:
     explicit DrawContext(Framebuffer& target);
+    // Without a frame of its own: recorded frames are replayed into an image
+    // given to ReplayRange. Resize sets the frame size it draws for.
+    DrawContext(int width, int height);
+    void Resize(int width, int height);
     ~DrawContext();
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
@@ -120,13 +134,17 @@ public:
                    float alphaCutoff = -1);
     void AddRectToMask(CoverageMask& mask, Rect screenRect);
 
-    Framebuffer& target() { return target_; }
-
     // Pictures shown scaled (or placed between pixels) and unchanged from one
     // draw to the next are drawn from a copy resampled once at the scale and
     // place they are shown at (same filter), which is several times cheaper
     // than drawing them scaled. Off: always drawn scaled.
     bool screenScaleCopies = true;
+    // Lets go of the tinted, thresholded and screen-scale copies kept so far.
+    void DropCopies();
+    // On: draws that allow it (ImageDraw::turnInSteps) turn in steps of 2
+    // degrees, from copies turned once. Off (the default): every picture is
+    // drawn at its exact angle.
+    bool turnedCopies = false;
     // Draws made from such copies since the last BeginRecording.
     int screenScaledDraws() const { return screenScaledDraws_; }
 
@@ -145,10 +163,15 @@ private:
     void Submit(DrawCommand&& command);
     void Execute(const DrawCommand& command, const pix::Box& area);
     void ExecuteDraw(const DrawCommand& command, const pix::Box& box);
+    void ExecuteDrawIn(const DrawCommand& command, const pix::Box& box);
+    // The texture drawn from a copy turned in steps (ImageDraw::turnInSteps):
+    // sets the command's source and placement; false when it does not apply.
+    bool SampleTurnedInSteps(DrawCommand& command, Texture& texture, const Rect& sourceRect);
     struct ScaledCopy;
     std::optional<ScaledCopy> ScreenScaledCopy(const DrawCommand& command, pixman_image* placed, Color32 tint);
 
-    Framebuffer& target_;
+    Framebuffer* target_;
+    int width_ = 0, height_ = 0;  // without a frame of its own
     std::unique_ptr<ImageCache> cache_;
     std::unique_ptr<DisplayList> recording_;
     int screenScaledDraws_ = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/render/PixelFormat.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace engine {
@@ -10,6 +12,7 @@ namespace {
 constexpr uint32_t kTint = 1u << 24;
 constexpr uint32_t kThreshold = 2u << 24;
 constexpr uint32_t kScaled = 3u << 24;
+constexpr uint32_t kTurned = 4u << 24;
 constexpr size_t kAskedOnceKept = 256;
 }  // namespace
 
@@ -20,6 +23,12 @@ pix::Image ImageCache::Find(const Key& key) {
         return pix::Image(pixman_image_ref(e.image.get()));
     }
     return nullptr;
+}
+
+void ImageCache::Clear() {
+    entries_.clear();
+    askedOnce_.clear();
+    bytes_ = 0;
 }
 
 pix::Image ImageCache::Keep(const Key& key, pix::Image image, size_t bytes) {
@@ -94,6 +103,38 @@ pix::Image ImageCache::ScreenScaled(pixman_image_t* placed, uint64_t version, co
     pixman_image_composite32(PIXMAN_OP_SRC, placed, nullptr, out.get(), box.x0, box.y0, 0, 0, 0, 0, box.width(),
                              box.height());
     return Keep(key, std::move(out), bytes);
+}
+
+ImageCache::TurnedPicture ImageCache::Turned(pixman_image_t* base, uint64_t version, const pix::Region& region,
+                                             Color32 rgb, int step) {
+    Key key{version,      region.x,      region.yTop,
+            region.width, region.height, kTurned | (uint32_t(rgb.r) << 16) | (uint32_t(rgb.g) << 8) | rgb.b};
+    key.boxWidth = step;
+    for (auto& e : entries_) {
+        if (!(e.key == key)) continue;
+        e.lastUse = ++clock_;
+        return {pix::Image(pixman_image_ref(e.image.get())), e.ownVersion};
+    }
+    const bool white = rgb == Color32{255, 255, 255, 255};
+    pix::Image source = white ? pix::View(base, region) : Tinted(base, version, region, rgb);
+    if (!source) return {};
+    const float angle = float(step) * (2 * kPi / kTurnSteps);
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    const float w = float(region.width), h = float(region.height);
+    const int width = int(std::ceil(std::fabs(w * cs) + std::fabs(h * sn))) + 2;
+    const int height = int(std::ceil(std::fabs(w * sn) + std::fabs(h * cs))) + 2;
+    // Source pixels to the picture's: about the centres, turned by the step.
+    const Affine2 turn{
+        cs, sn, -sn, cs, width / 2.0f - (cs * w / 2 - sn * h / 2), height / 2.0f - (sn * w / 2 + cs * h / 2)};
+    pix::Image out(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0));
+    if (!out || !pix::SetSourceToDest(source.get(), turn)) return {};
+    pix::SetSampling(source.get(), FilterMode::Bilinear, PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, out.get(), 0, 0, 0, 0, 0, 0, width, height);
+    pix::ClearTransform(source.get());
+    const uint64_t own = Texture::TakeVersion();
+    pix::Image kept = Keep(key, std::move(out), size_t(width) * height * 4);
+    entries_.back().ownVersion = own;
+    return {std::move(kept), own};
 }
 
 }  // namespace engine

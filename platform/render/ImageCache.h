@@ -32,7 +32,19 @@ public:
     pix::Image ScreenScaled(pixman_image_t* placed, uint64_t version, const pix::Region& region, Color32 tint,
                             FilterMode filter, const Affine2& sourceToBox, const pix::Box& box);
 
+    // The region (tinted by rgb, white for none) turned by `step` steps of
+    // kTurnStepDegrees about its centre, at its own scale, into a picture
+    // with a clear pixel all round; `version` is the picture's own.
+    struct TurnedPicture {
+        pix::Image image;
+        uint64_t version = 0;
+    };
+    static constexpr int kTurnSteps = 180;
+    TurnedPicture Turned(pixman_image_t* image, uint64_t version, const pix::Region& region, Color32 rgb, int step);
+
     size_t bytes() const { return bytes_; }
+    // Lets go of every entry (the pictures they were made from are gone).
+    void Clear();
     static constexpr size_t kBudgetBytes = 48u << 20;
 
 private:
@@ -50,6 +62,7 @@ private:
         pix::Image image;
         size_t bytes;
         uint64_t lastUse;
+        uint64_t ownVersion = 0;  // turned pictures
     };
     pix::Image Find(const Key& key);
     pix::Image Keep(const Key& key, pix::Image image, size_t bytes);

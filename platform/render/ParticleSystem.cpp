@@ -177,6 +177,7 @@ void ParticleSystem::Render(WorldPass& pass) {
         d.sourceRect = look.rect;
         d.transform = pass.worldToScreen * place * unit;
         d.color = {p.color.r, p.color.g, p.color.b, p.color.a * alpha};
+        d.turnInSteps = true;  // they spin and fly: where allowed, their turn goes in 2-degree steps
         pass.draw.DrawImage(d);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/render/PixmanImage.h"
 
+#include <limits>
+
 #include <cairo.h>
 
 #include "platform/render/Bounds.h"
@@ -87,6 +89,48 @@ Image PolygonCoverage(const std::vector<Vector2>& pts, const Box& box) {
 Image Solid(Color straight) {
     pixman_color_t c = pixel::ToPixman(straight);
     return Image(pixman_image_create_solid_fill(&c));
+}
+
+bool ClearBorder(pixman_image_t* image, const Region& region) {
+    if (!image || region.width <= 0 || region.height <= 0) return false;
+    const auto* bits = reinterpret_cast<const uint8_t*>(pixman_image_get_data(image));
+    const int stride = pixman_image_get_stride(image);
+    if (!bits || pixman_image_get_format(image) != PIXMAN_a8r8g8b8) return false;
+    auto row = [&](int j) {
+        return reinterpret_cast<const uint32_t*>(bits + size_t(region.yTop + j) * stride) + region.x;
+    };
+    const uint32_t* top = row(0);
+    const uint32_t* bottom = row(region.height - 1);
+    for (int i = 0; i < region.width; ++i)
+        if ((top[i] | bottom[i]) >> 24) return false;
+    for (int j = 1; j < region.height - 1; ++j) {
+        const uint32_t* r = row(j);
+        if ((r[0] | r[region.width - 1]) >> 24) return false;
+    }
+    return true;
+}
+
+std::vector<Box> OutlineBands(const std::array<Vector2, 4>& quad, const Box& box) {
+    // Bands of this many rows: fewer calls against fewer skipped pixels.
+    constexpr int kBand = 16;
+    std::vector<Box> bands;
+    for (int y0 = box.y0; y0 < box.y1; y0 += kBand) {
+        const int y1 = std::min(box.y1, y0 + kBand);
+        // The quad's x extent between the band's top and bottom lines: its
+        // corners inside the band and where its edges cross the two lines.
+        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+        auto take = [&](float x) { lo = std::min(lo, x), hi = std::max(hi, x); };
+        for (size_t i = 0; i < 4; ++i) {
+            const Vector2 a = quad[i], b = quad[(i + 1) % 4];
+            if (a.y >= y0 && a.y <= y1) take(a.x);
+            for (float line : {float(y0), float(y1)})
+                if ((a.y - line) * (b.y - line) < 0) take(a.x + (b.x - a.x) * (line - a.y) / (b.y - a.y));
+        }
+        if (lo > hi) continue;
+        const Box band = Box{int(std::floor(lo)) - 1, y0, int(std::ceil(hi)) + 1, y1}.Intersect(box);
+        if (!band.empty()) bands.push_back(band);
+    }
+    return bands;
 }
 
 }  // namespace engine::pix

@@ -2,6 +2,7 @@
 // handle, affine transforms from Affine2, views of texture regions and
 // polygon coverage. Internal to platform/render.
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,13 @@ Region TexelRegion(const Texture& texture, const Rect& sourceRect);
 // A view (no copy) of a region of an a8r8g8b8 image, or a new reference to
 // the image itself when the region is all of it.
 Image View(pixman_image_t* image, const Region& region);
+
+// True when every pixel on the region's outer ring is fully transparent.
+bool ClearBorder(pixman_image_t* image, const Region& region);
+
+// Parts of `box` (bands of a few rows, each cut to the quad's span in it,
+// with a pixel to spare) that hold every pixel whose centre lies in the quad.
+std::vector<Box> OutlineBands(const std::array<Vector2, 4>& quad, const Box& box);
 
 // Maps region pixels (top row first) to the unit square (y up).
 Affine2 RegionToUnit(const Region& region);

@@ -7,7 +7,9 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DisplayList.h"
+#include "platform/render/GroupPicture.h"
 #include "platform/render/PixelFormat.h"
+#include "platform/render/RenderGroup.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -111,9 +113,27 @@ void RenderSystem::MarkChanged(const FrameArea& area) {
 
 void RenderSystem::Render() {
     framebuffer_.Resize(world_.screen().width, world_.screen().height);
+    if (const SceneInfo& scene = world_.activeScene();
+        scene.name != scene_.name || scene.buildIndex != scene_.buildIndex) {
+        // A new scene draws other pictures: the copies made for the last one go.
+        context_->DropCopies();
+        scene_ = scene;
+    }
     context_->screenScaleCopies = screenScaleCopies;
+    context_->turnedCopies = turnedCopies;
+    Camera* camera = Camera::main(world_);
+    std::vector<WorldItem> items;
+    std::vector<ImageDraw> standIns;
+    if (camera) {
+        items = CollectWorld(*camera);
+        standIns = PrepareGroups(items, *camera);  // before recording: groups compose with their own context
+    }
     context_->BeginRecording();
-    Color background = RecordWorld(*context_);
+    Color background = Color::black();
+    if (camera) {
+        RecordWorld(*context_, *camera, items, standIns);
+        background = camera->backgroundColor;
+    }
     // By id from a snapshot: a pass may add or remove passes.
     std::vector<int> ids;
     for (auto& o : overlays_) ids.push_back(o.id);
@@ -154,28 +174,79 @@ void RenderSystem::Render() {
     ++framesRendered_;
 }
 
-Color RenderSystem::RecordWorld(DrawContext& ctx) {
-    Camera* camera = Camera::main(world_);
-    if (!camera) return Color::black();
-
-    struct Item {
-        int order;
-        size_t sequence;
-        Renderer* renderer;
-    };
-    std::vector<Item> items;
+std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& camera) {
+    std::vector<WorldItem> items;
     world_.ForEachInHierarchyOrder([&](GameObject& o) {
-        if (!(camera->cullingMask & (1u << o.layer()))) return;
+        if (!(camera.cullingMask & (1u << o.layer()))) return;
+        RenderGroup* group = nullptr;
+        bool looked = false;
         for (auto& c : o.components()) {
             auto* r = dynamic_cast<Renderer*>(c.get());
-            if (r && r->isActiveAndEnabled()) items.push_back({r->GetSortingOrder(), items.size(), r});
+            if (!r || !r->isActiveAndEnabled()) continue;
+            if (!looked) {
+                group = o.GetComponentInParent<RenderGroup>();
+                looked = true;
+            }
+            const int order = r->GetSortingOrder();
+            RenderGroup* in = group && group->flatten && group->isActiveAndEnabled() && order >= group->fromOrder &&
+                                      order <= group->toOrder
+                                  ? group
+                                  : nullptr;
+            items.push_back({order, items.size(), r, in, false, -1});
         }
     });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    return items;
+}
 
-    WorldPass pass(world_, ctx, *camera);
-    for (auto& item : items) item.renderer->Render(pass);
-    return camera->backgroundColor;
+std::vector<ImageDraw> RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& camera) {
+    std::vector<ImageDraw> standIns;
+    world_.ForEach<RenderGroup>([](RenderGroup& g) {
+        if (!g.flatten) g.Release();
+        else if (g.picture_)
+            g.picture_->drawnFlat = false;
+    });
+    for (size_t first = 0; first < items.size(); ++first) {
+        RenderGroup* group = items[first].group;
+        if (!group || items[first].skip || items[first].standIn >= 0) continue;
+        // Flat only when nothing else lies between its members in drawing order.
+        size_t last = first, count = 0;
+        for (size_t i = first; i < items.size(); ++i)
+            if (items[i].group == group) last = i, ++count;
+        if (count != last - first + 1) {
+            for (size_t i = first; i <= last; ++i)
+                if (items[i].group == group) items[i].group = nullptr;
+            continue;
+        }
+        std::vector<Renderer*> members;
+        for (size_t i = first; i <= last; ++i) members.push_back(items[i].renderer);
+        if (!group->picture_) group->picture_ = std::make_unique<GroupPicture>();
+        std::optional<ImageDraw> draw = group->picture_->Prepare(world_, camera, group->transform(), members,
+                                                                 camera.WorldToScreenMatrix(), framebuffer_.width(),
+                                                                 framebuffer_.height());
+        if (!draw) {
+            first = last;
+            continue;
+        }
+        for (size_t i = first; i <= last; ++i) items[i].skip = true;
+        items[first].skip = false;
+        items[first].standIn = int(standIns.size());
+        standIns.push_back(std::move(*draw));
+        first = last;
+    }
+    return standIns;
+}
+
+void RenderSystem::RecordWorld(DrawContext& ctx, const Camera& camera, const std::vector<WorldItem>& items,
+                               const std::vector<ImageDraw>& standIns) {
+    WorldPass pass(world_, ctx, camera);
+    for (const auto& item : items) {
+        if (item.skip) continue;
+        if (item.standIn >= 0) ctx.DrawImage(standIns[size_t(item.standIn)]);
+        else
+            item.renderer->Render(pass);
+    }
 }
 
 }  // namespace engine

@@ -14,9 +14,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/System.h"
+#include "platform/core/World.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/render/PixmanImage.h"
@@ -24,6 +26,9 @@
 namespace engine {
 
 class World;
+class Camera;
+class Renderer;
+class RenderGroup;
 
 class RenderSystem : public System {
 public:
@@ -47,6 +52,10 @@ public:
     // Off: pictures shown scaled are always drawn scaled, never from a copy
     // resampled at screen scale (DrawContext::screenScaleCopies).
     bool screenScaleCopies = true;
+    // On: particles turn in steps of 2 degrees, drawn from copies turned
+    // once (DrawContext::turnedCopies); several times cheaper, not the same
+    // pixels. Off by default.
+    bool turnedCopies = false;
     // The next frame is drawn whole.
     void Invalidate();
 
@@ -78,13 +87,27 @@ private:
         int order;
         OverlayPass pass;
     };
-    // Records the world pass; returns the background it needs.
-    Color RecordWorld(DrawContext& ctx);
+    // The world's renderers in drawing order; a render group drawn from its
+    // picture has the picture's draw on its first member and skips the rest.
+    struct WorldItem {
+        int order;
+        size_t sequence;
+        Renderer* renderer;
+        RenderGroup* group = nullptr;
+        bool skip = false;
+        int standIn = -1;  // index of the group's picture draw, on its first member
+    };
+    std::vector<WorldItem> CollectWorld(const Camera& camera);
+    // The pictures' draws that stand for flattened groups.
+    std::vector<ImageDraw> PrepareGroups(std::vector<WorldItem>& items, const Camera& camera);
+    void RecordWorld(DrawContext& ctx, const Camera& camera, const std::vector<WorldItem>& items,
+                     const std::vector<ImageDraw>& standIns);
     // How many of the list's first drawing commands the still base holds
     // (0: none), rebuilding it when that pays; see Render.
     size_t PrepareBase(const DisplayList& list);
 
     World& world_;
+    SceneInfo scene_;  // the scene the kept copies were made for
     Framebuffer framebuffer_;
     std::unique_ptr<DrawContext> context_;
     std::unique_ptr<DisplayList> previous_;

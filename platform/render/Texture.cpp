@@ -34,10 +34,36 @@ Texture::Texture(const Texture& o)
       wrapMode(o.wrapMode),
       width_(o.width_),
       height_(o.height_),
-      pixels_(o.pixels_) {}
+      pixels_(o.pixels()) {}
 
 Texture::~Texture() {
     if (image_) pixman_image_unref(image_);
+}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> bytes)
+    : width_(AtLeastOne(width, "width")), height_(AtLeastOne(height, "height")), pixels_(std::move(bytes)) {}
+
+AssetRef<Texture> Texture::FromBytes(int width, int height, std::vector<uint8_t> bytes, std::string name) {
+    if (width < 1 || height < 1 || bytes.size() != size_t(width) * size_t(height) * 4) {
+        Log::Error("Texture::FromBytes: " + std::to_string(bytes.size()) + " bytes for " + std::to_string(width) +
+                   " x " + std::to_string(height) + " ('" + name + "')");
+        return nullptr;
+    }
+    AssetRef<Texture> t(new Texture(width, height, std::move(bytes)));
+    t->name = std::move(name);
+    return t;
+}
+
+AssetRef<Texture> Texture::WithBytesElsewhere(int width, int height, ByteSource fill, std::string name) {
+    if (width < 1 || height < 1 || !fill) {
+        Log::Error("Texture::WithBytesElsewhere: no picture of " + std::to_string(width) + " x " +
+                   std::to_string(height) + " ('" + name + "')");
+        return nullptr;
+    }
+    AssetRef<Texture> t(new Texture(width, height, {}));
+    t->name = std::move(name);
+    t->source_ = std::move(fill);
+    return t;
 }
 
 AssetRef<Texture> Texture::Create(int width, int height, std::string name) {
@@ -46,7 +72,29 @@ AssetRef<Texture> Texture::Create(int width, int height, std::string name) {
     return t;
 }
 
+void Texture::KeepBytesElsewhere(ByteSource fill) {
+    if (image_ || !fill) {
+        Log::Error("KeepBytesElsewhere: texture '" + name + "' is shown already; its bytes stay");
+        return;
+    }
+    source_ = std::move(fill);
+    std::vector<uint8_t>().swap(pixels_);
+    drawn_ = false;
+}
+
+void Texture::FillFromSource() const {
+    ByteSource fill = std::move(source_);
+    source_ = nullptr;
+    pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+    fill(pixels_);
+    if (pixels_.size() != size_t(width_) * size_t(height_) * 4) {
+        Log::Error("Texture '" + name + "': its kept bytes have the wrong size; shown clear");
+        pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+    }
+}
+
 bool Texture::RawLengthFits(const char* caller, const uint8_t* data, size_t length) const {
+    Fill();
     if (length == pixels_.size() && (data || !length)) return true;
     const std::string given = data ? std::to_string(length) + " bytes given" : "no bytes given";
     Log::Error(std::string(caller) + ": " + given + ", texture '" + name + "' needs " + std::to_string(pixels_.size()));
@@ -73,12 +121,14 @@ bool Texture::LoadRawTextureDataAndApplyChanges(const uint8_t* data, size_t leng
 }
 
 std::vector<Color32> Texture::GetPixels32() const {
+    Fill();
     std::vector<Color32> out(size_t(width_) * height_);
     std::memcpy(out.data(), pixels_.data(), pixels_.size());
     return out;
 }
 
 void Texture::SetPixels32(const std::vector<Color32>& colors) {
+    Fill();
     if (colors.size() != size_t(width_) * height_) {
         Log::Error("SetPixels32: " + std::to_string(colors.size()) + " colours given, texture '" + name + "' has " +
                    std::to_string(size_t(width_) * height_) + " pixels");
@@ -89,6 +139,7 @@ void Texture::SetPixels32(const std::vector<Color32>& colors) {
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+    Fill();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
@@ -96,6 +147,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
+    Fill();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         Log::Warning("SetPixel(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside texture '" + name +
                      "' (" + std::to_string(width_) + " x " + std::to_string(height_) + ")");
@@ -120,7 +172,10 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
 
-void Texture::Apply(bool) { ApplyFrom(pixels_.data(), false); }
+void Texture::Apply(bool) {
+    Fill();
+    ApplyFrom(pixels_.data(), false);
+}
 
 void Texture::ApplyFrom(const uint8_t* straight, bool changesOnly) {
     bool inUse = (gRecording & 1) && recordedIn_ == gRecording;
@@ -159,6 +214,8 @@ void Texture::ApplyFrom(const uint8_t* straight, bool changesOnly) {
     drawn_ = true;
     version_ = gNextVersion.fetch_add(1);
 }
+
+uint64_t Texture::TakeVersion() { return gNextVersion.fetch_add(1); }
 
 void Texture::MarkRecorded() { recordedIn_ = gRecording; }
 void Texture::BeginRecording() { gRecording += (gRecording & 1) ? 2 : 1; }

@@ -7,6 +7,7 @@
 // row 0 is the bottom row (texture coordinate v = 0).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,19 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static AssetRef<Texture> Create(int width, int height, std::string name = {});
+    // A texture made from its straight bytes (width * height * 4 of them,
+    // bottom row first), taken over without a copy; null for a wrong length.
+    static AssetRef<Texture> FromBytes(int width, int height, std::vector<uint8_t> bytes, std::string name = {});
+
+    // Bytes kept elsewhere (a picture in a file): the texture holds none
+    // until something first needs them, then `fill` writes width * height * 4
+    // straight bytes into the buffer it is given. Only for a texture that was
+    // never applied; a later write of its own replaces the source.
+    using ByteSource = std::function<void(std::vector<uint8_t>& bytes)>;
+    void KeepBytesElsewhere(ByteSource fill);
+    // A texture whose bytes are elsewhere from the start (no bytes made).
+    static AssetRef<Texture> WithBytesElsewhere(int width, int height, ByteSource fill, std::string name = {});
+    bool bytesElsewhere() const { return bool(source_); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,10 +53,14 @@ public:
     // counts as an edit, so the next LoadRawTextureDataAndApplyChanges
     // converts the whole picture.
     std::vector<uint8_t>& pixels() {
+        Fill();
         drawn_ = false;
         return pixels_;
     }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        Fill();
+        return pixels_;
+    }
 
     // Whole-picture loads; a wrong length is logged and changes nothing.
     bool LoadRawTextureData(const uint8_t* data, size_t length);
@@ -76,6 +94,8 @@ public:
     }
     // Changes on every Apply; unique across all textures, so caches may key on it.
     uint64_t version() const { return version_; }
+    // A version no texture has, for pictures the engine composes itself.
+    static uint64_t TakeVersion();
 
     // The premultiplied image (a8r8g8b8, top row first). A texture never
     // applied is applied here on first use. For the compositor and its helpers.
@@ -89,15 +109,24 @@ public:
     static void EndRecording();
 
 private:
+    // Takes `bytes` (width * height * 4 of them, or none when a source follows at once).
+    Texture(int width, int height, std::vector<uint8_t> bytes);
     bool RawLengthFits(const char* caller, const uint8_t* data, size_t length) const;
     // Premultiplies `straight` into the drawn image, copying it into pixels_
     // on the way unless it is pixels_. With `changesOnly`, pixels equal to
     // pixels_ are skipped (the image must show pixels_ as they are).
     void ApplyFrom(const uint8_t* straight, bool changesOnly);
 
+    // Brings the bytes kept elsewhere in, once.
+    void Fill() const {
+        if (source_) FillFromSource();
+    }
+    void FillFromSource() const;
+
     int width_;
     int height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable ByteSource source_;
     pixman_image* image_ = nullptr;  // owns its pixels, so a recorded frame may outlive the texture
     uint64_t version_ = 0;
     uint64_t recordedIn_ = 0;

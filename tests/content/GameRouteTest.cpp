@@ -31,6 +31,9 @@
 #include "platform/sdk/review/ReviewSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/sdk/overlay/SdkOverlay.h"
+#include "platform/sdk/overlay/SdkOverlays.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -192,6 +195,35 @@ void PlayWholeRoute(bool offline, FingerRecord* finger = nullptr) {
         const bool network = l.text.find("network is not reachable") != std::string::npos ||
                              l.text.find("Network error") != std::string::npos;
         if (l.level == LogLevel::Error && !(offline && network)) ADD_FAILURE() << "error: " << l.text;
+    }
+}
+
+// A screen the bot did not expect never keeps it for ever: the consent form
+// left over the case selection is answered there, and an outside screen it
+// does not know ends the run after a bounded time with the screen named.
+TEST(GameRouteTest, TheBotNeverWaitsForEverOnAScreenItDidNotExpect) {
+    struct Stuck : SdkOverlay {
+        void Draw(OverlayPainter&) override {}
+    };
+    struct Case {
+        const char* what;
+        bool unknownScreen;
+    };
+    for (const Case& c : {Case{"the consent form over the case selection", false},
+                          Case{"a screen the bot does not know", true}}) {
+        testing_support::TempDir data;
+        auto code = testing_support::ExitCodeWithin(std::chrono::seconds(180), [&] {
+            Game game(data.path());
+            game.world.Step(90);  // the consent form is up
+            if (!game.world.Service<SdkOverlays>().anyOpen()) _exit(10);
+            game.world.LoadSceneNow(scenes::CaseSelection);
+            if (c.unknownScreen) game.world.Service<SdkOverlays>().Open(std::make_shared<Stuck>());
+            content::AutoplayResult r = content::PlayDecoration(game.world, {});
+            if (!c.unknownScreen) _exit(r.reachedEnd ? 0 : 1);
+            _exit(r.failure.starts_with("case selection: ") ? 0 : 2);
+        });
+        ASSERT_TRUE(code) << c.what << ": the bot never came back";
+        EXPECT_EQ(*code, 0) << c.what << " (10: no form, 1: the route did not go on, 2: the screen was not named)";
     }
 }
 

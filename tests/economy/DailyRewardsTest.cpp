@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/DailyRewardUI.h"
 #include "economy/DailyRewards.h"
 #include "economy/DailyRewardsInterface.h"
@@ -227,17 +229,52 @@ TEST(DailyRewards, AStoredTimeThatDoesNotParseCountsAsNeverClaimed) {
     EXPECT_TRUE(DateTime::Parse(s.prefs().GetString("LastRewardTime")).has_value());
 }
 
-TEST(DailyRewards, TheIntegrationKeepsARunningTotalWrittenAtOnce) {
+// The running total is written at once, in the claim's own step, and in
+// the same save as the claim itself: a kill right after that save can never
+// leave a total that counts a claim the store does not have.
+TEST(DailyRewards, TheIntegrationKeepsARunningTotalWrittenAtOnceWithTheClaim) {
     testing_support::TempDir keep;
     {
         CalendarScene s({{3, 30}}, false, /*integration=*/true, keep.path());
         s.prefs().SetInt("MY_REWARD_KEY", 25);
         s.Start();
-        s.c.claim->Press();
+        s.c.claim->Press();  // between frames: only the claim's own save has run
         EXPECT_EQ(s.Coins(), 50);
         EXPECT_EQ(s.prefs().GetInt("MY_REWARD_KEY"), 75);
         PreferenceStore onDisk(keep.path());
         EXPECT_EQ(onDisk.GetInt("MY_REWARD_KEY", 0), 75);
+        EXPECT_EQ(onDisk.GetInt("LastReward", 0), 4);
+        EXPECT_EQ(onDisk.GetString("LastRewardTime"), s.c.rewards->now.RoundTrip());
+        EXPECT_EQ(onDisk.GetInt("DebugTime", -1), 0);
+        EXPECT_EQ(onDisk.GetInt("CoinsEarned", 0), 50);
+    }
+}
+
+// A "DebugTime" near the int limits would put the clock outside the years a
+// date can hold, and every claim would be stored at the first or last
+// moment there is: the calendar would be locked for good.
+TEST(DailyRewards, AStoredOffsetBeyondTheRepresentableYearsIsTreatedAsZero) {
+    for (int hours : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        testing_support::TempDir keep;
+        {
+            CalendarScene s({{3, 30}}, false, false, keep.path());
+            s.prefs().SetInt("DebugTime", hours);
+            LogCapture log;
+            s.Start();
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "DebugTime " + std::to_string(hours) +
+                                                            " hours is beyond the dates the calendar can hold; "
+                                                            "treated as 0"))
+                << hours;
+            EXPECT_EQ(s.c.rewards->availableReward, 4) << hours;
+            s.c.claim->Press();
+            EXPECT_EQ(s.prefs().GetInt("DebugTime"), 0) << hours;
+            EXPECT_EQ(DateTime::Parse(s.prefs().GetString("LastRewardTime")), s.c.rewards->now) << hours;
+        }
+        // A day later the next day is due, as after any claim.
+        CalendarScene later(std::nullopt, false, false, keep.path());
+        later.world.Service<Clock>().SetFixed(kNow + TimeSpan::FromHours(25));
+        later.Start();
+        EXPECT_EQ(later.c.rewards->availableReward, 5) << hours;
     }
 }
 

@@ -7,13 +7,15 @@ read back with phonecase-prefs and checked:
 
   - the preference file reads (a kill leaves the old file or the new, whole);
   - the coin balance is one that whole steps could have left: the previous
-    balance plus a sum of step amounts (a decoration's reward, doubled or
-    not, a purchase, a daily reward), never a value in between;
+    balance plus a sum of whole decorations' rewards (doubled or not), minus
+    500 for each coin-locked item that was unlocked since, plus the daily
+    reward that was claimed since; never a value in between;
+  - coins are charged exactly when a coin-locked item unlocks: never one
+    without the other;
+  - the running total of daily rewards moves with the stored claim and by
+    its amount: it never counts a claim that is not stored;
   - unlocks and flags that were set stay set; daily-reward claims never go
     backwards (the claim time and the running total only move forwards).
-
-The running total of daily rewards is written in the middle of a claim,
-before the claim itself is stored, so the two are not compared.
 
 usage: crash_test.py [--build DIR] [--kills N] [--slots N] [--seed N]
 """
@@ -30,9 +32,11 @@ from datetime import datetime
 
 from runs import finish, programs, read_prefs
 
-# Amounts one completed step adds to the balance.
+# Amounts one completed decoration adds to the balance; a purchase of a
+# coin-locked item (a key named ...CoinLock...) takes PRICE.
 DECORATION = 200
-STEP_AMOUNTS = [DECORATION, 2 * DECORATION, -500]
+DECORATION_AMOUNTS = [DECORATION, 2 * DECORATION]
+PRICE = 500
 # Daily rewards pay the amounts of the calendar's days (kAmounts in
 # content/scenes/menu/DailyRewardsPanel.cpp), any day.
 DAILY_REWARD_AMOUNTS = [50, 75, 100, 150, 200, 300, 500]
@@ -45,10 +49,10 @@ MAX_STEPS_BETWEEN_CHECKS = 3
 
 
 def reachable_deltas():
-    amounts = STEP_AMOUNTS + DAILY_REWARD_AMOUNTS
+    """What whole decorations can add between two checks."""
     deltas = {0}
     for n in range(1, MAX_STEPS_BETWEEN_CHECKS + 1):
-        for combo in itertools.combinations_with_replacement(amounts, n):
+        for combo in itertools.combinations_with_replacement(DECORATION_AMOUNTS, n):
             deltas.add(sum(combo))
     return deltas
 
@@ -69,10 +73,11 @@ def parse_o(text):
 #  - "calendar": the main menu driven through the automation interface on a
 #    clock a day and an hour later each run, so that a daily reward is due:
 #    claim it, close the panel, then the route from the menu through a
-#    decoration and back. (The review card, which would take the presses, is
+#    decoration and back, buying a coin-locked item on the way when the
+#    balance pays for it. (The review card, which would take the presses, is
 #    kept away; the route answers it itself.)
 CALENDAR_SESSION = "\n".join([
-    "review fail request", "step 30", "press ClaimBtn", "step 30", "press CloseRewardBtn", "step 10", "autoplay",
+    "review fail request", "step 30", "press ClaimBtn", "step 30", "press CloseRewardBtn", "step 10", "autoplay buy",
     "quit", ""])
 CALENDAR_START = datetime(2026, 12, 1, 10, 0, 0)
 
@@ -120,14 +125,51 @@ class Slot:
         # Some runs end on their own before their kill: their last writes are
         # checked too, and the next run starts from them.
         self.deadline = self.started + self.rng.uniform(0.05, 1.15 * run_seconds[self.kind])
+        # Half the calendar runs are killed the moment their first write of
+        # the run lands instead: the claim's, which a random moment rarely
+        # hits, and which must carry the whole claim.
+        self.kill_at_first_write = self.kind == "calendar" and self.rng.random() < 0.5
+        self.file_before = file_id(os.path.join(self.dir, "prefs.txt"))
+
+    def first_write_landed(self):
+        """Watches the store's file (replaced whole at each save) until it
+        changes, the run ends or its time is up; True when it changed."""
+        path = os.path.join(self.dir, "prefs.txt")
+        while self.proc.poll() is None and time.monotonic() < self.deadline + 5:
+            if file_id(path) != self.file_before:
+                return True
+        return False
+
+
+def file_id(path):
+    try:
+        st = os.stat(path)
+        return st.st_ino, st.st_mtime_ns
+    except FileNotFoundError:
+        return None
+
+
+def bought(old, new):
+    """Coin-locked items unlocked since the last check."""
+    return [k for k, v in new.items() if "CoinLock" in k and v == 1 and old.get(k) != 1]
 
 
 def check(old, new, deltas):
     problems = []
+    purchases = bought(old, new)
+    claimed = new.get("LastRewardTime") != old.get("LastRewardTime")
+    total_change = new.get("MY_REWARD_KEY", 0) - old.get("MY_REWARD_KEY", 0)
+    if claimed and total_change not in DAILY_REWARD_AMOUNTS:
+        problems.append("a claim was stored but the running total moved by %d" % total_change)
+    if not claimed and total_change != 0:
+        problems.append("the running total moved by %d without a stored claim" % total_change)
     balance_change = new.get("CoinsEarned", 0) - old.get("CoinsEarned", 0)
-    if balance_change not in deltas:
-        problems.append("balance went from %d to %d, which no whole steps add up to"
-                        % (old.get("CoinsEarned", 0), new.get("CoinsEarned", 0)))
+    decorations = balance_change + PRICE * len(purchases) - (total_change if claimed else 0)
+    if decorations not in deltas:
+        problems.append("balance went from %d to %d with %s and %s: no whole steps add up to that"
+                        % (old.get("CoinsEarned", 0), new.get("CoinsEarned", 0),
+                           "unlocks %s" % purchases if purchases else "nothing bought",
+                           "a claim of %d" % total_change if claimed else "no claim"))
     for key, value in old.items():
         if isinstance(value, int) and key not in FREE_KEYS and value == 1 and new.get(key) != 1:
             problems.append("%s was set and now reads %r" % (key, new.get(key)))
@@ -180,7 +222,7 @@ def main():
     begin = time.monotonic()
     slots = [Slot(i, root, args, random.Random(rng.random())) for i in range(args.slots)]
     run_seconds = measure_runs(args, root, slots)
-    kills = finished = checks = claims = 0
+    kills = finished = checks = claims = purchases = 0
     failures = []
     try:
         for s in slots:
@@ -188,8 +230,9 @@ def main():
         while kills < args.kills and not failures:
             time.sleep(0.005)
             for s in slots:
-                ended = s.proc.poll() is not None
-                if not ended and time.monotonic() < s.deadline:
+                landed = s.kill_at_first_write and s.first_write_landed()
+                ended = not landed and s.proc.poll() is not None
+                if not ended and not landed and not s.kill_at_first_write and time.monotonic() < s.deadline:
                     continue
                 if ended:
                     finished += 1
@@ -210,6 +253,7 @@ def main():
                     failures.append("slot %d after %.2f s: %s" % (s.index, time.monotonic() - s.started, problem))
                 if values.get("LastRewardTime") != s.state.get("LastRewardTime"):
                     claims += 1
+                purchases += len(bought(s.state, values))
                 s.state = values
                 if any(n.startswith("prefs.txt.damaged-") for n in os.listdir(s.dir)):
                     failures.append("slot %d: a preference file was set aside as damaged" % s.index)
@@ -224,9 +268,9 @@ def main():
     elapsed = time.monotonic() - begin
     balances = [s.state.get("CoinsEarned", 0) for s in slots]
     print("crash test: %d kills and %d runs that ended on their own in %d slots, %d checks, %.0f s "
-          "(uninterrupted runs: %s); balances at the end: %s; %d daily-reward claims seen stored"
+          "(uninterrupted runs: %s); balances at the end: %s; %d daily-reward claims and %d purchases seen stored"
           % (kills, finished, len(slots), checks, elapsed,
-             ", ".join("%s %.1f s" % kv for kv in sorted(run_seconds.items())), balances, claims))
+             ", ".join("%s %.1f s" % kv for kv in sorted(run_seconds.items())), balances, claims, purchases))
     return finish("crash test", failures, root, "every state after a kill was whole and consistent")
 
 

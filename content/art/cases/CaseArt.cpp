@@ -4,6 +4,7 @@
 
 #include "content/art/cases/CaseLooks.h"
 #include "content/art/cases/LayerDesigns.h"
+#include "content/art/kit/ArtCache.h"
 #include "content/art/kit/CairoKit.h"
 #include "content/art/kit/ParallelDraw.h"
 #include "content/art/kit/SpriteMaking.h"
@@ -99,7 +100,8 @@ CaseArt DrawCaseArt(int caseIndex) {
         for (int i = 0; i < LayerCount(kind); ++i)
             jobs.push_back({&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
     }
-    RunJobs(jobs);
+    // Only the layers chosen while decorating are ever read: the rest stay on file.
+    RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
     return a;
 }
 

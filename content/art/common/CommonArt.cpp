@@ -1,6 +1,7 @@
 #include "content/art/common/CommonArtDrawing.h"
 
 #include "content/art/common/CommonArtJobs.h"
+#include "content/art/kit/ArtCache.h"
 #include "content/art/kit/CairoKit.h"
 #include "platform/render/Painter.h"
 
@@ -27,7 +28,8 @@ CommonArt DrawCommonArt() {
     QueueLogo(art.ui.logo, jobs);
     QueueShowArt(art.show, jobs);
     QueueBackgrounds(art.backgrounds, jobs);
-    RunJobs(jobs);
+    // Pictures not shown yet stay on file until they are.
+    RunCachedJobs(jobs, "common", /*bytesInFile=*/true);
     FinishBackgrounds(art.backgrounds);
     return art;
 }

@@ -12,6 +12,7 @@
 #include "decorate/TriggerScript.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/RenderGroup.h"
 #include "platform/render/ShineEffect.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -82,6 +83,9 @@ void BuildWorkbench(GamePlayBuild& b) {
 
     GameObject& stage = b.world.Create("CaseParent", kCaseCentre);
     d.caseParent = stage;
+    // Flattened by the driver once the decoration is fixed; the sparkles
+    // (kStars) and the charm (kCharm) above keep moving on their own.
+    stage.Add<RenderGroup>({.fromOrder = order::kShadow, .toOrder = order::kCamera});
     GameObject& body = b.world.Create("CaseBody", &stage.transform());
     body.transform().SetLocalScale({kCaseScale, kCaseScale, 1});
     b.caseBody = &body.transform();

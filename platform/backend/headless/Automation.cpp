@@ -355,7 +355,8 @@ std::string Automation::Dispatch(const std::string& verb, const Args& a) {
     }
     if (verb == "autoplay") {
         if (!hooks_.playDecoration) return Fail("this build has no autoplay bot");
-        return Ok(hooks_.playDecoration());
+        if (!a.empty() && (a.size() > 1 || a[0] != "buy")) return Fail("autoplay takes nothing, or buy");
+        return Ok(hooks_.playDecoration(!a.empty()));
     }
     if (verb == "focus") {
         if (!need(1) || (a[0] != "true" && a[0] != "false")) return Fail("focus needs true or false");

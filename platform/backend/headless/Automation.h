@@ -22,7 +22,8 @@ public:
     struct Hooks {
         // Plays one whole decoration with the bot; answers with the JSON
         // value that describes how it went.
-        std::function<std::string()> playDecoration;
+        // `buy`: the bot also buys a coin-locked colour when it can pay.
+        std::function<std::string(bool buy)> playDecoration;
     };
 
     Automation(World& world, Hooks hooks);

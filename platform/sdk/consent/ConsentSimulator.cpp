@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/SdkStoreFile.h"
 #include "platform/sdk/consent/ConsentFormOverlay.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 
@@ -202,12 +203,9 @@ void ConsentSimulator::LoadStore() {
     if (storeLoaded_) return;
     storeLoaded_ = true;
     stored_ = {};
-    if (storePath_.empty() || !std::filesystem::exists(storePath_)) return;
-    std::string contents, error;
-    if (AtomicFile::Read(storePath_, contents, error, kMaxStoreBytes) != AtomicFile::ReadStatus::Ok) {
-        Log::Warning("Consent store: cannot read " + storePath_.string() + " (" + error + "); asking again");
-        return;
-    }
+    if (storePath_.empty()) return;
+    std::string contents;
+    if (!ReadStoreFile("Consent store", storePath_, kMaxStoreBytes, contents)) return;
     std::istringstream in(contents);
     std::string line;
     ConsentChoices read;
@@ -238,7 +236,7 @@ void ConsentSimulator::SaveStore() {
     out << "answered=" << int(stored_.answered) << "\npersonalisedAds=" << int(stored_.personalisedAds)
         << "\nmeasurement=" << int(stored_.measurement) << "\n";
     std::string error;
-    if (!AtomicFile::Write(storePath_, out.str(), error))
+    if (!AtomicFile::Write(storePath_, out.str(), error, AtomicFile::kPrivate))
         Log::Warning("Consent store: cannot write " + storePath_.string() + " (" + error + ")");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Clock.h"
 #include "platform/sdk/SdkCallbacks.h"
+#include "platform/sdk/SdkStoreFile.h"
 #include "platform/sdk/overlay/SdkOverlays.h"
 #include "platform/sdk/review/ReviewCardOverlay.h"
 
@@ -77,8 +78,10 @@ void ReviewSimulator::LoadStore() {
     storeLoaded_ = true;
     reviewed_ = false;
     lastShown_.reset();
-    std::string contents, error;
-    if (storePath_.empty() || AtomicFile::Read(storePath_, contents, error, 256) != AtomicFile::ReadStatus::Ok) return;
+    // A store this short: anything far bigger is not one.
+    constexpr size_t kMaxStoreBytes = 256;
+    std::string contents;
+    if (storePath_.empty() || !ReadStoreFile("Review store", storePath_, kMaxStoreBytes, contents)) return;
     std::istringstream lines(contents);
     for (std::string line; std::getline(lines, line);) {
         if (line == "reviewed=1") reviewed_ = true;
@@ -92,7 +95,7 @@ void ReviewSimulator::SaveStore() {
     if (reviewed_) contents += "reviewed=1\n";
     if (lastShown_) contents += "shown=" + lastShown_->RoundTrip() + "\n";
     std::string error;
-    if (!storePath_.empty() && !AtomicFile::Write(storePath_, contents, error))
+    if (!storePath_.empty() && !AtomicFile::Write(storePath_, contents, error, AtomicFile::kPrivate))
         Log::Warning("Review store: cannot write " + storePath_.string() + " (" + error + ")");
 }
 

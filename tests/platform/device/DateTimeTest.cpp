@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/World.h"
 #include "platform/device/Clock.h"
 
@@ -110,4 +112,56 @@ TEST(ClockTest, RealClockPlusOffset) {
     EXPECT_EQ(clock.Now().Hour(), 8);
     clock.ClearFixed();
     EXPECT_FALSE(clock.isFixed());
+}
+
+// Stored values may be anything: no sum, difference or conversion of the
+// extremes overflows (UBSan checks it under make test-asan), and each lands
+// at the end of the range it heads for.
+TEST(DateTimeTest, ArithmeticAtTheExtremesSaturatesTowardsTheRightEnd) {
+    const int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    const DateTime mid(2026, 12, 23, 10, 0, 0, DateTimeKind::Local, 60);
+    struct Case {
+        const char* what;
+        DateTime got;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"plus the largest span", mid + TimeSpan(kMax), DateTime::MaxValue()},
+        {"plus the smallest span", mid + TimeSpan(kMin), DateTime::MinValue()},
+        {"minus the largest span", mid - TimeSpan(kMax), DateTime::MinValue()},
+        {"minus the smallest span", mid - TimeSpan(kMin), DateTime::MaxValue()},
+        {"plus int-limit hours", mid + TimeSpan::FromHours(2147483647), DateTime::MaxValue()},
+        {"minus int-limit hours", mid - TimeSpan::FromHours(2147483647), DateTime::MinValue()},
+        {"plus negative int-limit hours", mid + TimeSpan::FromHours(-2147483648.0), DateTime::MinValue()},
+        {"minus negative int-limit hours", mid - TimeSpan::FromHours(-2147483648.0), DateTime::MaxValue()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got.ticks(), c.expected.ticks()) << c.what;
+
+    EXPECT_EQ((-TimeSpan(kMin)).ticks(), kMax);
+    EXPECT_EQ(TimeSpan(kMin).Duration().ticks(), kMax);
+    EXPECT_EQ((TimeSpan(kMax) + TimeSpan(1)).ticks(), kMax);
+    EXPECT_EQ((TimeSpan(kMin) - TimeSpan(1)).ticks(), kMin);
+    EXPECT_EQ(TimeSpan(2147483647, 0, 0).ticks(), kMax);
+    EXPECT_EQ(TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()).ticks(), 0);
+    EXPECT_FALSE(mid.TryAdd(TimeSpan::FromHours(2147483647)));
+    EXPECT_FALSE(mid.TryAdd(TimeSpan::FromHours(-2147483648.0)));
+    EXPECT_EQ(mid.TryAdd(TimeSpan::FromHours(24)), mid + TimeSpan::FromDays(1));
+}
+
+// A device may report an offset no zone has (TZ=UTC+15): the stored claim
+// must still read back as the same instant.
+TEST(DateTimeTest, AnOffsetBeyondFourteenHoursIsWrittenAsTheSameInstantInAReadableForm) {
+    for (int offset : {-15 * 60, 15 * 60, -24 * 60 + 1, 14 * 60 + 30}) {
+        const DateTime local = DateTime::FromTicks(DateTime(2026, 12, 23, 10, 0, 0).ticks(), DateTimeKind::Local, offset);
+        const std::string text = local.RoundTrip();
+        auto back = DateTime::Parse(text);
+        ASSERT_TRUE(back) << offset << " minutes written as " << text;
+        EXPECT_EQ(*back - local, TimeSpan::Zero()) << text;
+        EXPECT_EQ(back->RoundTrip(), text);
+    }
+    const DateTime kept = DateTime::FromTicks(DateTime(2026, 12, 23).ticks(), DateTimeKind::Local, -14 * 60);
+    EXPECT_EQ(kept.RoundTrip(), "2026-12-23T00:00:00.0000000-14:00");
+    // An instant before year 1 or after 9999 is no date the calendar can use.
+    EXPECT_FALSE(DateTime::Parse("0001-01-01T00:00:00+01:00"));
+    EXPECT_FALSE(DateTime::Parse("9999-12-31T23:00:00-02:00"));
 }

@@ -319,3 +319,27 @@ TEST(PreferenceStore, StoreTooLargeToLoadAgainIsNotSaved) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(dir.path()).GetInt("CoinsEarned"), 6);
 }
+
+// The writer never replaces a link, so a store reached through one keeps
+// its values, the link is kept aside (its target untouched) and saves go to
+// a file of the store's own.
+TEST(PreferenceStore, AStoreReachedThroughALinkKeepsItsValuesAndIsSavedInAFileOfItsOwn) {
+    namespace fs = std::filesystem;
+    testing_support::TempDir dir;
+    const fs::path real = dir.path() / "elsewhere.txt";
+    WriteBytes(real, engine::PrefsFile::Encode({{"CoinsEarned", int32_t{700}}}));
+    const std::string before = ReadBytes(real);
+    fs::create_symlink(real, dir.path() / PreferenceStore::kFileName);
+    {
+        LogCapture log;
+        PreferenceStore store(dir.path());
+        EXPECT_EQ(store.GetInt("CoinsEarned"), 700);
+        EXPECT_EQ(CountLogged(log, LogLevel::Warning, "symbolic link"), 1);
+        store.SetInt("CoinsEarned", 900);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(fs::symlink_status(dir.path() / PreferenceStore::kFileName).type(), fs::file_type::regular);
+    EXPECT_EQ(PreferenceStore(dir.path()).GetInt("CoinsEarned"), 900);
+    EXPECT_EQ(ReadBytes(real), before);
+    EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.txt.damaged-").size(), 1u);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 
 #include <pixman.h>
@@ -175,6 +177,46 @@ TEST(Mesh, QuadReportsTextureCoordinatesInsideAndNothingOutside) {
             EXPECT_NEAR(uv->y, c.uv->y, 1e-5f);
         }
     }
+}
+
+TEST(Texture, BytesKeptElsewhereComeInOnceOnFirstNeed) {
+    int fills = 0;
+    auto fill = [&fills](std::vector<uint8_t>& bytes) {
+        ++fills;
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 7);
+    };
+    // Every way in brings the bytes, once: reads, the drawn image, a copy.
+    using Use = std::function<void(Texture&)>;
+    const std::vector<std::pair<const char*, Use>> uses = {
+        {"GetPixel",
+         [](Texture& t) {
+             EXPECT_EQ(t.GetPixel(1, 0), (Color32{28, 35, 42, 49}));
+         }},
+        {"pixels", [](Texture& t) { EXPECT_EQ(t.pixels().size(), 3u * 2 * 4); }},
+        {"image", [](Texture& t) { EXPECT_NE(t.image(), nullptr); }},
+        {"copy",
+         [](Texture& t) {
+             EXPECT_EQ(Texture(t).GetPixel(2, 1), (Color32{140, 147, 154, 161}));
+         }},
+    };
+    for (const auto& [what, use] : uses) {
+        fills = 0;
+        auto t = Texture::WithBytesElsewhere(3, 2, fill, "kept");
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->bytesElsewhere()) << what;
+        EXPECT_EQ(fills, 0) << what;
+        use(*t);
+        use(*t);
+        EXPECT_EQ(fills, 1) << what;
+        EXPECT_FALSE(t->bytesElsewhere()) << what;
+    }
+    // A texture let go of its bytes gets them back the same way; a shown one keeps them.
+    auto t = Texture::Create(3, 2, "drawn");
+    t->KeepBytesElsewhere(fill);
+    EXPECT_EQ(t->GetPixel(0, 0), (Color32{0, 7, 14, 21}));
+    t->Apply();
+    t->KeepBytesElsewhere(fill);
+    EXPECT_FALSE(t->bytesElsewhere());
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The picture a RenderGroup is drawn from: its members composed once at the
+// placement the group had then, and how that placement relates to the
+// group's current one. Internal to the compositor.
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/PixmanImage.h"
+
+namespace engine {
+
+class Camera;
+class DisplayList;
+class Renderer;
+class Transform;
+class World;
+
+class GroupPicture {
+public:
+    GroupPicture();
+    ~GroupPicture();
+
+    // The draw that stands for `members` (in drawing order) this frame, or
+    // nothing when they are to be drawn as they are. `worldToScreen` and the
+    // screen size are the frame's.
+    std::optional<ImageDraw> Prepare(World& world, const Camera& camera, Transform& group,
+                                     const std::vector<Renderer*>& members, const Affine2& worldToScreen,
+                                     int screenWidth, int screenHeight);
+
+    bool drawnFlat = false;
+    int composed = 0;
+
+private:
+    struct Recorded {
+        std::unique_ptr<DisplayList> list;
+        uint64_t hash = 0;
+    };
+    Recorded Record(World& world, const Camera& camera, const std::vector<Renderer*>& members,
+                    const Affine2& worldToScreen, const pix::Box& box);
+    // The members as they draw with the group put back where it was composed.
+    uint64_t HashAtComposedPlacement(World& world, const Camera& camera, Transform& group,
+                                     const std::vector<Renderer*>& members, const Affine2& worldToScreen);
+    void Compose(Recorded recorded, const pix::Box& box, Transform& group);
+    // Composes with the group's scale multiplied by `scale` for the while,
+    // with room around for the slack.
+    void ComposeAhead(World& world, const Camera& camera, Transform& group, const std::vector<Renderer*>& members,
+                      const Affine2& worldToScreen, int screenWidth, int screenHeight, float scale);
+    ImageDraw Draw(const Affine2& pictureToScreen, bool nearest) const;
+
+    DrawContext context_;
+    pix::Image image_;
+    uint64_t version_ = 0;
+    pix::Box box_;  // screen pixels (origin bottom-left) the picture covers as composed
+    Affine2 composedAt_;
+    Vector3 localPosition_, localEuler_, localScale_;
+    uint64_t hash_ = 0;
+    uint64_t pending_ = 0;  // what the members drew last frame while there was no picture
+    std::optional<Affine2> last_;
+};
+
+}  // namespace engine
