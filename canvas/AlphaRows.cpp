@@ -1,6 +1,5 @@
 #include "canvas/AlphaRows.h"
 
-#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__)
@@ -175,65 +174,6 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
     for (int32_t lane : lanes) total += lane;
     return total;
 }
-
-// kLaneAlpha + 8 - n: the alpha bytes of a vector's first n pixels;
-// kLaneAlpha + 16 - n: of all pixels from the n-th on.
-alignas(32) constexpr uint32_t kLaneAlpha[24] = {kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha,
-                                                 0,      0,      0,      0,      0,      0,      0,      0,
-                                                 kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha};
-
-// One aligned vector. Pixels outside the mask keep their alpha, so zero
-// alphas after the store minus zero alphas before is the vector's change,
-// without masking the counts.
-template <bool kFrom>
-__attribute__((target("avx2"), always_inline)) inline void AlignedAvx2(uint8_t* p, const uint8_t* f, __m256i value,
-                                                                       __m256i mask, Avx2Counts& c) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i old = _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i next = _mm256_blendv_epi8(old, kFrom ? LoadAvx2(f) : value, mask);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(p), next);
-    c.was = _mm256_sub_epi8(c.was, _mm256_cmpeq_epi8(old, zero));
-    c.went = _mm256_sub_epi8(c.went, _mm256_cmpeq_epi8(next, zero));
-}
-
-template <bool kFrom>
-__attribute__((target("avx2"))) int64_t WriteAlignedAvx2(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
-                                                         const AlphaRun* runs, size_t count) {
-    // A piece spans at most 254 vectors, so the byte counters never pass 255.
-    constexpr size_t kPiece = 252 * 8;
-    const __m256i value = _mm256_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
-    const __m256i all = LoadAvx2(kLaneAlpha);
-    Avx2Counts c{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-    for (const AlphaRun* run = runs; run != runs + count; ++run)
-        for (size_t done = 0; done < run->count;) {
-            const size_t n = std::min(run->count - done, kPiece);
-            const ptrdiff_t at = run->at + static_cast<ptrdiff_t>(done * 4);
-            done += n;
-            // The pixels before the run in its first aligned vector.
-            const auto lead = static_cast<size_t>((reinterpret_cast<uintptr_t>(pixels + at) & 31) >> 2);
-            uint8_t* p = pixels + at - lead * 4;
-            const uint8_t* f = kFrom ? from + at - lead * 4 : nullptr;
-            const size_t span = lead + n, vectors = (span + 7) / 8, last = span - (vectors - 1) * 8;
-            if (c.pending + vectors > 255) FlushAvx2(c);
-            c.pending += vectors;
-            const __m256i head = LoadAvx2(kLaneAlpha + 16 - lead), tail = LoadAvx2(kLaneAlpha + 8 - last);
-            if (vectors == 1) {
-                AlignedAvx2<kFrom>(p, f, value, _mm256_and_si256(head, tail), c);
-                continue;
-            }
-            AlignedAvx2<kFrom>(p, f, value, head, c);
-            for (size_t i = 1; i + 1 < vectors; ++i)
-                AlignedAvx2<kFrom>(p + i * 32, kFrom ? f + i * 32 : nullptr, value, all, c);
-            AlignedAvx2<kFrom>(p + (vectors - 1) * 32, kFrom ? f + (vectors - 1) * 32 : nullptr, value, tail, c);
-        }
-    FlushAvx2(c);
-    alignas(32) int32_t lanes[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), c.total);
-    _mm256_zeroupper();
-    int64_t total = 0;
-    for (int32_t lane : lanes) total += lane;
-    return total;
-}
 #endif
 
 }  // namespace
@@ -249,27 +189,6 @@ int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, cons
     for (size_t i = 0; i < count; ++i)
         delta += RunScalar(pixels + runs[i].at, from ? from + runs[i].at : nullptr, alpha, runs[i].count);
     return delta;
-#endif
-}
-
-bool AlignedAlphaRunsSupported(const uint8_t* pixels) {
-#if ALPHA_ROWS_X86
-    // Pixels must start on a 4-byte boundary, so aligned vectors hold whole pixels.
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && reinterpret_cast<uintptr_t>(pixels) % 4 == 0;
-#else
-    (void)pixels;
-    return false;
-#endif
-}
-
-int64_t WriteAlphaRunsAligned(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs,
-                              size_t count) {
-#if ALPHA_ROWS_X86
-    return from ? WriteAlignedAvx2<true>(pixels, from, alpha, runs, count)
-                : WriteAlignedAvx2<false>(pixels, from, alpha, runs, count);
-#else
-    return WriteAlphaRuns(pixels, from, alpha, runs, count);
 #endif
 }
 

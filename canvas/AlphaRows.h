@@ -24,17 +24,5 @@ int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, cons
 int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha);
 int64_t CopyAlphaRow(uint8_t* pixels, const uint8_t* from, size_t count);
 
-// The same as WriteAlphaRuns, written in 32-byte aligned vectors: a run's
-// first and last vectors reach out to the alignment, and the pixels they
-// cover outside the run are stored back as they were read (so the runs must
-// not be written by anyone else meanwhile). Unaligned vectors that straddle
-// two cache lines cost the stores twice. Every byte within kAlignedReach of
-// a run, both ways, must lie inside both buffers. Only where
-// AlignedAlphaRunsSupported(pixels); the result is WriteAlphaRuns's.
-constexpr ptrdiff_t kAlignedReach = 32;
-bool AlignedAlphaRunsSupported(const uint8_t* pixels);
-int64_t WriteAlphaRunsAligned(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs,
-                              size_t count);
-
 // Every pixel becomes `colour`, all four bytes.
 void FillPixelRow(uint8_t* pixels, size_t count, engine::Color32 colour);

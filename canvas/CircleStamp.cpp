@@ -46,9 +46,6 @@ CircleSpans CircleSpans::For(const CircleBrush& brush, int width) {
         table.interior.push_back({(static_cast<ptrdiff_t>(span.dy) * width + span.dxFrom) * 4,
                                   static_cast<size_t>(span.dxTo - span.dxFrom + 1)});
     }
-    table.alignedRows = (static_cast<int64_t>(width) * 4) % 4096 == 0;
-    table.interiorBegin = table.interior.front().at;
-    table.interiorEnd = table.interior.back().at + static_cast<ptrdiff_t>(table.interior.back().count * 4);
     return table;
 }
 
@@ -65,14 +62,6 @@ int64_t StampCircleAlpha(PaintSurface& surface, const CircleSpans& spans, int x,
     if (spans.width == surface.width && spans.Inside(x, y, surface.height)) {
         // Wholly inside: the table's runs, from the centre pixel.
         const size_t centre = surface.ByteIndex(x, y);
-        // Aligned vectors reach a little past the runs (stored back
-        // unchanged), so they need that room inside the buffers.
-        const auto bytes = static_cast<ptrdiff_t>(surface.ByteIndex(0, surface.height));
-        const ptrdiff_t first = static_cast<ptrdiff_t>(centre) + spans.interiorBegin - kAlignedReach;
-        const ptrdiff_t last = static_cast<ptrdiff_t>(centre) + spans.interiorEnd + kAlignedReach;
-        if (spans.alignedRows && first >= 0 && last <= bytes && AlignedAlphaRunsSupported(surface.pixels))
-            return WriteAlphaRunsAligned(surface.pixels + centre, from ? from + centre : nullptr, alpha,
-                                         spans.interior.data(), spans.interior.size());
         return WriteAlphaRuns(surface.pixels + centre, from ? from + centre : nullptr, alpha, spans.interior.data(),
                               spans.interior.size());
     }

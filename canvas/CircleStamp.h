@@ -42,13 +42,6 @@ struct CircleSpans {
     int width = 0;            // row length the interior runs are made for
     std::vector<Span> spans;  // smaller dy first
     std::vector<AlphaRun> interior;
-    ptrdiff_t interiorBegin = 0, interiorEnd = 0;  // the bytes the runs span
-    // Rows a multiple of 4 KiB apart (1024 pixels wide, 2048, ...) put every
-    // row of a stamp in the same cache sets, so the lines it touches come
-    // from further out and a vector that straddles two of them costs two;
-    // such stamps write aligned vectors. On other widths the extra vector a
-    // row costs more than the straddling.
-    bool alignedRows = false;
     int minDx = 0, maxDx = 0;  // the columns the spans reach
     bool tabled = false;
 

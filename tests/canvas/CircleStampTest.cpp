@@ -151,8 +151,8 @@ size_t ClearCount(const std::vector<uint8_t>& pixels) {
 
 TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
     // Widths with rows of every length class (short, 8-pixel multiples and
-    // not), centres inside (the table's ready runs; 1024 wide, its aligned
-    // vectors, also right at the buffer's first and last pixels) and across
+    // not; 1024 wide, rows 4 KiB apart), centres inside (the table's ready
+    // runs, also right at the picture's first and last rows) and across
     // every edge (clipped runs); the result and the reported change in
     // transparent pixels must both be exact.
     std::vector<int> sizes;
@@ -192,39 +192,24 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
 
 TEST(CircleStamp, AlphaRunsOfEveryLengthReportTheirChange) {
     // Lengths around the vector widths, and runs long enough to be written
-    // in pieces; the plain writer from the third pixel, the aligned one
-    // from eight starts (every alignment) with only the room it asks for
-    // before and after the run.
-    struct Writer {
-        bool aligned;
-        size_t start;
-    };
-    std::vector<Writer> writers{{false, 2}};
-    if (AlignedAlphaRunsSupported(nullptr))
-        for (size_t start = 8; start < 16; ++start) writers.push_back({true, start});
+    // in pieces.
     for (size_t length : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(7), size_t(8), size_t(9),
                           size_t(15), size_t(16), size_t(17), size_t(38), size_t(2040), size_t(2041), size_t(5000)})
-        for (const Writer& w : writers)
-            for (int mode = 0; mode < 3; ++mode) {
-                const size_t pixelCount = w.aligned ? w.start + length + 8 : 5008;
-                std::vector<uint8_t> pixels(pixelCount * 4), from(pixelCount * 4);
-                for (size_t i = 0; i < pixels.size(); ++i) {
-                    pixels[i] = (i % 4 == 3 && i % 36 < 12) ? 0 : uint8_t(i * 7 + 1);
-                    from[i] = (i % 4 == 3 && i % 44 < 20) ? 0 : uint8_t(i * 5 + 2);
-                }
-                std::vector<uint8_t> expected = pixels;
-                const uint8_t alpha = mode == 1 ? 0 : 90;
-                for (size_t p = w.start; p < w.start + length; ++p)
-                    expected[p * 4 + 3] = mode == 2 ? from[p * 4 + 3] : alpha;
-                const auto before = int64_t(ClearCount(pixels));
-                const AlphaRun run{ptrdiff_t(w.start * 4), length};
-                const uint8_t* source = mode == 2 ? from.data() : nullptr;
-                const int64_t delta = w.aligned ? WriteAlphaRunsAligned(pixels.data(), source, alpha, &run, 1)
-                                                : WriteAlphaRuns(pixels.data(), source, alpha, &run, 1);
-                ASSERT_EQ(pixels, expected) << "length " << length << " mode " << mode << " start " << w.start;
-                ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
-                    << "length " << length << " mode " << mode << " start " << w.start;
+        for (int mode = 0; mode < 3; ++mode) {
+            std::vector<uint8_t> pixels(5008 * 4), from(5008 * 4);
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                pixels[i] = (i % 4 == 3 && i % 36 < 12) ? 0 : uint8_t(i * 7 + 1);
+                from[i] = (i % 4 == 3 && i % 44 < 20) ? 0 : uint8_t(i * 5 + 2);
             }
+            std::vector<uint8_t> expected = pixels;
+            const uint8_t alpha = mode == 1 ? 0 : 90;
+            for (size_t p = 0; p < length; ++p) expected[(p + 2) * 4 + 3] = mode == 2 ? from[(p + 2) * 4 + 3] : alpha;
+            const auto before = int64_t(ClearCount(pixels));
+            const AlphaRun run{8, length};  // from the third pixel
+            const int64_t delta = WriteAlphaRuns(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, &run, 1);
+            ASSERT_EQ(pixels, expected) << "length " << length << " mode " << mode;
+            ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before) << "length " << length << " mode " << mode;
+        }
 }
 
 TEST(CircleStamp, EraserReportsItsChange) {
