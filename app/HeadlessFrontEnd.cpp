@@ -32,15 +32,16 @@ std::string DecorationJson(const content::AutoplayResult& r) {
            ",\"failure\":" + Quote(r.failure) + "}";
 }
 
-int RunAutomation(engine::World& world, uint64_t seed) {
+int RunAutomation(engine::World& world, uint64_t seed, bool finger) {
     engine::Automation::Hooks hooks;
-    hooks.playDecoration = [&world, seed, round = uint64_t{0}](bool buy) mutable {
+    hooks.playDecoration = [&world, seed, finger, round = uint64_t{0}](bool buy) mutable {
         // Each round decorates a fresh case, not the one finished before; the
         // route picks the next case of the catalogue each round.
         if (world.activeScene().name == scenes::GamePlayScene) world.LoadSceneNow(scenes::GamePlayScene);
         return DecorationJson(content::PlayDecoration(world, {.screenshotsDir = {},
                                                               .caseIndex = content::AutoplayCaseFor(seed + round++),
-                                                              .buyLockedItem = buy}));
+                                                              .buyLockedItem = buy,
+                                                              .finger = finger}));
     };
     engine::Automation automation(world, hooks);
     std::string line;
@@ -62,11 +63,12 @@ int RunHeadless(const Options& o) {
 
     int code = 0;
     if (o.automation) {
-        code = RunAutomation(*world, o.seed);
+        code = RunAutomation(*world, o.seed, o.autoplayFinger);
     } else if (o.autoplay) {
         content::AutoplayOptions ap;
         ap.screenshotsDir = o.screenshotsDir;
         ap.caseIndex = content::AutoplayCaseFor(o.seed);
+        ap.finger = o.autoplayFinger;
         code = content::RunAutoplay(*world, ap);
     } else {
         int frames = o.frames >= 0 ? o.frames : kDefaultFrames;

@@ -87,6 +87,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.automation = true;
         else if (arg == "--autoplay")
             o.autoplay = true;
+        else if (arg == "--finger")
+            o.autoplayFinger = true;
         else if (arg == "--frame-times")
             o.frameTimes = true;
         else if (arg == "--offline")
@@ -175,6 +177,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                     std::to_string(o.headless ? o.screenHeight : o.windowHeight) + " screen");
     if (o.automation && !o.headless) return fail("--automation runs only with --headless");
     if (o.autoplay && !o.headless) return fail("--autoplay runs only with --headless");
+    if (o.autoplayFinger && !o.autoplay && !o.automation) return fail("--finger is for --autoplay or --automation");
     return result;
 }
 
@@ -190,6 +193,7 @@ std::string Usage() {
     --screenshot FILE     write a PNG of the last frame
     --screenshots DIR     write a PNG after each autoplay stage
     --autoplay            a bot plays one whole decoration
+    --finger              the bot (--autoplay, or automation's autoplay) plays by touch alone
     --frame-times         print the median and 99th percentile frame time at the end
     --no-art-cache        draw every picture anew, neither reading nor writing <data dir>/cache
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)

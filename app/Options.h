@@ -16,7 +16,8 @@ struct Options {
     bool headless = false;
     bool automation = false;
     bool autoplay = false;
-    bool noArtCache = false;  // draw the art anew, without <data dir>/cache
+    bool autoplayFinger = false;  // the bot plays with a finger instead of the mouse
+    bool noArtCache = false;      // draw the art anew, without <data dir>/cache
     bool frameTimes = false;  // print the median and 99th percentile frame time (headless)
     bool help = false;
     int frames = -1;  // -1: run until closed (window) or the default (headless)

@@ -45,6 +45,13 @@ std::string AutoplayResult::Summary() const {
     return line;
 }
 
+std::string AutoplayResult::PaintedSummary() const {
+    std::string line = "autoplay painted:";
+    for (size_t i = 0; i < painted.size(); ++i)
+        line += (i ? ", " : " ") + painted[i].stage + " " + std::to_string(painted[i].pixels);
+    return painted.empty() ? line + " nothing" : line;
+}
+
 AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& options) {
     AutoplayResult result;
     if (world.SceneIndex(scenes::GamePlayScene) < 0) {
@@ -61,7 +68,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
     const double startTime = world.time().time;
 
     engine::LogCapture log;
-    autoplay::AutoplayHand hand(world);
+    autoplay::AutoplayHand hand(world, options.finger, options.touchSink);
     std::filesystem::path dir = options.screenshotsDir;
     if (!dir.empty()) {
         std::error_code ec;
@@ -92,6 +99,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
         inRoute = true;
         played = route.BackToMenu();
     }
+    result.painted = stages.painted();
     result.wholeRoute = wholeRoute;
     result.adverts = route.advertsClosed();
     result.backAtMenu = wholeRoute && played && world.activeScene().name == scenes::MainMenu;
@@ -125,7 +133,7 @@ AutoplayResult PlayDecoration(engine::World& world, const AutoplayOptions& optio
 
 int RunAutoplay(engine::World& world, const AutoplayOptions& options) {
     AutoplayResult result = PlayDecoration(world, options);
-    std::printf("%s\n", result.Summary().c_str());
+    std::printf("%s\n%s\n", result.Summary().c_str(), result.PaintedSummary().c_str());
     std::fflush(stdout);
     return AutoplayExitCode(result);
 }

@@ -5,7 +5,12 @@
 // the show, presses done and declines the offer.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/Touch.h"
 
 namespace engine {
 class World;
@@ -21,11 +26,24 @@ inline constexpr int kAutoplayCase = 2;
 int AutoplayCaseFor(uint64_t seed);
 
 struct AutoplayOptions {
-    std::string screenshotsDir;     // a PNG after each stage when set
+    std::string screenshotsDir{};   // a PNG after each stage when set
     int caseIndex = kAutoplayCase;  // chosen on the case selection screen (the whole route only)
     // Before painting, buy one coin-locked item when the balance pays for
     // it (the crash test kills during purchases).
     bool buyLockedItem = false;
+    // Plays with one finger (touches only) instead of the mouse; the game
+    // then paints through the engine's first-finger mapping.
+    bool finger = false;
+    // Where the finger's touches go; unset, straight into the engine's
+    // input (the browser sends them through the page's pointer events).
+    std::function<void(int fingerId, engine::TouchPhase phase, engine::Vector2 screen)> touchSink = nullptr;
+};
+
+// What a paint stage left on its canvas: pixels revealed under the finger
+// (or the tool it carries).
+struct PaintedStage {
+    std::string stage;  // "glue", "solid", "glitter", "mixed"
+    int64_t pixels = 0;
 };
 
 struct AutoplayResult {
@@ -43,10 +61,13 @@ struct AutoplayResult {
     double meanFrameMs = 0;
     bool wholeRoute = false;  // started before the gameplay scene: every screen, and back to the menu
     bool backAtMenu = false;
-    int adverts = 0;      // full-screen adverts met on the way and closed
-    int caseIndex = 0;    // the case decorated
+    int adverts = 0;    // full-screen adverts met on the way and closed
+    int caseIndex = 0;  // the case decorated
+    std::vector<PaintedStage> painted;
     std::string failure;  // the stage and what went wrong
     std::string Summary() const;
+    // "autoplay painted: glue 1234, solid 5678, ..." (none: "nothing").
+    std::string PaintedSummary() const;
 };
 
 // Plays in the world as it is. In the gameplay scene: one decoration. On any

@@ -31,7 +31,7 @@
   function optionsFromAddress() {
     const params = new URLSearchParams(location.search);
     const args = [];
-    for (const flag of ['autoplay', 'offline', 'automation']) if (params.has(flag)) args.push('--' + flag);
+    for (const flag of ['autoplay', 'finger', 'offline', 'automation']) if (params.has(flag)) args.push('--' + flag);
     for (const key of ['scene', 'case', 'seed', 'ads', 'clock']) {
       const v = params.get(key);
       if (v !== null && v !== '') args.push('--' + key, v);
@@ -85,6 +85,18 @@
     persist(name, bytes) { PhoneCaseStorage.save(name, bytes); },
     forget(name) { PhoneCaseStorage.forget(name); },
     report,
+    // The bot's finger (?autoplay&finger), in canvas pixels from the top
+    // left: a touch pointer event on the canvas, taken by the same listeners
+    // as a real finger (pointer ids of their own, far from the browser's).
+    touch(finger, phase, x, y) {
+      const rect = canvas.getBoundingClientRect();
+      const type = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'][phase];
+      canvas.dispatchEvent(new PointerEvent(type, {
+        pointerId: 1000 + finger, pointerType: 'touch', isPrimary: finger === 0,
+        bubbles: true, cancelable: true, button: phase === 1 ? -1 : 0, buttons: phase === 0 || phase === 1 ? 1 : 0,
+        clientX: rect.left + x * rect.width / canvas.width, clientY: rect.top + y * rect.height / canvas.height,
+      }));
+    },
   };
 
   // The module object passed in is the one the game runs with; main() can
@@ -164,13 +176,16 @@
   }
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    canvas.setPointerCapture?.(e.pointerId);
+    // Only a live pointer can be captured (not the bot's dispatched finger).
+    try { canvas.setPointerCapture?.(e.pointerId); } catch (_) { /* nothing to capture */ }
     startAudio();
     pointer(e, Phase.down);
   });
   canvas.addEventListener('pointermove', (e) => {
     // A finger moves only while it touches; the mouse moves over the canvas too.
-    for (const c of (e.getCoalescedEvents ? e.getCoalescedEvents() : [e])) pointer(c, Phase.move);
+    // A dispatched event (the bot's finger) has no coalesced list: itself.
+    const coalesced = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+    for (const c of (coalesced.length ? coalesced : [e])) pointer(c, Phase.move);
   });
   canvas.addEventListener('pointerup', (e) => pointer(e, Phase.up));
   canvas.addEventListener('pointercancel', (e) => pointer(e, Phase.cancel));

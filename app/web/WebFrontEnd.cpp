@@ -111,7 +111,15 @@ void WebFrontEnd::Pointer(int id, bool isMouse, int button, PointerPhase phase, 
                                : phase == PointerPhase::Move ? engine::TouchPhase::Moved
                                : phase == PointerPhase::Up   ? engine::TouchPhase::Ended
                                                              : engine::TouchPhase::Canceled;
-    input.PushTouch(id, touch, at);
+    if (auto finger = fingers_.Map(id, touch)) input.PushTouch(*finger, touch, at);
+}
+
+void WebFrontEnd::TouchThroughPage(int fingerId, engine::TouchPhase phase, engine::Vector2 screen) {
+    const int code = phase == engine::TouchPhase::Began   ? 0
+                     : phase == engine::TouchPhase::Moved ? 1
+                     : phase == engine::TouchPhase::Ended ? 2
+                                                          : 3;
+    WebPage::Touch(fingerId, code, screen.x, static_cast<float>(world_->screen().height) - screen.y);
 }
 
 void WebFrontEnd::Key(const char* name, bool down) {
@@ -154,6 +162,7 @@ void WebFrontEnd::Visibility(bool visible) {
     auto& application = world_->Service<engine::Application>();
     if (!visible) {
         world_->Service<engine::Input>().PushReleaseAll();
+        fingers_.Clear();
         application.SetFocus(false);
         application.SetPause(true);
         // Whatever the game wrote last reaches IndexedDB before the tab may go.
@@ -167,7 +176,10 @@ void WebFrontEnd::Visibility(bool visible) {
 void WebFrontEnd::Focus(bool focused) {
     // A hidden page gets its focus back only when it is shown again.
     if (focused && !visible_) return;
-    if (!focused) world_->Service<engine::Input>().PushReleaseAll();
+    if (!focused) {
+        world_->Service<engine::Input>().PushReleaseAll();
+        fingers_.Clear();
+    }
     world_->Service<engine::Application>().SetFocus(focused);
 }
 

@@ -12,6 +12,8 @@
 #include "app/FrameTimes.h"
 #include "app/Options.h"
 #include "platform/core/World.h"
+#include "platform/input/FingerSlots.h"
+#include "platform/input/Touch.h"
 
 namespace app::web {
 
@@ -27,6 +29,9 @@ public:
     // Positions in canvas pixels, origin top-left (as the page measures them).
     enum class PointerPhase { Down, Move, Up, Cancel };
     void Pointer(int id, bool isMouse, int button, PointerPhase phase, float x, float y);
+    // The bot's finger (screen point, origin bottom-left) sent through the
+    // page's own pointer events, as a finger on the canvas would arrive.
+    void TouchThroughPage(int fingerId, engine::TouchPhase phase, engine::Vector2 screen);
     // Key names as the engine spells them ("Escape", "F2"); others are ignored.
     void Key(const char* name, bool down);
     void Resize(int width, int height, float pixelRatio);
@@ -66,6 +71,7 @@ private:
     int shownWidth_ = 0, shownHeight_ = 0;
     uint64_t shownFrame_ = 0;
     std::vector<float> audio_;
+    engine::FingerSlots fingers_;  // the browser's pointer ids as small finger ids
 };
 
 }  // namespace app::web

@@ -27,6 +27,7 @@ std::unique_ptr<WebFrontEnd> game;
 std::unique_ptr<engine::Automation> automation;
 std::string automationAnswer;
 bool autoplayPending = false;
+bool autoplayFinger = false;
 double lastFrameMs = 0;
 
 void RunAutoplay() {
@@ -34,11 +35,22 @@ void RunAutoplay() {
     // the screen; the page shows the result when it is done.
     auto& times = game->frameTimes();
     times.Clear();
-    content::AutoplayResult result = content::PlayDecoration(game->world(), {});
+    content::AutoplayOptions options;
+    if (autoplayFinger) {
+        // ?autoplay&finger: the bot's finger goes through the page's pointer
+        // events, the way a finger on the canvas reaches the game.
+        options.finger = true;
+        options.touchSink = [](int id, engine::TouchPhase phase, engine::Vector2 at) {
+            game->TouchThroughPage(id, phase, at);
+        };
+    }
+    content::AutoplayResult result = content::PlayDecoration(game->world(), options);
     std::string frames = times.Summary();
     std::puts(result.Summary().c_str());
+    std::puts(result.PaintedSummary().c_str());
     std::puts(frames.c_str());
     app::web::WebPage::Report(result.Summary());
+    app::web::WebPage::Report(result.PaintedSummary());
     app::web::WebPage::Report(frames);
 }
 
@@ -155,6 +167,7 @@ int main(int argc, char** argv) {
     game = std::make_unique<WebFrontEnd>(parsed.options, width, height, ratio);
     if (automated) automation = std::make_unique<engine::Automation>(game->world(), engine::Automation::Hooks{});
     autoplayPending = autoplay;
+    autoplayFinger = parsed.options.autoplayFinger;
     emscripten_set_main_loop(AnimationFrame, 0, false);
     return 0;
 }

@@ -15,6 +15,9 @@ EM_JS(void, phonecase_page_vibrate, (int ms), {
 EM_JS(void, phonecase_page_persist, (const char* name, const uint8_t* bytes, int size), {
     if (Module.page && Module.page.persist) Module.page.persist(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
+EM_JS(void, phonecase_page_touch, (int finger, int phase, float x, float y), {
+    if (Module.page && Module.page.touch) Module.page.touch(finger, phase, x, y);
+});
 EM_JS(void, phonecase_page_forget, (const char* name), {
     if (Module.page && Module.page.forget) Module.page.forget(UTF8ToString(name));
 });
@@ -41,6 +44,8 @@ void WebPage::Persist(const std::string& name, std::string_view bytes) {
     phonecase_page_persist(name.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
                            static_cast<int>(bytes.size()));
 }
+
+void WebPage::Touch(int fingerId, int phase, float x, float y) { phonecase_page_touch(fingerId, phase, x, y); }
 
 void WebPage::Forget(const std::string& name) { phonecase_page_forget(name.c_str()); }
 

@@ -19,6 +19,10 @@ struct WebPage {
     // Stores the bytes under the name in IndexedDB (one transaction: the old
     // contents or the new, never a mix).
     static void Persist(const std::string& name, std::string_view bytes);
+    // A finger on the canvas (canvas pixels, origin top-left; phase 0 down,
+    // 1 move, 2 up, 3 cancel): the page dispatches it as a touch pointer
+    // event, which its listeners hand back to the game like a real one.
+    static void Touch(int fingerId, int phase, float x, float y);
     // Drops the stored file of that name.
     static void Forget(const std::string& name);
     // One log line, to the console at its level (information, warning, error).

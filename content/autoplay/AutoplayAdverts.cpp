@@ -8,22 +8,27 @@
 
 namespace content::autoplay {
 
+void AutoplayAdverts::Push(bool down, engine::Vector2 at) {
+    if (press_) press_(down, at);
+    else
+        world_.Service<engine::Input>().PushMouseButton(0, down, at);
+}
+
 void AutoplayAdverts::AfterFrame() {
     auto* sim = world_.FindService<engine::AdSimulator>();
     engine::AdScreen* advert = sim ? sim->showing() : nullptr;
-    auto& input = world_.Service<engine::Input>();
     const engine::Screen& screen = world_.screen();
     engine::Rect close = engine::AdScreen::CloseBox(screen.width, screen.height);
     engine::Vector2 at{close.x + close.width / 2, static_cast<float>(screen.height) - (close.y + close.height / 2)};
     if (pressed_) {
-        input.PushMouseButton(0, false, at);
+        Push(false, at);
         pressed_ = false;
         ++closed_;
         engine::Log::Info("autoplay: closed the advert");
         return;
     }
     if (!advert || !advert->closable() || (advert->rewarded() && !advert->earned())) return;
-    input.PushMouseButton(0, true, at);
+    Push(true, at);
     pressed_ = true;
 }
 

@@ -13,8 +13,25 @@ using namespace engine;
 
 namespace content::autoplay {
 
-AutoplayHand::AutoplayHand(World& world)
-    : world_(world), adverts_(world), giveUpAt_(world.time().unscaledTime + kRunLimitSeconds) {}
+AutoplayHand::AutoplayHand(World& world, bool finger, TouchSink sink)
+    : world_(world),
+      finger_(finger),
+      sink_(std::move(sink)),
+      adverts_(world, [this](bool down, Vector2 at) { Push(down ? TouchPhase::Began : TouchPhase::Ended, at); }),
+      giveUpAt_(world.time().unscaledTime + kRunLimitSeconds) {}
+
+void AutoplayHand::Push(TouchPhase phase, Vector2 at) {
+    Input& input = world_.Service<Input>();
+    if (!finger_) {
+        if (phase == TouchPhase::Moved) input.PushMouseMove(at);
+        else
+            input.PushMouseButton(0, phase == TouchPhase::Began, at);
+        return;
+    }
+    if (sink_) sink_(kFinger, phase, at);
+    else
+        input.PushTouch(kFinger, phase, at);
+}
 
 void AutoplayHand::Fail(const std::string& why) {
     if (failure_.empty()) failure_ = why;
@@ -58,14 +75,14 @@ void AutoplayHand::Down(Vector2 at) {
     if (!ok()) return;
     pointer_ = at;
     held_ = true;
-    world_.Service<Input>().PushMouseButton(0, true, at);
+    Push(TouchPhase::Began, at);
     Step();
 }
 
 void AutoplayHand::Up() {
     if (!ok() && !held_) return;
     held_ = false;
-    world_.Service<Input>().PushMouseButton(0, false, pointer_);
+    Push(TouchPhase::Ended, pointer_);
     Step();
 }
 
@@ -77,7 +94,7 @@ void AutoplayHand::MoveTo(Vector2 to, float speed) {
     for (int i = 1; i <= steps && ok(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         pointer_ = from + (to - from) * t;
-        world_.Service<Input>().PushMouseMove(pointer_);
+        if (held_ || !finger_) Push(TouchPhase::Moved, pointer_);
         Step();
     }
 }
@@ -85,9 +102,10 @@ void AutoplayHand::MoveTo(Vector2 to, float speed) {
 void AutoplayHand::Tap(Vector2 at) {
     if (!ok()) return;
     if (!held_) {
-        // Arrive at the spot first, as a finger does.
+        // Arrive at the spot first: the mouse moves there, a finger in the
+        // air only takes the frame.
         pointer_ = at;
-        world_.Service<Input>().PushMouseMove(at);
+        if (!finger_) Push(TouchPhase::Moved, at);
         Step();
     }
     Down(at);

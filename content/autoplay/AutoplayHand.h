@@ -1,6 +1,7 @@
-// The bot's hand and eyes: it acts only through the pointer (left mouse
-// button, pushed between frames) the way a person would, with drags made of
-// many small moves, and it looks at the scene to decide where to press.
+// The bot's hand and eyes: it acts only through the pointer (the left mouse
+// button, or one finger, pushed between frames) the way a person would, with
+// drags made of many small moves, and it looks at the scene to decide where
+// to press.
 // Every gesture steps the world; a wait that runs out marks the run failed
 // with the reason, and every later gesture does nothing.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "content/autoplay/AutoplayAdverts.h"
 #include "platform/core/Math.h"
+#include "platform/input/Touch.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +25,14 @@ public:
     // The longest a whole run may take, in game seconds: a run takes about
     // 70; past this the run fails, naming the scene, instead of going on.
     static constexpr double kRunLimitSeconds = 600;
+    // Where a finger's touches go; unset, straight into the engine's input.
+    using TouchSink = std::function<void(int fingerId, engine::TouchPhase phase, engine::Vector2 screen)>;
+    // The finger the hand plays with.
+    static constexpr int kFinger = 0;
 
-    explicit AutoplayHand(engine::World& world);
+    // With `finger` the hand touches instead of using the mouse: a finger
+    // does not hover, so moves with nothing held only let the frames pass.
+    explicit AutoplayHand(engine::World& world, bool finger = false, TouchSink sink = {});
 
     engine::World& world() const { return world_; }
     bool ok() const { return failure_.empty(); }
@@ -57,10 +65,16 @@ public:
     // Wall-clock seconds of every frame stepped so far (update and compose).
     const std::vector<double>& frameSeconds() const { return frameSeconds_; }
 
+    bool finger() const { return finger_; }
+
 private:
     void Step();
+    // One pointer event: the left button or the finger.
+    void Push(engine::TouchPhase phase, engine::Vector2 at);
 
     engine::World& world_;
+    bool finger_;
+    TouchSink sink_;
     AutoplayAdverts adverts_;  // closes the adverts that cover the game
     std::string failure_;
     double giveUpAt_ = 0;  // unscaled game time

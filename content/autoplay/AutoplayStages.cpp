@@ -49,7 +49,26 @@ Rect CaseArea(PhoneCaseManagerScript& d) { return d.simpleCase ? d.simpleCase->b
 
 Rect Inset(Rect r, float x, float y) { return {r.x + x, r.y + y, r.width - 2 * x, r.height - 2 * y}; }
 
+// Pixels of the newest canvas of a layer list that are no longer clear.
+int64_t Revealed(const std::vector<Ref<GameObject>>& layers) {
+    if (layers.empty() || !layers.back()) return 0;
+    auto* canvas = layers.back()->GetComponent<PelmoMasking>();
+    if (!canvas) return 0;
+    const PelmoMaskingState& s = canvas->state();
+    return static_cast<int64_t>(s.texWidth) * s.texHeight - s.clearAlphaPixels;
+}
+
 }  // namespace
+
+void AutoplayStages::PaintOn(const std::vector<Ref<GameObject>>& layers, const std::string& name,
+                             const std::function<void()>& gesture) {
+    const int64_t before = Revealed(layers);
+    gesture();
+    const int64_t pixels = Revealed(layers) - before;
+    painted_.push_back({name, pixels});
+    if (hand_.ok() && pixels <= 0)
+        hand_.Fail("the " + name + " did not land on the case under the " + (hand_.finger() ? "finger" : "pointer"));
+}
 
 // The item, scrolled into view first when it lies outside the scroller.
 GameObject* AutoplayStages::Item(const Ref<GameObject>& scroller, int i) {
@@ -127,9 +146,11 @@ void AutoplayStages::SprayGlue() {
     GameObject* nozzle = bottle ? Child(*bottle, "Nozzle") : nullptr;
     if (!nozzle) return hand_.Fail("the spray bottle has no nozzle");
     auto aim = [nozzle] { return nozzle->transform().position(); };
-    for (int coat = 0; coat < 3 && hand_.ok() && !d->gluecheck; ++coat)
-        SweepOver(hand_, {.area = Inset(CaseArea(*d), 0.25f, 0.3f), .rowSpacing = 0.8f}, aim,
-                  [d] { return d->gluecheck; });
+    PaintOn(d->_glueInstant, "glue", [&] {
+        for (int coat = 0; coat < 3 && hand_.ok() && !d->gluecheck; ++coat)
+            SweepOver(hand_, {.area = Inset(CaseArea(*d), 0.25f, 0.3f), .rowSpacing = 0.8f}, aim,
+                      [d] { return d->gluecheck; });
+    });
     if (!d->gluecheck) hand_.Fail("the glue never completed");
     hand_.Seconds(0.4);
     Done("03-glue");
@@ -156,15 +177,19 @@ void AutoplayStages::PaintColours() {
         int item;
         float from, to;  // share of the case's height painted, from the top
         const char* shot;
+        const char* name;
+        const std::vector<Ref<GameObject>>* layers;
     };
     if (buyLockedItem) BuyLockedItem(*d);
-    for (const Coat& coat :
-         {Coat{0, 2, 0, 1, "05-solid"}, Coat{1, 1, 0, 0.42f, "06-glitter"}, Coat{2, 3, 0.62f, 1, "07-mixed"}}) {
+    for (const Coat& coat : {Coat{0, 2, 0, 1, "05-solid", "solid", &d->_solidInstant},
+                             Coat{1, 1, 0, 0.42f, "06-glitter", "glitter", &d->_glitterInstant},
+                             Coat{2, 3, 0.62f, 1, "07-mixed", "mixed", &d->_mixColorInstant}}) {
         if (!Pick(*d, coat.kind, coat.item)) return;
         hand_.Seconds(1.1);  // a tool seen for the first time slides in
         const Rect c = Inset(CaseArea(*d), 0.3f, 0.35f);
         const Rect band{c.x, c.y + c.height * (1 - coat.to), c.width, c.height * (coat.to - coat.from)};
-        SweepOver(hand_, {.area = band, .rowSpacing = 0.75f}, pointer, never);
+        PaintOn(*coat.layers, coat.name,
+                [&] { SweepOver(hand_, {.area = band, .rowSpacing = 0.75f}, pointer, never); });
         hand_.Seconds(0.3);
         Done(coat.shot);
     }

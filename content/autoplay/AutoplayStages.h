@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/Autoplay.h"
 #include "content/autoplay/AutoplayHand.h"
 #include "platform/core/Object.h"
 
@@ -24,6 +25,8 @@ public:
     // Every stage in order; false (with the hand's failure) when one failed.
     bool PlayAll();
     const std::string& stage() const { return stage_; }
+    // The paint stages so far and what each revealed on its canvas.
+    const std::vector<PaintedStage>& painted() const { return painted_; }
 
     // The stages.
     void CleanCase();  // spray water, wipe it off
@@ -44,12 +47,17 @@ private:
     // Opens a decoration kind on the main bar and presses one of its items.
     bool Pick(PhoneCaseManagerScript& d, int kind, int item);
     void UseCleaningTool(const engine::Ref<engine::GameObject>& tool, const char* hitName, double arrival);
+    // Paints with `gesture` and records what the newest canvas of `layers`
+    // revealed; a stage that reveals nothing fails the run.
+    void PaintOn(const std::vector<engine::Ref<engine::GameObject>>& layers, const std::string& name,
+                 const std::function<void()>& gesture);
     void Begin(const std::string& stage);
     void Done(const std::string& shot);
 
     AutoplayHand& hand_;
     Snapshot snapshot_;
     std::string stage_;
+    std::vector<PaintedStage> painted_;
     int coinsSpent_ = 0;
 };
 

@@ -68,6 +68,7 @@ TEST(Options, BadInputGivesAClearMessage) {
         {{"--ads-cap", "-5"}, "--ads-cap needs a number of seconds from 0 (no cap) to 86400, e.g. --ads-cap 60"},
         {{"--ads-cap", "soon"}, "--ads-cap needs a number of seconds from 0 (no cap) to 86400, e.g. --ads-cap 60"},
         {{"--autoplay"}, "--autoplay runs only with --headless"},
+        {{"--headless", "--finger"}, "--finger is for --autoplay or --automation"},
         {{"--wobble"}, "unknown option '--wobble'"},
         {{"--headless", "--safe-area", "0,0,1081,1920"}, "--safe-area 0,0,1081,1920 does not fit the 1080x1920 screen"},
         {{"--headless", "--safe-area", "0,80,1080,1760", "--screen", "720x1280"},

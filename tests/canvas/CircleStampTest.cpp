@@ -151,19 +151,21 @@ size_t ClearCount(const std::vector<uint8_t>& pixels) {
 
 TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
     // Widths with rows of every length class (short, 8-pixel multiples and
-    // not), centres inside (the table's ready runs) and across every edge
-    // (clipped runs); the result and the reported change in transparent
-    // pixels must both be exact.
+    // not; 1024 wide, rows 4 KiB apart), centres inside (the table's ready
+    // runs, also right at the picture's first and last rows) and across
+    // every edge (clipped runs); the result and the reported change in
+    // transparent pixels must both be exact.
     std::vector<int> sizes;
     for (int s = 1; s <= 40; ++s) sizes.push_back(s);
     for (int s : {47, 64, 100, 130}) sizes.push_back(s);
-    for (int width : {61, 352}) {
-        const int height = 300;
+    for (int width : {61, 352, 1024}) {
+        const int height = width == 1024 ? 90 : 300;
         for (int size : sizes) {
             const CircleBrush brush = CircleBrush::FromSize(size);
             const CircleSpans spans = CircleSpans::For(brush, width);
             const std::pair<int, int> centres[] = {
-                {width / 2, 150}, {3, 150}, {width - 2, 7}, {width / 2, 295}, {-size / 2, -size / 2}};
+                {width / 2, height / 2}, {3, height / 2},        {width - 2, 7},         {width / 2, height - 5},
+                {-size / 2, -size / 2},  {size, size}, {width - size, height - size}, {size + 3, size}};
             for (auto [x, y] : centres)
                 for (uint8_t paintAlpha : {uint8_t(0), uint8_t(200), uint8_t(255)}) {
                     TestPicture pic(width, height);

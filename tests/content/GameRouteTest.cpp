@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "content/Autoplay.h"
 #include "content/Game.h"
 #include "content/art/ArtCounts.h"
 #include "content/autoplay/AutoplayHand.h"
 #include "content/autoplay/AutoplayRoute.h"
+#include "canvas/PelmoMasking.h"
 #include "content/scenes/startup/StartUpScene.h"
+#include "decorate/PhoneCaseManagerScript.h"
 #include "flow/GDPRScript.h"
 #include "flow/LevelSelection.h"
 #include "flow/LoadingSceneHandler.h"
@@ -21,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
@@ -140,10 +145,32 @@ TEST(GameRouteTest, AFirstLaunchAsksAndASecondLaunchGoesStraightToTheMenu) {
 }
 
 // The bot's whole route in a fresh data directory.
-void PlayWholeRoute(bool offline) {
+// What a finger-only run pushed, and how the live paint canvases it met
+// read their input.
+struct FingerRecord {
+    std::map<TouchPhase, int> touches;
+    std::set<bool> canvasesEnableTouch;
+};
+
+void PlayWholeRoute(bool offline, FingerRecord* finger = nullptr) {
     testing_support::TempDir data;
     Game game(data.path(), offline);
-    content::AutoplayResult result = content::PlayDecoration(game.world, {});
+    content::AutoplayOptions options;
+    if (finger) {
+        options.finger = true;
+        options.touchSink = [&game, finger](int id, TouchPhase phase, Vector2 at) {
+            ++finger->touches[phase];
+            if (auto* d = PhoneCaseManagerScript::instance.get())
+                for (const auto* layers : {&d->_glueInstant, &d->_solidInstant, &d->_glitterInstant, &d->_mixColorInstant})
+                    for (const auto& layer : *layers)
+                        // Frozen canvases (stopTouch) read nothing.
+                        if (auto* canvas = layer ? layer->GetComponent<PelmoMasking>() : nullptr;
+                            canvas && !canvas->stopTouch)
+                            finger->canvasesEnableTouch.insert(canvas->enableTouch);
+            game.world.Service<Input>().PushTouch(id, phase, at);
+        };
+    }
+    content::AutoplayResult result = content::PlayDecoration(game.world, options);
     ASSERT_TRUE(result.reachedEnd) << result.Summary();
     EXPECT_TRUE(result.wholeRoute);
     EXPECT_TRUE(result.backAtMenu);
@@ -157,6 +184,13 @@ void PlayWholeRoute(bool offline) {
     EXPECT_EQ(game.world.Service<ReviewSimulator>().requests(), 1);
     // Offline the consent update and the ad requests fail, are logged, and
     // the game goes on.
+    const std::vector<std::string> paintStages{"glue", "solid", "glitter", "mixed"};
+    ASSERT_EQ(result.painted.size(), paintStages.size()) << result.PaintedSummary();
+    for (size_t i = 0; i < paintStages.size(); ++i) {
+        EXPECT_EQ(result.painted[i].stage, paintStages[i]);
+        // Thousands of pixels: a stroke across the case, not a stray stamp.
+        EXPECT_GT(result.painted[i].pixels, 20000) << result.PaintedSummary();
+    }
     for (const LogLine& l : game.log.lines()) {
         const bool network = l.text.find("network is not reachable") != std::string::npos ||
                              l.text.find("Network error") != std::string::npos;
@@ -194,6 +228,19 @@ TEST(GameRouteTest, TheBotNeverWaitsForEverOnAScreenItDidNotExpect) {
 }
 
 TEST(GameRouteTest, TheBotGoesFromConsentThroughADecorationBackToTheMenu) { PlayWholeRoute(false); }
+
+// A phone: one finger, no mouse, from the consent form through a whole
+// decoration to the coins and back to the menu. The paint canvases read the
+// mouse, so the glue and the colours land only through the engine's
+// first-finger mapping; the bot fails a paint stage that reveals nothing.
+TEST(GameRouteTest, AFingerAloneGoesTheWholeRouteAndPaintsThroughTheMouse) {
+    FingerRecord finger;
+    PlayWholeRoute(false, &finger);
+    EXPECT_GT(finger.touches[TouchPhase::Began], 20);
+    EXPECT_EQ(finger.touches[TouchPhase::Began], finger.touches[TouchPhase::Ended]) << "every finger lifted";
+    EXPECT_GT(finger.touches[TouchPhase::Moved], 500);
+    EXPECT_EQ(finger.canvasesEnableTouch, std::set<bool>{false});
+}
 TEST(GameRouteTest, OfflineTheBotGoesTheSameWayWithoutConsentReviewOrAdvert) { PlayWholeRoute(true); }
 
 }  // namespace

@@ -111,7 +111,7 @@ bool SdlWindow::PumpEvents(World& world, Input& input) {
                                                             : TouchPhase::Moved;
                 // Finger coordinates are normalised to the window.
                 Vector2 p{e.tfinger.x * width_, (1.0f - e.tfinger.y) * height_};
-                input.PushTouch(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), phase, p);
+                if (auto finger = fingers_.Map(e.tfinger.fingerId, phase)) input.PushTouch(*finger, phase, p);
                 break;
             }
             case SDL_KEYDOWN:
@@ -125,6 +125,7 @@ bool SdlWindow::PumpEvents(World& world, Input& input) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.Service<Application>().SetFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input.PushReleaseAll();
+                    fingers_.Clear();
                     world.Service<Application>().SetFocus(false);
                 }
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.Service<Application>().SetPause(true);

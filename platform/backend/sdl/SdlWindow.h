@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/input/FingerSlots.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -57,6 +58,7 @@ private:
     bool resized_ = false;
     bool mustShow_ = true;  // the window lost its picture; show it whole
     bool sdlStarted_ = false;
+    FingerSlots fingers_;  // SDL's finger ids as small ones
     std::string error_;
 };
 
