@@ -278,22 +278,43 @@ __attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, con
 
 }  // namespace
 
-int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
-#if ALPHA_ROWS_X86
-    static const bool avx512 = __builtin_cpu_supports("avx512f");
-    if (avx512)
-        return from ? WriteAvx512<true>(pixels, from, alpha, runs, count)
-                    : WriteAvx512<false>(pixels, from, alpha, runs, count);
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (!avx2) return WriteSse2(pixels, from, alpha, runs, count);
-    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count)
-                : WriteAvx2<false>(pixels, from, alpha, runs, count);
-#else
+namespace {
+
+int64_t WriteScalar(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i)
         delta += RunScalar(pixels + runs[i].at, from ? from + runs[i].at : nullptr, alpha, runs[i].count);
     return delta;
+}
+
+#if ALPHA_ROWS_X86
+int64_t WriteAvx512Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    return from ? WriteAvx512<true>(pixels, from, alpha, runs, count)
+                : WriteAvx512<false>(pixels, from, alpha, runs, count);
+}
+
+int64_t WriteAvx2Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count)
+                : WriteAvx2<false>(pixels, from, alpha, runs, count);
+}
 #endif
+
+}  // namespace
+
+std::vector<AlphaRunsWriter> AlphaRunsWriters() {
+    std::vector<AlphaRunsWriter> writers;
+#if ALPHA_ROWS_X86
+    if (__builtin_cpu_supports("avx512f")) writers.push_back({"avx512", WriteAvx512Any});
+    if (__builtin_cpu_supports("avx2")) writers.push_back({"avx2", WriteAvx2Any});
+    writers.push_back({"sse2", WriteSse2});
+#endif
+    writers.push_back({"scalar", WriteScalar});
+    return writers;
+}
+
+int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    static const AlphaRunsWriter::Write best = AlphaRunsWriters().front().write;
+    return best(pixels, from, alpha, runs, count);
 }
 
 int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha) {

@@ -49,7 +49,7 @@ CircleSpans CircleSpans::For(const CircleBrush& brush, int width) {
     // Runs of one length next to each other, so the writer can take them in
     // pairs (a disc's rows dy and -dy).
     std::stable_sort(table.interior.begin(), table.interior.end(),
-                     [](const AlphaRun& a, const AlphaRun& b) { return a.count < b.count; });
+                     [](const AlphaRun& l, const AlphaRun& r) { return l.count < r.count; });
     return table;
 }
 
