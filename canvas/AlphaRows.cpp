@@ -204,10 +204,14 @@ ALPHA_ROWS_AVX512 __m512i BlendAvx512(__m512i old, __m512i src) {
     return _mm512_ternarylogic_epi32(_mm512_set1_epi32(static_cast<int>(kAlpha)), src, old, 0xCA);
 }
 
+// The pixels among `lanes` whose alpha changes.
+ALPHA_ROWS_AVX512 __mmask16 ChangedAvx512(__m512i old, __m512i src, __mmask16 lanes) {
+    return _mm512_mask_test_epi32_mask(lanes, _mm512_xor_si512(old, src), _mm512_set1_epi32(static_cast<int>(kAlpha)));
+}
+
 // The vector at p, comparing and counting only the pixels in `lanes`.
 ALPHA_ROWS_AVX512 void StepAvx512(uint8_t* p, __m512i old, __m512i src, __mmask16 lanes, Avx512Counts& c) {
-    const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int>(kAlpha));
-    const __mmask16 changed = _mm512_mask_test_epi32_mask(lanes, _mm512_xor_si512(old, src), alphaBytes);
+    const __mmask16 changed = ChangedAvx512(old, src, lanes);
     if (!changed) return;
     _mm512_storeu_si512(p, BlendAvx512(old, src));
     CountAvx512(changed, old, src, c);
@@ -240,8 +244,7 @@ __attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, con
             const auto lanes = static_cast<__mmask16>((1u << n) - 1);
             const __m512i old = _mm512_maskz_loadu_epi32(lanes, p);
             const __m512i src = kFrom ? _mm512_maskz_loadu_epi32(lanes, f) : value;
-            const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int>(kAlpha));
-            const __mmask16 changed = _mm512_mask_test_epi32_mask(lanes, _mm512_xor_si512(old, src), alphaBytes);
+            const __mmask16 changed = ChangedAvx512(old, src, lanes);
             if (!changed) continue;
             _mm512_mask_storeu_epi32(p, changed, BlendAvx512(old, src));
             CountAvx512(changed, old, src, c);
