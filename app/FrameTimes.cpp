@@ -3,16 +3,53 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace app {
 
-void FrameTimes::Run(engine::Phase phase, engine::World&) {
+FrameTimes::~FrameTimes() {
+    if (sink_ >= 0) engine::Log::RemoveSink(sink_);
+}
+
+void FrameTimes::KeepContext() {
+    if (sink_ >= 0) return;
+    sink_ = engine::Log::AddSink([this](const engine::LogLine& line) { log_.push_back(line.text); });
+}
+
+std::vector<std::string> FrameTimes::Slowest(size_t n) const {
+    std::vector<size_t> order(millis_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    n = std::min(n, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<ptrdiff_t>(n), order.end(),
+                      [&](size_t a, size_t b) { return millis_[a] > millis_[b]; });
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = order[k];
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.2f ms", millis_[i]);
+        if (i >= context_.size()) {
+            lines.push_back("frame " + std::to_string(i) + ": " + ms);
+            continue;
+        }
+        const Context& c = context_[i];
+        std::string after = c.lines ? " after \"" + log_[c.lines - 1] + "\"" : "";
+        lines.push_back("frame " + std::to_string(c.frame) + ": " + ms + " in " + c.scene + after);
+    }
+    return lines;
+}
+
+void FrameTimes::Run(engine::Phase phase, engine::World& world) {
     auto now = std::chrono::steady_clock::now();
     if (phase == engine::Phase::Input) {
         start_ = now;
         started_ = true;
     } else if (phase == engine::Phase::EndFrame && started_) {
         Record(std::chrono::duration<double, std::milli>(now - start_).count());
+        if (sink_ >= 0)
+            context_.push_back({static_cast<long>(world.time().frameCount), world.activeScene().name, log_.size()});
         started_ = false;
     }
 }

@@ -14,6 +14,7 @@ namespace app {
 class FrameTimes : public engine::System {
 public:
     explicit FrameTimes(engine::World&) {}
+    ~FrameTimes() override;
 
     void Run(engine::Phase phase, engine::World& world) override;
 
@@ -23,12 +24,30 @@ public:
     size_t count() const { return millis_.size(); }
     // "frame times over N frames: median X ms, 99th percentile Y ms"
     std::string Summary() const;
-    void Clear() { millis_.clear(); }
+    void Clear() {
+        millis_.clear();
+        context_.clear();
+    }
+
+    // Remembers, for each frame, the scene and the last log line written
+    // before it ended, so the slowest frames can say where they were.
+    void KeepContext();
+    // The n slowest frames, slowest first, one line each:
+    // "frame F: X ms in SCENE after \"LAST LOG LINE\"".
+    std::vector<std::string> Slowest(size_t n) const;
 
 private:
+    struct Context {
+        long frame;
+        std::string scene;
+        size_t lines;  // log lines written before the frame ended
+    };
     std::chrono::steady_clock::time_point start_{};
     bool started_ = false;
     std::vector<double> millis_;
+    std::vector<Context> context_;  // parallel to millis_ once kept
+    std::vector<std::string> log_;
+    int sink_ = -1;
 };
 
 }  // namespace app

@@ -60,6 +60,7 @@ int RunHeadless(const Options& o) {
     auto& recorder = world->Service<engine::AudioRecorder>();
     if (!o.audioOut.empty()) recorder.StartCapture();
     FrameTimes* times = o.frameTimes ? &world->Service<FrameTimes>() : nullptr;
+    if (times && o.slowestFrames > 0) times->KeepContext();
 
     int code = 0;
     if (o.automation) {
@@ -76,7 +77,11 @@ int RunHeadless(const Options& o) {
         for (int i = 0; i < frames && !app.quitRequested(); ++i) world->Step();
     }
 
-    if (times) std::puts(times->Summary().c_str());
+    if (times) {
+        std::puts(times->Summary().c_str());
+        for (const std::string& slow : times->Slowest(static_cast<size_t>(o.slowestFrames)))
+            std::printf("  %s\n", slow.c_str());
+    }
     if (!o.screenshot.empty()) {
         auto& render = world->Service<engine::RenderSystem>();
         if (world->time().frameCount == 0) render.Render();

@@ -95,7 +95,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.offline = true;
         else if (arg == "--no-art-cache")
             o.noArtCache = true;
-        else if (arg == "--frames") {
+        else if (arg == "--slowest-frames") {
+            if (!needValue() || !ParseInt(value, n) || n < 1 || n > 100000)
+                return fail("--slowest-frames needs a count of frames, e.g. --slowest-frames 50");
+            o.frameTimes = true;
+            o.slowestFrames = n;
+        } else if (arg == "--frames") {
             if (!needValue() || !ParseInt(value, n) || n < 0 || n > 100000000)
                 return fail("--frames needs a count of frames, e.g. --frames 120");
             o.frames = static_cast<int>(n);
@@ -195,6 +200,7 @@ std::string Usage() {
     --autoplay            a bot plays one whole decoration
     --finger              the bot (--autoplay, or automation's autoplay) plays by touch alone
     --frame-times         print the median and 99th percentile frame time at the end
+    --slowest-frames N    also list the N slowest frames, each with its scene and the log line before it
     --no-art-cache        draw every picture anew, neither reading nor writing <data dir>/cache
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)
     --audio-out FILE      write the mixed sound to a WAV file

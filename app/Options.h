@@ -19,6 +19,7 @@ struct Options {
     bool autoplayFinger = false;  // the bot plays with a finger instead of the mouse
     bool noArtCache = false;      // draw the art anew, without <data dir>/cache
     bool frameTimes = false;  // print the median and 99th percentile frame time (headless)
+    int slowestFrames = 0;    // with frameTimes, list that many of the slowest frames
     bool help = false;
     int frames = -1;  // -1: run until closed (window) or the default (headless)
     int windowWidth = 540, windowHeight = 960;

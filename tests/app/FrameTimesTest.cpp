@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FrameTimes.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -25,6 +26,23 @@ TEST(FrameTimes, TimesEveryFrameOfTheWorld) {
     for (int i = 0; i < 5; ++i) world.Step();
     EXPECT_EQ(times.count(), 5u);
     EXPECT_GE(times.Percentile(0), 0);
+}
+
+TEST(FrameTimes, TheSlowestFramesSayWhereTheyWere) {
+    engine::World world;
+    auto& times = world.Service<app::FrameTimes>();
+    times.KeepContext();
+    world.Step();
+    engine::Log::Info("before the second frame");
+    world.Step();
+    world.Step();
+    const auto lines = times.Slowest(10);
+    ASSERT_EQ(lines.size(), 3u);  // no more than were timed
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("frame ", 0), 0u) << line;
+    // The first frame ran before any line; the later two after the one line.
+    int after = 0;
+    for (const std::string& line : lines) after += line.find("after \"before the second frame\"") != std::string::npos;
+    EXPECT_EQ(after, 2);
 }
 
 }  // namespace

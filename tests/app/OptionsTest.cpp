@@ -57,6 +57,7 @@ TEST(Options, BadInputGivesAClearMessage) {
     };
     const Case cases[] = {
         {{"--frames"}, "--frames needs a count of frames, e.g. --frames 120"},
+        {{"--slowest-frames", "0"}, "--slowest-frames needs a count of frames, e.g. --slowest-frames 50"},
         {{"--frames", "ten"}, "--frames needs a count of frames, e.g. --frames 120"},
         {{"--size", "540by960"}, "--size needs WIDTHxHEIGHT, e.g. --size 540x960"},
         {{"--screen", "2x2"}, "--screen needs WIDTHxHEIGHT, e.g. --screen 1080x1920"},
