@@ -183,8 +183,8 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
 // (a disc's rows above and below its centre, next to each other in the
 // table) share one loop. A run of n >= 16 ends with a vector that overlaps
 // the one before it, read before the run is stored, as above; shorter runs
-// take one vector masked to the run (masked stores are slow on some
-// processors, so only these use them). Zero alphas are counted in 32-bit
+// take one vector masked to the run (masked stores are slow on this
+// processor family, so only these use them). Zero alphas are counted in 32-bit
 // lanes, only in the lanes a vector changes.
 #define ALPHA_ROWS_AVX512 __attribute__((target("avx2,avx512f"), always_inline)) inline
 
@@ -226,9 +226,7 @@ ALPHA_ROWS_AVX512 __m512i SourceAvx512(const uint8_t* f, size_t i, __m512i value
 }
 
 // The last vector's pixels that the vector before it did not write.
-ALPHA_ROWS_AVX512 __mmask16 TailLanes(size_t n) {
-    return static_cast<__mmask16>(0xFFFFu << (15 - (n - 1) % 16));
-}
+ALPHA_ROWS_AVX512 __mmask16 TailLanes(size_t n) { return static_cast<__mmask16>(0xFFFFu << (15 - (n - 1) % 16)); }
 
 template <bool kFrom>
 __attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
@@ -257,7 +255,8 @@ __attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, con
             const uint8_t* g = kFrom ? from + run[1].at : nullptr;
             ++run;
             const __m512i tailOldP = LoadAvx512(p + last * 4), tailOldQ = LoadAvx512(q + last * 4);
-            const __m512i tailSrcP = SourceAvx512<kFrom>(f, last, value), tailSrcQ = SourceAvx512<kFrom>(g, last, value);
+            const __m512i tailSrcP = SourceAvx512<kFrom>(f, last, value),
+                          tailSrcQ = SourceAvx512<kFrom>(g, last, value);
             for (size_t i = 0; i < last; i += 16) {
                 StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
                 StepAvx512(q + i * 4, LoadAvx512(q + i * 4), SourceAvx512<kFrom>(g, i, value), 0xFFFF, c);
@@ -267,7 +266,8 @@ __attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, con
             continue;
         }
         const __m512i tailOld = LoadAvx512(p + last * 4), tailSrc = SourceAvx512<kFrom>(f, last, value);
-        for (size_t i = 0; i < last; i += 16) StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
+        for (size_t i = 0; i < last; i += 16)
+            StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
         StepAvx512(p + last * 4, tailOld, tailSrc, tailLanes, c);
     }
     alignas(64) int32_t lanes[16];

@@ -165,8 +165,9 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
             const CircleBrush brush = CircleBrush::FromSize(size);
             const CircleSpans spans = CircleSpans::For(brush, width);
             const std::pair<int, int> centres[] = {
-                {width / 2, height / 2}, {3, height / 2},        {width - 2, 7},         {width / 2, height - 5},
-                {-size / 2, -size / 2},  {size, size}, {width - size, height - size}, {size + 3, size}};
+                {width / 2, height / 2},       {3, height / 2},        {width - 2, 7},
+                {width / 2, height - 5},       {-size / 2, -size / 2}, {size, size},
+                {width - size, height - size}, {size + 3, size}};
             for (auto [x, y] : centres)
                 for (uint8_t paintAlpha : {uint8_t(0), uint8_t(200), uint8_t(255)}) {
                     TestPicture pic(width, height);
@@ -243,7 +244,8 @@ TEST(CircleStamp, AlphaRunsOverPixelsMostlyAtTheTarget) {
                                 pixels[at] = p == odd ? oddAlpha : expected[at];
                             }
                         const auto before = int64_t(ClearCount(pixels));
-                        const int64_t delta = writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, runs, 3);
+                        const int64_t delta = writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha,
+                                                           runs, 3);
                         ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode
                                                     << " odd pixel " << odd << " alpha " << int(oddAlpha);
                         ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
@@ -259,7 +261,7 @@ TEST(CircleStamp, StrokeOfOverlappingStampsMatchesTheFlatCellLoop) {
         int size, width;
         int x0, y0, x1, y1;
     };
-    const Case cases[] = {{24, 352, 20, 60, 330, 60},  {44, 352, 30, 50, 320, 250}, {44, 352, 176, 10, 176, 290},
+    const Case cases[] = {{24, 352, 20, 60, 330, 60},   {44, 352, 30, 50, 320, 250}, {44, 352, 176, 10, 176, 290},
                           {24, 1024, 10, 40, 1010, 45}, {9, 61, 0, 0, 60, 50},       {3, 61, 60, 2, 2, 40}};
     for (const Case& c : cases)
         for (uint8_t paintAlpha : {uint8_t(255), uint8_t(0), uint8_t(120)}) {
