@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "canvas/AlphaRows.h"
 #include "canvas/CircleStamp.h"
 #include "canvas/Coverage.h"
 #include "canvas/LineWalk.h"
@@ -87,7 +88,10 @@ void BM_CircleStampVsMemset(benchmark::State& state) {
     const int width = int(state.range(1));
     const int height = int(kBytes / 4 / size_t(width));
     std::vector<uint8_t> picture = Picture(), clear = Picture();
+    // The clearing image's alpha plane, made as the canvas makes its own.
+    const std::vector<uint8_t> clearAlpha = AlphaPlane(clear.data(), clear.size() / 4);
     PaintSurface surface{picture.data(), width, height, clear.data()};
+    surface.clearAlpha = clearAlpha.data();
     const CircleBrush brush = CircleBrush::FromSize(radius);
     const CircleSpans spans = CircleSpans::For(brush, width);
     size_t covered = 0;
@@ -133,7 +137,9 @@ void BM_StrokeOnFreshLayerVsMemset(benchmark::State& state) {
             const bool inside = x >= 16 && x < kLayerWidth - 16 && y >= 16 && y < kLayerHeight - 16;
             clear[at + 3] = inside ? 255 : 0;
         }
+    const std::vector<uint8_t> clearAlpha = AlphaPlane(clear.data(), clear.size() / 4);
     PaintSurface surface{picture.data(), kLayerWidth, kLayerHeight, clear.data()};
+    surface.clearAlpha = clearAlpha.data();
     const CircleBrush brush = CircleBrush::FromSize(brushSize);
     const CircleSpans spans = CircleSpans::For(brush, kLayerWidth);
     const int m = brushSize;
@@ -285,7 +291,9 @@ BENCHMARK(BM_JoiningLineVsStampsAlone)->Unit(benchmark::kMicrosecond);
 // The same line's stamps alone, without the canvas and its countdown.
 void BM_JoiningLineStampsOnlyVsMemset(benchmark::State& state) {
     std::vector<uint8_t> picture = Picture(), clear = Picture();
+    const std::vector<uint8_t> clearAlpha = AlphaPlane(clear.data(), clear.size() / 4);
     PaintSurface surface{picture.data(), kWidth, kHeight, clear.data()};
+    surface.clearAlpha = clearAlpha.data();
     const CircleBrush brush = CircleBrush::FromSize(24);
     const CircleSpans spans = CircleSpans::For(brush, kWidth);
     size_t touched = 0;

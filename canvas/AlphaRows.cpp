@@ -1,6 +1,7 @@
 #include "canvas/AlphaRows.h"
 
 #include <bit>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -16,10 +17,29 @@ constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 // the upper register halves are in use.
 #define ALPHA_ROWS_INLINE __attribute__((always_inline)) inline
 
+// Where the new alphas come from: one constant, the alpha bytes of an RGBA
+// picture, or an alpha plane (one byte per pixel).
+enum class Src { Constant, Rgba, Plane };
+
+// Bytes a pixel in the source.
+template <Src k>
+constexpr size_t kSrcStep = k == Src::Plane ? 1 : 4;
+
+// The source of the pixel at byte offset `at` of the picture.
+template <Src k>
+ALPHA_ROWS_INLINE const uint8_t* SourceAt(const uint8_t* from, ptrdiff_t at) {
+    if constexpr (k == Src::Constant) return nullptr;
+    else if constexpr (k == Src::Rgba)
+        return from + at;
+    else
+        return from + (at >> 2);  // pixel offsets: exact, also below the base
+}
+
+template <Src k>
 ALPHA_ROWS_INLINE int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha, size_t count) {
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t next = f ? f[i * 4 + 3] : alpha;
+        const uint8_t next = k == Src::Constant ? alpha : f[i * kSrcStep<k> + kSrcStep<k> - 1];
         delta += int64_t(next == 0) - int64_t(p[i * 4 + 3] == 0);
         p[i * 4 + 3] = next;
     }
@@ -50,7 +70,19 @@ struct Sse2Lanes {
     ALPHA_ROWS_INLINE __m128i Load(const uint8_t* p) const {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     }
-    ALPHA_ROWS_INLINE __m128i Source(const uint8_t* f) const { return f ? _mm_and_si128(Load(f), take) : value; }
+    // The new alphas of pixels i .. i + 3, in the alpha bytes, every other byte 0.
+    template <Src k>
+    ALPHA_ROWS_INLINE __m128i Source(const uint8_t* f, size_t i) const {
+        if constexpr (k == Src::Constant) return value;
+        else if constexpr (k == Src::Rgba)
+            return _mm_and_si128(Load(f + i * 4), take);
+        else {
+            int32_t four;
+            std::memcpy(&four, f + i, 4);
+            const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+            return _mm_slli_epi32(_mm_unpacklo_epi16(bytes, zero), kAlphaShift);
+        }
+    }
     ALPHA_ROWS_INLINE void Write(uint8_t* p, __m128i old, __m128i src, __m128i counted) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(_mm_and_si128(old, keep), src));
         const __m128i wentClear = _mm_cmpeq_epi32(src, zero);
@@ -58,11 +90,12 @@ struct Sse2Lanes {
         count = _mm_add_epi32(count, _mm_and_si128(wasClear, counted));
         count = _mm_sub_epi32(count, _mm_and_si128(wentClear, counted));
     }
+    template <Src k>
     ALPHA_ROWS_INLINE void Run(uint8_t* p, const uint8_t* f, size_t n) {  // n >= 4
         const size_t rem = n % 4, last = n - 4;
-        const __m128i tailOld = Load(p + last * 4), tailSrc = Source(f ? f + last * 4 : nullptr);
+        const __m128i tailOld = Load(p + last * 4), tailSrc = Source<k>(f, last);
         const __m128i all = _mm_set1_epi32(-1);
-        for (size_t i = 0; i + 4 <= n; i += 4) Write(p + i * 4, Load(p + i * 4), Source(f ? f + i * 4 : nullptr), all);
+        for (size_t i = 0; i + 4 <= n; i += 4) Write(p + i * 4, Load(p + i * 4), Source<k>(f, i), all);
         if (rem) Write(p + last * 4, tailOld, tailSrc, Load(reinterpret_cast<const uint8_t*>(kTailMask + 4 + rem)));
     }
     ALPHA_ROWS_INLINE int64_t Total() const {
@@ -72,15 +105,16 @@ struct Sse2Lanes {
     }
 };
 
+template <Src k>
 int64_t WriteSse2(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
     Sse2Lanes lanes(alpha);
     int64_t scalar = 0;
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
         uint8_t* p = pixels + run->at;
-        const uint8_t* f = from ? from + run->at : nullptr;
-        if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
+        const uint8_t* f = SourceAt<k>(from, run->at);
+        if (run->count < 4) scalar += RunScalar<k>(p, f, alpha, run->count);
         else
-            lanes.Run(p, f, run->count);
+            lanes.Run<k>(p, f, run->count);
     }
     return lanes.Total() + scalar;
 }
@@ -98,6 +132,18 @@ struct Avx2Counts {
 
 __attribute__((target("avx2"), always_inline)) inline __m256i LoadAvx2(const void* p) {
     return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+// The new alphas of pixels i .. i + 7, in the alpha bytes (the blend and the
+// count read no other byte).
+template <Src k>
+__attribute__((target("avx2"), always_inline)) inline __m256i SourceAvx2(const uint8_t* f, size_t i, __m256i value) {
+    if constexpr (k == Src::Constant) return value;
+    else if constexpr (k == Src::Rgba)
+        return LoadAvx2(f + i * 4);
+    else
+        return _mm256_slli_epi32(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(f + i))),
+                                 kAlphaShift);
 }
 
 __attribute__((target("avx2"), always_inline)) inline void FlushAvx2(Avx2Counts& c) {
@@ -127,7 +173,7 @@ __attribute__((target("avx2"), always_inline)) inline void StepAvx2(uint8_t* p, 
 
 // Runs of 8 pixels or more go through the 256-bit loop, shorter ones through
 // the 128-bit one (VEX-encoded here) or one pixel at a time.
-template <bool kFrom>
+template <Src k>
 __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
                                                   const AlphaRun* runs, size_t count) {
     // Byte counters hold 255 vectors: longer runs go in pieces of 254.
@@ -137,13 +183,14 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
     int64_t madeClear = 0;  // a constant alpha of 0 makes every pixel clear
     int64_t scalar = 0;
     Sse2Lanes narrow(alpha);
+    constexpr bool kFrom = k != Src::Constant;
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
         if (run->count < 8) {
             uint8_t* p = pixels + run->at;
-            const uint8_t* f = kFrom ? from + run->at : nullptr;
-            if (run->count < 4) scalar += RunScalar(p, f, alpha, run->count);
+            const uint8_t* f = SourceAt<k>(from, run->at);
+            if (run->count < 4) scalar += RunScalar<k>(p, f, alpha, run->count);
             else
-                narrow.Run(p, f, run->count);
+                narrow.Run<k>(p, f, run->count);
             continue;
         }
         if (!kFrom && alpha == 0) madeClear += static_cast<int64_t>(run->count);
@@ -152,16 +199,16 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
             // Every piece but the last is kPiece long, and the last keeps 8 or more.
             const size_t n = left > kPiece + 8 ? kPiece : left;
             uint8_t* p = pixels + run->at + static_cast<ptrdiff_t>(done * 4);
-            const uint8_t* f = kFrom ? from + run->at + static_cast<ptrdiff_t>(done * 4) : nullptr;
+            const uint8_t* f = SourceAt<k>(from, run->at + static_cast<ptrdiff_t>(done * 4));
             done += n;
             const size_t vectors = (n + 7) / 8;
             if (c.pending + vectors > 255) FlushAvx2(c);
             c.pending += vectors;
             const size_t rem = n % 8, last = n - 8;
             const __m256i tailOld = LoadAvx2(p + last * 4);
-            const __m256i tailSrc = kFrom ? LoadAvx2(f + last * 4) : value;
+            const __m256i tailSrc = SourceAvx2<k>(f, last, value);
             for (size_t i = 0; i + 8 <= n; i += 8)
-                StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), kFrom ? LoadAvx2(f + i * 4) : value, value, c);
+                StepAvx2<kFrom, false>(p + i * 4, LoadAvx2(p + i * 4), SourceAvx2<k>(f, i, value), value, c);
             if (rem) StepAvx2<kFrom, true>(p + last * 4, tailOld, tailSrc, LoadAvx2(kTailMask + rem), c);
         }
     }
@@ -186,89 +233,124 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
 // take one vector masked to the run (masked stores are slow on this
 // processor family, so only these use them). Zero alphas are counted in 32-bit
 // lanes, only in the lanes a vector changes.
-#define ALPHA_ROWS_AVX512 __attribute__((target("avx2,avx512f"), always_inline)) inline
+#define ALPHA_ROWS_AVX512_TARGET __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+#define ALPHA_ROWS_AVX512 ALPHA_ROWS_AVX512_TARGET __attribute__((always_inline)) inline
 
 struct Avx512Counts {
     __m512i was, went;  // per lane: alphas that were 0, that became 0
 };
 
+// The new alphas `src` are in the pixels' alpha bytes, except from an alpha
+// plane: there each 32-bit lane holds its alpha as a number (0..255), so
+// that an unchanged vector costs one shift of the old pixels and a compare;
+// only a changed one moves the alphas into place.
+constexpr auto kAllLanes = static_cast<__mmask16>(0xFFFF);
+
+template <Src k>
 ALPHA_ROWS_AVX512 void CountAvx512(__mmask16 changed, __m512i old, __m512i src, Avx512Counts& c) {
     const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int>(kAlpha));
     const __m512i one = _mm512_set1_epi32(1);
+    const __mmask16 wentClear = k == Src::Plane ? _mm512_mask_testn_epi32_mask(changed, src, src)
+                                                : _mm512_mask_testn_epi32_mask(changed, src, alphaBytes);
     c.was = _mm512_mask_add_epi32(c.was, _mm512_mask_testn_epi32_mask(changed, old, alphaBytes), c.was, one);
-    c.went = _mm512_mask_add_epi32(c.went, _mm512_mask_testn_epi32_mask(changed, src, alphaBytes), c.went, one);
+    c.went = _mm512_mask_add_epi32(c.went, wentClear, c.went, one);
 }
 
 // Alpha from src, red, green and blue from old.
+template <Src k>
 ALPHA_ROWS_AVX512 __m512i BlendAvx512(__m512i old, __m512i src) {
+    // (The zero-masked shift: the plain one starts from an undefined
+    // register, which the compiler takes for an uninitialised read.)
+    if constexpr (k == Src::Plane) src = _mm512_maskz_slli_epi32(kAllLanes, src, kAlphaShift);
     return _mm512_ternarylogic_epi32(_mm512_set1_epi32(static_cast<int>(kAlpha)), src, old, 0xCA);
 }
 
 // The pixels among `lanes` whose alpha changes.
+template <Src k>
 ALPHA_ROWS_AVX512 __mmask16 ChangedAvx512(__m512i old, __m512i src, __mmask16 lanes) {
+    if constexpr (k == Src::Plane)
+        return _mm512_mask_cmpneq_epu32_mask(lanes, _mm512_maskz_srli_epi32(kAllLanes, old, kAlphaShift), src);
     return _mm512_mask_test_epi32_mask(lanes, _mm512_xor_si512(old, src), _mm512_set1_epi32(static_cast<int>(kAlpha)));
 }
 
 // The vector at p, comparing and counting only the pixels in `lanes`.
+template <Src k>
 ALPHA_ROWS_AVX512 void StepAvx512(uint8_t* p, __m512i old, __m512i src, __mmask16 lanes, Avx512Counts& c) {
-    const __mmask16 changed = ChangedAvx512(old, src, lanes);
+    const __mmask16 changed = ChangedAvx512<k>(old, src, lanes);
     if (!changed) return;
-    _mm512_storeu_si512(p, BlendAvx512(old, src));
-    CountAvx512(changed, old, src, c);
+    _mm512_storeu_si512(p, BlendAvx512<k>(old, src));
+    CountAvx512<k>(changed, old, src, c);
 }
 
 ALPHA_ROWS_AVX512 __m512i LoadAvx512(const uint8_t* p) { return _mm512_loadu_si512(p); }
 
+// Sixteen alpha bytes, one a lane.
+ALPHA_ROWS_AVX512 __m512i SpreadAlphasAvx512(__m128i alphas) { return _mm512_maskz_cvtepu8_epi32(kAllLanes, alphas); }
+
 // The new alphas of the vector at pixel i: from f, or the constant.
-template <bool kFrom>
+template <Src k>
 ALPHA_ROWS_AVX512 __m512i SourceAvx512(const uint8_t* f, size_t i, __m512i value) {
-    return kFrom ? LoadAvx512(f + i * 4) : value;
+    if constexpr (k == Src::Constant) return value;
+    else if constexpr (k == Src::Rgba)
+        return LoadAvx512(f + i * 4);
+    else
+        return SpreadAlphasAvx512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(f + i)));
+}
+
+// The same for the pixels in `lanes` only (nothing else is read).
+template <Src k>
+ALPHA_ROWS_AVX512 __m512i MaskedSourceAvx512(const uint8_t* f, __mmask16 lanes, __m512i value) {
+    if constexpr (k == Src::Constant) return value;
+    else if constexpr (k == Src::Rgba)
+        return _mm512_maskz_loadu_epi32(lanes, f);
+    else
+        return SpreadAlphasAvx512(_mm_maskz_loadu_epi8(lanes, f));
 }
 
 // The last vector's pixels that the vector before it did not write.
 ALPHA_ROWS_AVX512 __mmask16 TailLanes(size_t n) { return static_cast<__mmask16>(0xFFFFu << (15 - (n - 1) % 16)); }
 
-template <bool kFrom>
-__attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
+template <Src k>
+ALPHA_ROWS_AVX512_TARGET int64_t WriteAvx512(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
                                                             const AlphaRun* runs, size_t count) {
     const __m512i value = _mm512_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
     Avx512Counts c{_mm512_setzero_si512(), _mm512_setzero_si512()};
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
         const size_t n = run->count;
         uint8_t* p = pixels + run->at;
-        const uint8_t* f = kFrom ? from + run->at : nullptr;
+        const uint8_t* f = SourceAt<k>(from, run->at);
         if (n < 16) {
             if (n == 0) continue;
             const auto lanes = static_cast<__mmask16>((1u << n) - 1);
             const __m512i old = _mm512_maskz_loadu_epi32(lanes, p);
-            const __m512i src = kFrom ? _mm512_maskz_loadu_epi32(lanes, f) : value;
-            const __mmask16 changed = ChangedAvx512(old, src, lanes);
+            const __m512i src = MaskedSourceAvx512<k>(f, lanes, value);
+            const __mmask16 changed = ChangedAvx512<k>(old, src, lanes);
             if (!changed) continue;
-            _mm512_mask_storeu_epi32(p, changed, BlendAvx512(old, src));
-            CountAvx512(changed, old, src, c);
+            _mm512_mask_storeu_epi32(p, changed, BlendAvx512<k>(old, src));
+            CountAvx512<k>(changed, old, src, c);
             continue;
         }
         const size_t last = n - 16;
         const __mmask16 tailLanes = TailLanes(n);
         if (run + 1 != runs + count && run[1].count == n) {
             uint8_t* q = pixels + run[1].at;
-            const uint8_t* g = kFrom ? from + run[1].at : nullptr;
+            const uint8_t* g = SourceAt<k>(from, run[1].at);
             ++run;
             const __m512i tailOldP = LoadAvx512(p + last * 4), tailOldQ = LoadAvx512(q + last * 4);
-            const __m512i tailSrcP = SourceAvx512<kFrom>(f, last, value),
-                          tailSrcQ = SourceAvx512<kFrom>(g, last, value);
+            const __m512i tailSrcP = SourceAvx512<k>(f, last, value),
+                          tailSrcQ = SourceAvx512<k>(g, last, value);
             for (size_t i = 0; i < last; i += 16) {
-                StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
-                StepAvx512(q + i * 4, LoadAvx512(q + i * 4), SourceAvx512<kFrom>(g, i, value), 0xFFFF, c);
+                StepAvx512<k>(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<k>(f, i, value), 0xFFFF, c);
+                StepAvx512<k>(q + i * 4, LoadAvx512(q + i * 4), SourceAvx512<k>(g, i, value), 0xFFFF, c);
             }
-            StepAvx512(p + last * 4, tailOldP, tailSrcP, tailLanes, c);
-            StepAvx512(q + last * 4, tailOldQ, tailSrcQ, tailLanes, c);
+            StepAvx512<k>(p + last * 4, tailOldP, tailSrcP, tailLanes, c);
+            StepAvx512<k>(q + last * 4, tailOldQ, tailSrcQ, tailLanes, c);
             continue;
         }
-        const __m512i tailOld = LoadAvx512(p + last * 4), tailSrc = SourceAvx512<kFrom>(f, last, value);
+        const __m512i tailOld = LoadAvx512(p + last * 4), tailSrc = SourceAvx512<k>(f, last, value);
         for (size_t i = 0; i < last; i += 16)
-            StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
-        StepAvx512(p + last * 4, tailOld, tailSrc, tailLanes, c);
+            StepAvx512<k>(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<k>(f, i, value), 0xFFFF, c);
+        StepAvx512<k>(p + last * 4, tailOld, tailSrc, tailLanes, c);
     }
     alignas(64) int32_t lanes[16];
     _mm512_store_si512(lanes, _mm512_sub_epi32(c.went, c.was));
@@ -283,23 +365,53 @@ __attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, con
 
 namespace {
 
+template <Src k>
 int64_t WriteScalar(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i)
-        delta += RunScalar(pixels + runs[i].at, from ? from + runs[i].at : nullptr, alpha, runs[i].count);
+        delta += RunScalar<k>(pixels + runs[i].at, SourceAt<k>(from, runs[i].at), alpha, runs[i].count);
     return delta;
 }
 
-#if ALPHA_ROWS_X86
-int64_t WriteAvx512Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
-    return from ? WriteAvx512<true>(pixels, from, alpha, runs, count)
-                : WriteAvx512<false>(pixels, from, alpha, runs, count);
+// One writer's three sources behind the two entry points of AlphaRunsWriter.
+template <template <Src> class W>
+AlphaRunsWriter WriterOf(const char* name) {
+    return {name,
+            [](uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+                return from ? W<Src::Rgba>::Write(pixels, from, alpha, runs, count)
+                            : W<Src::Constant>::Write(pixels, from, alpha, runs, count);
+            },
+            [](uint8_t* pixels, const uint8_t* plane, const AlphaRun* runs, size_t count) {
+                return W<Src::Plane>::Write(pixels, plane, 0, runs, count);
+            }};
 }
 
-int64_t WriteAvx2Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
-    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count)
-                : WriteAvx2<false>(pixels, from, alpha, runs, count);
-}
+template <Src k>
+struct Scalar {
+    static int64_t Write(uint8_t* p, const uint8_t* f, uint8_t a, const AlphaRun* r, size_t n) {
+        return WriteScalar<k>(p, f, a, r, n);
+    }
+};
+
+#if ALPHA_ROWS_X86
+template <Src k>
+struct Sse2 {
+    static int64_t Write(uint8_t* p, const uint8_t* f, uint8_t a, const AlphaRun* r, size_t n) {
+        return WriteSse2<k>(p, f, a, r, n);
+    }
+};
+template <Src k>
+struct Avx2 {
+    static int64_t Write(uint8_t* p, const uint8_t* f, uint8_t a, const AlphaRun* r, size_t n) {
+        return WriteAvx2<k>(p, f, a, r, n);
+    }
+};
+template <Src k>
+struct Avx512 {
+    static int64_t Write(uint8_t* p, const uint8_t* f, uint8_t a, const AlphaRun* r, size_t n) {
+        return WriteAvx512<k>(p, f, a, r, n);
+    }
+};
 #endif
 
 }  // namespace
@@ -307,17 +419,35 @@ int64_t WriteAvx2Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const 
 std::vector<AlphaRunsWriter> AlphaRunsWriters() {
     std::vector<AlphaRunsWriter> writers;
 #if ALPHA_ROWS_X86
-    if (__builtin_cpu_supports("avx512f")) writers.push_back({"avx512", WriteAvx512Any});
-    if (__builtin_cpu_supports("avx2")) writers.push_back({"avx2", WriteAvx2Any});
-    writers.push_back({"sse2", WriteSse2});
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl"))
+        writers.push_back(WriterOf<Avx512>("avx512"));
+    if (__builtin_cpu_supports("avx2")) writers.push_back(WriterOf<Avx2>("avx2"));
+    writers.push_back(WriterOf<Sse2>("sse2"));
 #endif
-    writers.push_back({"scalar", WriteScalar});
+    writers.push_back(WriterOf<Scalar>("scalar"));
     return writers;
 }
 
+namespace {
+const AlphaRunsWriter& BestWriter() {
+    static const AlphaRunsWriter best = AlphaRunsWriters().front();
+    return best;
+}
+}  // namespace
+
 int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
-    static const AlphaRunsWriter::Write best = AlphaRunsWriters().front().write;
-    return best(pixels, from, alpha, runs, count);
+    return BestWriter().write(pixels, from, alpha, runs, count);
+}
+
+int64_t WriteAlphaRunsFromPlane(uint8_t* pixels, const uint8_t* plane, const AlphaRun* runs, size_t count) {
+    return BestWriter().writeFromPlane(pixels, plane, runs, count);
+}
+
+std::vector<uint8_t> AlphaPlane(const uint8_t* pixels, size_t count) {
+    std::vector<uint8_t> plane(count);
+    for (size_t i = 0; i < count; ++i) plane[i] = pixels[i * 4 + 3];
+    return plane;
 }
 
 int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha) {

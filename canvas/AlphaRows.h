@@ -20,19 +20,28 @@ struct AlphaRun {
 // of the same pixel in `from`. Returns how many more pixels have alpha 0
 // than before (negative when fewer). Runs must not overlap.
 int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count);
+// The same with the new alphas from an alpha plane (one byte per pixel): the
+// pixel at byte offset `at` of `pixels` takes `plane[at / 4]`. A quarter of
+// the bytes of an RGBA source to read, and its rows a quarter as far apart.
+int64_t WriteAlphaRunsFromPlane(uint8_t* pixels, const uint8_t* plane, const AlphaRun* runs, size_t count);
 
 // The ways of doing WriteAlphaRuns this processor can run, the one it uses
 // first (tests hold each to the same results).
 struct AlphaRunsWriter {
     using Write = int64_t (*)(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count);
+    using WriteFromPlane = int64_t (*)(uint8_t* pixels, const uint8_t* plane, const AlphaRun* runs, size_t count);
     const char* name;
     Write write;
+    WriteFromPlane writeFromPlane;
 };
 std::vector<AlphaRunsWriter> AlphaRunsWriters();
 
 // One run of the above from the start of `pixels`.
 int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha);
 int64_t CopyAlphaRow(uint8_t* pixels, const uint8_t* from, size_t count);
+
+// The alpha bytes of `count` RGBA8 pixels, one byte per pixel.
+std::vector<uint8_t> AlphaPlane(const uint8_t* pixels, size_t count);
 
 // Every pixel becomes `colour`, all four bytes.
 void FillPixelRow(uint8_t* pixels, size_t count, engine::Color32 colour);

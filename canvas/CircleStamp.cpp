@@ -59,15 +59,40 @@ bool CircleSpans::Inside(int cx, int cy, int height) const {
            int64_t(cy) + spans.back().dy < height;
 }
 
+namespace {
+
+// The alpha writes of one stamp: the clearing image's alphas (from its alpha
+// plane where there is one) or one alpha, for every run.
+struct StampAlphas {
+    const uint8_t* from = nullptr;   // RGBA source
+    const uint8_t* plane = nullptr;  // or alpha-plane source
+    uint8_t alpha = 0;
+
+    StampAlphas(const PaintSurface& surface, uint8_t paintAlpha) {
+        if (!surface.TargetsClearAlpha(paintAlpha)) {
+            alpha = paintAlpha;
+        } else if (surface.clearPixels && surface.clearAlpha) {
+            plane = surface.clearAlpha;
+        } else if (surface.clearPixels) {
+            from = surface.clearPixels;
+        } else {
+            alpha = surface.clearColor.a;
+        }
+    }
+    // Runs whose offsets count from byte `origin` of the picture.
+    int64_t Write(uint8_t* pixels, size_t origin, const AlphaRun* runs, size_t count) const {
+        if (plane) return WriteAlphaRunsFromPlane(pixels + origin, plane + origin / 4, runs, count);
+        return WriteAlphaRuns(pixels + origin, from ? from + origin : nullptr, alpha, runs, count);
+    }
+};
+
+}  // namespace
+
 int64_t StampCircleAlpha(PaintSurface& surface, const CircleSpans& spans, int x, int y, uint8_t paintAlpha) {
-    const bool fromClear = surface.TargetsClearAlpha(paintAlpha);
-    const uint8_t* from = fromClear ? surface.clearPixels : nullptr;
-    const uint8_t alpha = fromClear && !surface.clearPixels ? surface.clearColor.a : paintAlpha;
+    const StampAlphas alphas(surface, paintAlpha);
     if (spans.width == surface.width && spans.Inside(x, y, surface.height)) {
         // Wholly inside: the table's runs, from the centre pixel.
-        const size_t centre = surface.ByteIndex(x, y);
-        return WriteAlphaRuns(surface.pixels + centre, from ? from + centre : nullptr, alpha, spans.interior.data(),
-                              spans.interior.size());
+        return alphas.Write(surface.pixels, surface.ByteIndex(x, y), spans.interior.data(), spans.interior.size());
     }
     // Rows are written in batches, so the vector loop starts once per batch.
     constexpr size_t kBatch = 64;
@@ -78,11 +103,11 @@ int64_t StampCircleAlpha(PaintSurface& surface, const CircleSpans& spans, int x,
         runs[queued++] = {static_cast<ptrdiff_t>(surface.ByteIndex(run.x0, run.y)),
                           static_cast<size_t>(run.x1 - run.x0)};
         if (queued == kBatch) {
-            delta += WriteAlphaRuns(surface.pixels, from, alpha, runs, queued);
+            delta += alphas.Write(surface.pixels, 0, runs, queued);
             queued = 0;
         }
     });
-    if (queued) delta += WriteAlphaRuns(surface.pixels, from, alpha, runs, queued);
+    if (queued) delta += alphas.Write(surface.pixels, 0, runs, queued);
     return delta;
 }
 

@@ -1,5 +1,6 @@
-// The byte buffers a stamp works on: the picture, its clearing image and the
-// lock mask, all RGBA8 with pixel (x, y) at byte (x + y * width) * 4.
+// The byte buffers a stamp works on: the picture and its clearing image,
+// RGBA8 with pixel (x, y) at byte (x + y * width) * 4, and the clearing
+// image's alpha plane.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,10 @@ struct PaintSurface {
     int height = 0;
     // Null on a canvas set up without an image; clearColor stands in for it.
     const uint8_t* clearPixels = nullptr;
+    // The clearing image's alpha bytes, pixel (x, y) at x + y * width, or
+    // null; stamps that reveal the image read these instead of clearPixels
+    // (a quarter of the bytes). Only set together with clearPixels.
+    const uint8_t* clearAlpha = nullptr;
     engine::Color32 clearColor{255, 255, 255, 255};
 
     size_t ByteIndex(int x, int y) const {

@@ -147,6 +147,7 @@ void PelmoMasking::OnDestroy() {
     pixels = {};
     clearAlphaPixels = 0;
     clearPixels = {};
+    clearAlpha = {};
     lockMaskPixels = {};
 }
 
@@ -269,6 +270,7 @@ void PelmoMasking::ReadClearingImage() {
     drawingTexture->LoadRawTextureData(image->pixels());
     drawingTexture->Apply(false);
     clearPixels = drawingTexture->pixels();
+    clearAlpha = AlphaPlane(clearPixels.data(), clearPixels.size() / 4);
     clearWidth_ = texWidth;
     clearHeight_ = texHeight;
 }
@@ -337,6 +339,7 @@ PaintSurface PelmoMasking::Surface() {
     s.width = texWidth;
     s.height = texHeight;
     s.clearPixels = clearPixels.size() == pixels.size() ? clearPixels.data() : nullptr;
+    s.clearAlpha = s.clearPixels && clearAlpha.size() * 4 == pixels.size() ? clearAlpha.data() : nullptr;
     s.clearColor = clearColor;
     return s;
 }

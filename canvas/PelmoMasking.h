@@ -84,6 +84,7 @@ struct PelmoMaskingState {
     int texHeight = 0;
     std::vector<uint8_t> pixels;          // the picture, RGBA8, row 0 at v = 0
     std::vector<uint8_t> clearPixels;     // the clearing image; empty on a plain canvas
+    std::vector<uint8_t> clearAlpha;      // its alpha bytes, one per pixel, read by the revealing stamp
     std::vector<uint8_t> lockMaskPixels;  // zero-filled with useLockArea; first byte per pixel counts
     bool usingClearingImage = false;
     engine::AssetRef<engine::Texture> drawingTexture;

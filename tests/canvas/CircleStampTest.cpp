@@ -181,12 +181,19 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
                         const size_t at = (size_t(py) * width + px) * 4 + 3;
                         expected[at] = paintAlpha == 255 ? pic.clear[at] : paintAlpha;
                     });
-                    const auto before = int64_t(ClearCount(pic.pixels));
-                    PaintSurface s = pic.Surface();
-                    const int64_t delta = StampCircleAlpha(s, spans, x, y, paintAlpha);
-                    ASSERT_EQ(pic.pixels, expected) << "size " << size << " width " << width << " at " << x << "," << y
-                                                    << " alpha " << int(paintAlpha);
-                    ASSERT_EQ(delta, int64_t(ClearCount(pic.pixels)) - before) << "size " << size << " at " << x;
+                    // The clearing image's alphas read from the image, then from its plane.
+                    const std::vector<uint8_t> start = pic.pixels, plane = AlphaPlane(pic.clear.data(), size_t(width) * height);
+                    for (bool withPlane : {false, true}) {
+                        pic.pixels = start;
+                        const auto before = int64_t(ClearCount(pic.pixels));
+                        PaintSurface s = pic.Surface();
+                        if (withPlane) s.clearAlpha = plane.data();
+                        const int64_t delta = StampCircleAlpha(s, spans, x, y, paintAlpha);
+                        ASSERT_EQ(pic.pixels, expected) << "size " << size << " width " << width << " at " << x << ","
+                                                        << y << " alpha " << int(paintAlpha) << " plane " << withPlane;
+                        ASSERT_EQ(delta, int64_t(ClearCount(pic.pixels)) - before)
+                            << "size " << size << " at " << x << " plane " << withPlane;
+                    }
                 }
         }
     }
@@ -199,7 +206,7 @@ TEST(CircleStamp, AlphaRunsOfEveryLengthReportTheirChange) {
         for (size_t length : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(7), size_t(8), size_t(9),
                               size_t(15), size_t(16), size_t(17), size_t(31), size_t(32), size_t(33), size_t(38),
                               size_t(2040), size_t(2041), size_t(5000)})
-            for (int mode = 0; mode < 3; ++mode) {
+            for (int mode = 0; mode < 4; ++mode) {  // alpha 90, alpha 0, from an image, from its alpha plane
                 std::vector<uint8_t> pixels(5008 * 4), from(5008 * 4);
                 for (size_t i = 0; i < pixels.size(); ++i) {
                     pixels[i] = (i % 4 == 3 && i % 36 < 12) ? 0 : uint8_t(i * 7 + 1);
@@ -208,10 +215,13 @@ TEST(CircleStamp, AlphaRunsOfEveryLengthReportTheirChange) {
                 std::vector<uint8_t> expected = pixels;
                 const uint8_t alpha = mode == 1 ? 0 : 90;
                 for (size_t p = 0; p < length; ++p)
-                    expected[(p + 2) * 4 + 3] = mode == 2 ? from[(p + 2) * 4 + 3] : alpha;
+                    expected[(p + 2) * 4 + 3] = mode >= 2 ? from[(p + 2) * 4 + 3] : alpha;
                 const auto before = int64_t(ClearCount(pixels));
                 const AlphaRun run{8, length};  // from the third pixel
-                const int64_t delta = writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, &run, 1);
+                const std::vector<uint8_t> plane = AlphaPlane(from.data(), from.size() / 4);
+                const int64_t delta = mode == 3 ? writer.writeFromPlane(pixels.data(), plane.data(), &run, 1)
+                                                : writer.write(pixels.data(), mode == 2 ? from.data() : nullptr,
+                                                               alpha, &run, 1);
                 ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode;
                 ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
                     << writer.name << " length " << length << " mode " << mode;
@@ -225,7 +235,7 @@ TEST(CircleStamp, AlphaRunsOverPixelsMostlyAtTheTarget) {
     // paired loop) and a single one after them.
     for (const AlphaRunsWriter& writer : AlphaRunsWriters())
         for (size_t length : {size_t(5), size_t(8), size_t(13), size_t(16), size_t(21), size_t(37), size_t(48)})
-            for (int mode = 0; mode < 3; ++mode)
+            for (int mode = 0; mode < 4; ++mode)  // as above
                 for (size_t odd = 0; odd < length; ++odd)
                     for (uint8_t oddAlpha : {uint8_t(0), uint8_t(77)}) {
                         constexpr ptrdiff_t kRow = 64 * 4;  // runs start a row of 64 pixels apart
@@ -240,12 +250,14 @@ TEST(CircleStamp, AlphaRunsOverPixelsMostlyAtTheTarget) {
                         for (const AlphaRun& r : runs)
                             for (size_t p = 0; p < r.count; ++p) {
                                 const size_t at = size_t(r.at) + p * 4 + 3;
-                                expected[at] = mode == 2 ? from[at] : alpha;
+                                expected[at] = mode >= 2 ? from[at] : alpha;
                                 pixels[at] = p == odd ? oddAlpha : expected[at];
                             }
                         const auto before = int64_t(ClearCount(pixels));
-                        const int64_t delta = writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha,
-                                                           runs, 3);
+                        const std::vector<uint8_t> plane = AlphaPlane(from.data(), from.size() / 4);
+                        const int64_t delta =
+                            mode == 3 ? writer.writeFromPlane(pixels.data(), plane.data(), runs, 3)
+                                      : writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, runs, 3);
                         ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode
                                                     << " odd pixel " << odd << " alpha " << int(oddAlpha);
                         ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
@@ -264,7 +276,8 @@ TEST(CircleStamp, StrokeOfOverlappingStampsMatchesTheFlatCellLoop) {
     const Case cases[] = {{24, 352, 20, 60, 330, 60},   {44, 352, 30, 50, 320, 250}, {44, 352, 176, 10, 176, 290},
                           {24, 1024, 10, 40, 1010, 45}, {9, 61, 0, 0, 60, 50},       {3, 61, 60, 2, 2, 40}};
     for (const Case& c : cases)
-        for (uint8_t paintAlpha : {uint8_t(255), uint8_t(0), uint8_t(120)}) {
+        for (auto [paintAlpha, withPlane] : {std::pair{uint8_t(255), false}, std::pair{uint8_t(255), true},
+                                             std::pair{uint8_t(0), false}, std::pair{uint8_t(120), false}}) {
             const int height = 300;
             TestPicture pic(c.width, height);
             for (size_t at = 3; at < pic.pixels.size(); at += 4) {
@@ -275,14 +288,16 @@ TEST(CircleStamp, StrokeOfOverlappingStampsMatchesTheFlatCellLoop) {
             const CircleBrush brush = CircleBrush::FromSize(c.size);
             const CircleSpans spans = CircleSpans::For(brush, c.width);
             int64_t clear = int64_t(ClearCount(pic.pixels));
+            const std::vector<uint8_t> plane = AlphaPlane(pic.clear.data(), pic.clear.size() / 4);
             PaintSurface s = pic.Surface();
+            if (withPlane) s.clearAlpha = plane.data();
             WalkLine(c.x0, c.y0, c.x1, c.y1, c.size / 4, [&](int x, int y) {
                 ReferenceCircle(brush, x, y, c.width, height, [&](int px, int py) {
                     const size_t at = (size_t(py) * c.width + px) * 4 + 3;
                     expected[at] = paintAlpha == 255 ? pic.clear[at] : paintAlpha;
                 });
                 clear += StampCircleAlpha(s, spans, x, y, paintAlpha);
-                ASSERT_EQ(pic.pixels, expected) << "size " << c.size << " at " << x << "," << y;
+                ASSERT_EQ(pic.pixels, expected) << "size " << c.size << " at " << x << "," << y << " plane " << withPlane;
                 ASSERT_EQ(clear, int64_t(ClearCount(pic.pixels))) << "size " << c.size << " at " << x << "," << y;
             });
         }

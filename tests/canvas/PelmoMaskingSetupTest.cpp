@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "canvas/CircleStamp.h"
 #include "canvas/PelmoMasking.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -383,6 +385,64 @@ TEST(CanvasSetUp, SecondSetUpOfAPlainCanvasStaysPlain) {
     EXPECT_FALSE(canvas.state().usingClearingImage);
     EXPECT_TRUE(canvas.state().clearPixels.empty());
     EXPECT_EQ(canvas.state().pixels, std::vector<uint8_t>(20 * 10 * 4, 255));
+}
+
+TEST(CanvasSetUp, ClearAlphaPlaneFollowsEveryChangeOfTheClearingImage) {
+    // The revealing stamp reads the clearing image's alpha plane: after each
+    // way the clearing image is set, kept or dropped the plane holds its
+    // alphas, and a stamp gives the bytes of one that reads the image itself.
+    CanvasScene scene;
+    PelmoMasking& canvas = scene.AddCanvas({.isInitialAlphaZero = true, .paintColor = {0, 0, 0, 255}},
+                                           PatternImage(40, 20));
+    auto slot = [&](engine::AssetRef<engine::Texture> image) {
+        canvas.GetComponent<engine::MeshRenderer>()->material().SetTexture("_MainTex", std::move(image));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first set-up", [] {}},
+        {"set up again from the kept image", [&] { canvas.InitializeEverything(); }},
+        {"another image read in place",
+         [&] {
+             slot(SolidImage(40, 20, {9, 8, 7, 0}));
+             canvas.ReadClearingImage();
+         }},
+        {"an image of the wrong size read (kept)",
+         [&] {
+             slot(PatternImage(8, 8));
+             canvas.ReadClearingImage();
+         }},
+        {"SetCanvasImage, new size", [&] { canvas.SetCanvasImage(PatternImage(64, 48)); }},
+        {"SetCanvasImage, same size", [&] { canvas.SetCanvasImage(SolidImage(64, 48, {1, 2, 3, 140})); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const auto& s = canvas.state();
+        std::vector<uint8_t> alphas;
+        for (size_t at = 3; at < s.clearPixels.size(); at += 4) alphas.push_back(s.clearPixels[at]);
+        ASSERT_EQ(s.clearAlpha, alphas) << step.what;
+
+        canvas.ClearImageWithAlphaZero();
+        std::vector<uint8_t> expected = s.pixels;
+        PaintSurface fromImage{expected.data(), s.texWidth, s.texHeight, s.clearPixels.data()};
+        for (auto [x, y] : {std::pair{s.texWidth / 2, s.texHeight / 2}, std::pair{2, 3}}) {
+            StampCircleAlpha(fromImage, CircleBrush::FromSize(canvas.brushSize), x, y, 255);
+            canvas.DrawCircle(x, y);
+        }
+        EXPECT_EQ(s.pixels, expected) << step.what;
+    }
+    canvas.OnDestroy();
+    EXPECT_TRUE(canvas.state().clearAlpha.empty());
+}
+
+TEST(CanvasSetUp, PlainCanvasHasNoClearAlphaPlane) {
+    CanvasScene scene;
+    PelmoMasking& canvas = scene.AddCanvas({.overrideResolution = true, .overrideWidth = 20, .overrideHeight = 10},
+                                           nullptr);
+    canvas.InitializeEverything();
+    EXPECT_TRUE(canvas.state().clearAlpha.empty());
 }
 
 TEST(CanvasSetUp, CopiesGetTheirOwnTextureAndBuffers) {
