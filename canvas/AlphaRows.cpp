@@ -282,6 +282,23 @@ ALPHA_ROWS_AVX512 void StepAvx512(uint8_t* p, __m512i old, __m512i src, __mmask1
     CountAvx512<k>(changed, old, src, c);
 }
 
+// The same for one vector in each of two rows: one branch when neither
+// changes, which is most of a stroke.
+template <Src k>
+ALPHA_ROWS_AVX512 void StepPairAvx512(uint8_t* p, __m512i oldP, __m512i srcP, uint8_t* q, __m512i oldQ, __m512i srcQ,
+                                      __mmask16 lanes, Avx512Counts& c) {
+    const __mmask16 changedP = ChangedAvx512<k>(oldP, srcP, lanes), changedQ = ChangedAvx512<k>(oldQ, srcQ, lanes);
+    if (!(changedP | changedQ)) return;
+    if (changedP) {
+        _mm512_storeu_si512(p, BlendAvx512<k>(oldP, srcP));
+        CountAvx512<k>(changedP, oldP, srcP, c);
+    }
+    if (changedQ) {
+        _mm512_storeu_si512(q, BlendAvx512<k>(oldQ, srcQ));
+        CountAvx512<k>(changedQ, oldQ, srcQ, c);
+    }
+}
+
 ALPHA_ROWS_AVX512 __m512i LoadAvx512(const uint8_t* p) { return _mm512_loadu_si512(p); }
 
 // Sixteen alpha bytes, one a lane.
@@ -339,12 +356,10 @@ ALPHA_ROWS_AVX512_TARGET int64_t WriteAvx512(uint8_t* pixels, const uint8_t* fro
             const __m512i tailOldP = LoadAvx512(p + last * 4), tailOldQ = LoadAvx512(q + last * 4);
             const __m512i tailSrcP = SourceAvx512<k>(f, last, value),
                           tailSrcQ = SourceAvx512<k>(g, last, value);
-            for (size_t i = 0; i < last; i += 16) {
-                StepAvx512<k>(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<k>(f, i, value), 0xFFFF, c);
-                StepAvx512<k>(q + i * 4, LoadAvx512(q + i * 4), SourceAvx512<k>(g, i, value), 0xFFFF, c);
-            }
-            StepAvx512<k>(p + last * 4, tailOldP, tailSrcP, tailLanes, c);
-            StepAvx512<k>(q + last * 4, tailOldQ, tailSrcQ, tailLanes, c);
+            for (size_t i = 0; i < last; i += 16)
+                StepPairAvx512<k>(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<k>(f, i, value), q + i * 4,
+                                  LoadAvx512(q + i * 4), SourceAvx512<k>(g, i, value), 0xFFFF, c);
+            StepPairAvx512<k>(p + last * 4, tailOldP, tailSrcP, q + last * 4, tailOldQ, tailSrcQ, tailLanes, c);
             continue;
         }
         const __m512i tailOld = LoadAvx512(p + last * 4), tailSrc = SourceAvx512<k>(f, last, value);
