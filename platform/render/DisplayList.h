@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,20 @@ struct TextureSample {
     FilterMode filter = FilterMode::Bilinear;
     pixman_repeat_t repeat = PIXMAN_REPEAT_PAD;
     Affine2 unitToFrame;
+};
+
+class DisplayList;
+
+// The draws a picture stands for (a render group's members, recorded in the
+// picture's own pixels) and where a frame draws them in its place. Where the
+// picture is clear or opaque, drawing it leaves the pixels its members
+// would; where it is translucent, it rounds differently from the members
+// composed onto the frame one by one, so there they are drawn instead.
+struct PictureParts {
+    std::shared_ptr<const DisplayList> members;  // recorded for the frame
+    pix::Box picture;                            // frame pixels (rows from the top) the picture covers
+    std::vector<pix::Box> replayed;              // frame pixels
+    std::vector<pix::Box> pictured;              // the rest of the picture
 };
 
 struct DrawCommand {
@@ -42,6 +57,8 @@ struct DrawCommand {
     std::optional<std::array<Vector2, 4>> outline;
     std::optional<TextureSample> mask;
     pix::Image coverage;
+    // A picture drawn unscaled where its parts say it lies: drawn from them.
+    std::shared_ptr<const PictureParts> parts;
 
     // MaskTexture / MaskRect: what is added to which coverage image.
     pix::Image target;

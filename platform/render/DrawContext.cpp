@@ -182,12 +182,15 @@ void DrawContext::Replay(const DisplayList& list, const std::vector<pix::Box>& a
 }
 
 void DrawContext::ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
-                              pixman_image* into) {
+                              pixman_image* into, int intoX, int intoY) {
     into_ = into;
+    intoX_ = into ? intoX : 0;
+    intoY_ = into ? intoY : 0;
     to = std::min(to, list.commands.size());
     for (const pix::Box& area : areas)
         for (size_t i = from; i < to; ++i) Execute(list.commands[i], area);
     into_ = nullptr;
+    intoX_ = intoY_ = 0;
 }
 
 void DrawContext::DrawImage(const ImageDraw& d) {
@@ -223,6 +226,16 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         const pix::Region whole{0, 0, pixman_image_get_width(d.picture), pixman_image_get_height(d.picture), true};
         c.source = TextureSample{pix::Image(pixman_image_ref(d.picture)), d.pictureVersion,  whole,
                                  d.filter.value_or(FilterMode::Bilinear), PIXMAN_REPEAT_PAD, c.unitToFrame};
+        if (d.pictureParts) {
+            // Only drawn unscaled where it was composed can it leave some of
+            // its pixels to the draws it stands for.
+            const Affine2 m = c.unitToFrame * pix::RegionToUnit(whole);
+            const pix::Box& at = d.pictureParts->picture;
+            auto near = [](float v, int i) { return std::fabs(v - float(i)) < 1e-3f; };
+            if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && near(m.tx, at.x0) && near(m.ty, at.y0) &&
+                whole.width == at.width() && whole.height == at.height())
+                c.parts = d.pictureParts;
+        }
     } else if (d.gradient) {
         if (d.gradient->stops.empty()) return;
         c.gradient = LinearGradient{frameFromScreen.Apply(d.gradient->from), frameFromScreen.Apply(d.gradient->to),
@@ -261,6 +274,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         for (Vector2 p : poly) h.Add(p);
     if (c.mask) HashSample(h, *c.mask);
     if (d.coverage) h.Add(d.coverage->signature());
+    if (c.parts) h.Add(c.parts.get());
     c.hash = h.value();
     Submit(std::move(c));
 }
@@ -384,6 +398,7 @@ void DrawContext::Execute(const DrawCommand& c, const pix::Box& area) {
 }
 
 void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
+    if (c.parts) return ExecuteParts(c, box);
     // A gradient that is clear at both ends (a shine's band) draws nothing
     // outside its band: only the band's span of each band of rows is drawn,
     // limits and all.
@@ -470,19 +485,46 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
         if (copy && mask) {
             // dest = src * m + dest * (1 - m): clear the covered share, then add.
             pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX + dx, maskY + dy, 0, 0,
-                                     part.x0, part.y0, part.width(), part.height());
+                                     part.x0 - intoX_, part.y0 - intoY_, part.width(), part.height());
             pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX + dx, srcY + dy, maskX + dx,
-                                     maskY + dy, part.x0, part.y0, part.width(), part.height());
+                                     maskY + dy, part.x0 - intoX_, part.y0 - intoY_, part.width(), part.height());
             return;
         }
         pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX + dx,
-                                 srcY + dy, maskX + dx, maskY + dy, part.x0, part.y0, part.width(), part.height());
+                                 srcY + dy, maskX + dx, maskY + dy, part.x0 - intoX_, part.y0 - intoY_, part.width(),
+                                 part.height());
     };
     if (!c.outline) return composite(box);
     // A turned picture with a clear ring gives nothing outside its outline:
     // only the outline's span of each band of rows is drawn (a square turned
     // by 45 degrees fills half its box).
     for (const pix::Box& band : pix::OutlineBands(*c.outline, box)) composite(band);
+}
+
+void DrawContext::ExecuteParts(const DrawCommand& c, const pix::Box& box) {
+    const PictureParts& parts = *c.parts;
+    for (const pix::Box& b : parts.pictured)
+        if (const pix::Box part = b.Intersect(box); !part.empty()) ExecuteDrawIn(c, part);
+    std::vector<pix::Box> areas;
+    for (const pix::Box& b : parts.replayed)
+        if (const pix::Box part = b.Intersect(box); !part.empty()) areas.push_back(part);
+    if (areas.empty()) return;
+    // Their masks are built again from nothing where they are drawn.
+    const pixman_color_t none{0, 0, 0, 0};
+    for (const DrawCommand& m : parts.members->commands) {
+        if (m.kind == DrawCommand::Kind::Draw || !m.target) continue;
+        for (const pix::Box& a : areas) {
+            pixman_rectangle16_t r{int16_t(a.x0), int16_t(a.y0), uint16_t(a.width()), uint16_t(a.height())};
+            pixman_image_fill_rectangles(PIXMAN_OP_SRC, m.target.get(), &none, 1, &r);
+        }
+    }
+    // Drawn as the picture was composed: no screen-scale copies are kept
+    // for these few pixels.
+    const bool copies = screenScaleCopies;
+    screenScaleCopies = false;
+    for (const pix::Box& a : areas)
+        for (const DrawCommand& m : parts.members->commands) Execute(m, a);
+    screenScaleCopies = copies;
 }
 
 std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawCommand& c, pixman_image_t* placed,

@@ -188,8 +188,8 @@ std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& ca
                 looked = true;
             }
             const int order = r->GetSortingOrder();
-            RenderGroup* in = group && group->flatten && group->isActiveAndEnabled() && order >= group->fromOrder &&
-                                      order <= group->toOrder
+            RenderGroup* in = renderGroups && group && group->flatten && group->isActiveAndEnabled() &&
+                                      order >= group->fromOrder && order <= group->toOrder
                                   ? group
                                   : nullptr;
             items.push_back({order, items.size(), r, in, false, -1});
@@ -202,8 +202,8 @@ std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& ca
 
 std::vector<ImageDraw> RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& camera) {
     std::vector<ImageDraw> standIns;
-    world_.ForEach<RenderGroup>([](RenderGroup& g) {
-        if (!g.flatten) g.Release();
+    world_.ForEach<RenderGroup>([this](RenderGroup& g) {
+        if (!g.flatten || !renderGroups) g.Release();
         else if (g.picture_)
             g.picture_->drawnFlat = false;
     });

@@ -56,6 +56,9 @@ public:
     // once (DrawContext::turnedCopies); several times cheaper, not the same
     // pixels. Off by default.
     bool turnedCopies = false;
+    // Off: render groups are never drawn from their pictures; their renderers
+    // draw one by one, as they would without the group (for comparing the two).
+    bool renderGroups = true;
     // The next frame is drawn whole.
     void Invalidate();
 

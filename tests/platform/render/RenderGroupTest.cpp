@@ -10,14 +10,15 @@
 namespace engine::test {
 namespace {
 
-// A picture with detail in every channel, translucent in places.
-AssetRef<Texture> Patterned(int w, int h, int seed) {
+// A picture with detail in every channel, translucent in places (alpha from
+// `alpha` up to 255).
+AssetRef<Texture> Patterned(int w, int h, int seed, int alpha = 60) {
     auto t = Texture::Create(w, h);
     std::vector<Color32> px(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             px[size_t(y) * w + x] = {uint8_t(x * 29 + seed), uint8_t(y * 17), uint8_t((x ^ y) * 13 + seed),
-                                     uint8_t(60 + (x * 7 + y * 3 + seed) % 196)};
+                                     uint8_t(alpha + (x * 7 + y * 3 + seed) % (256 - alpha))};
     t->SetPixels32(px);
     t->Apply();
     return t;
@@ -113,6 +114,43 @@ TEST_F(RenderGroupTest, AScalingGroupIsComposedAFewTimesAndExactlyOnceAtRest) {
     EXPECT_LE(group->picturesComposed() - before, 10) << "not once a frame";
     world.Step();  // come to rest: composed where it stands
     ExpectLikeItsRenderers("at rest after growing");
+}
+
+TEST_F(RenderGroupTest, TranslucentCoatsFlattenedMatchTheirRenderersDrawnOneByOne) {
+    // Coats of translucent paint, each a little larger than the last: where
+    // the stack stays translucent, composing it onto clear and then onto the
+    // frame rounds otherwise than each coat over the frame in turn.
+    for (int k = 0; k < 8; ++k) {
+        GameObject& coat = SpriteObject("Coat", PixelSprite(Patterned(40, 60, 20 + 7 * k, 200)), 6 + k);
+        coat.GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.3f};
+        coat.transform().SetParent(stageTransform, false);
+        coat.transform().SetLocalScale({1.04f + 0.06f * float(k), 1.02f + 0.05f * float(k), 1});
+    }
+    // Something small moving above the group, so that most frames redraw
+    // only a part of the group's picture.
+    GameObject& spark = SpriteObject("Spark", PixelSprite(SolidTexture(6, 6, {255, 255, 255, 190})), 40);
+    group->flatten = true;
+    world.Step();
+    for (int i = 0; i < 6; ++i) {
+        spark.transform().SetLocalPosition({-2.5f + 0.9f * float(i), 0.8f - 0.5f * float(i), 0});
+        world.Step();
+        ASSERT_TRUE(group->drawnFlat()) << "frame " << i;
+        const std::vector<uint8_t> partial = render.framebuffer().ReadRGBA();
+        render.Invalidate();
+        render.Render();
+        EXPECT_TRUE(partial == render.framebuffer().ReadRGBA()) << "a part redrawn as the whole, frame " << i;
+        // Drawn twice, so that the scaled coats come from their screen-scale copies.
+        render.renderGroups = false;
+        for (int k = 0; k < 2; ++k) {
+            render.Invalidate();
+            render.Render();
+        }
+        EXPECT_LE(WorstChannel(partial, render.framebuffer().ReadRGBA()), 1) << "frame " << i;
+
+        EXPECT_FALSE(group->drawnFlat());
+        render.renderGroups = true;
+        world.Step();  // composed again once the members drew the same two frames
+    }
 }
 
 TEST_F(RenderGroupTest, AGroupWithAnotherRendererBetweenItsOrdersIsDrawnAsItsRenderers) {
