@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/DisplayList.h"
+#include "platform/render/PictureSplit.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -48,6 +49,13 @@ pix::Box ScreenBounds(const std::vector<Renderer*>& members, const Affine2& worl
     return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2, int(std::ceil(y1)) + 2};
 }
 
+// The box with room around it for the shake or growth the slack allows
+// before composing again.
+pix::Box WithRoom(const pix::Box& box, int screenWidth, int screenHeight) {
+    const int mx = int(std::ceil(box.width() * kScaleSlack / 2)), my = int(std::ceil(box.height() * kScaleSlack / 2));
+    return pix::Box{box.x0 - mx, box.y0 - my, box.x1 + mx, box.y1 + my}.Intersect({0, 0, screenWidth, screenHeight});
+}
+
 // Whether everything the members now cover was inside the picture.
 bool Covers(const Affine2& pictureToNow, const pix::Box& picture, const pix::Box& now) {
     const Affine2 back = pictureToNow.Inverse();
@@ -60,59 +68,6 @@ bool Covers(const Affine2& pictureToNow, const pix::Box& picture, const pix::Box
     return true;
 }
 
-
-// Splits a premultiplied picture into the parts where it is translucent
-// (bands of rows, each cut to the runs of such pixels in it, runs closer than
-// a few pixels joined) and the rest. Boxes of equal width in successive
-// bands are one box, so a straight edge is one tall strip.
-void SplitByAlpha(pixman_image_t* image, int atX, int atY, PictureParts& parts) {
-    constexpr int kBand = 16, kJoin = 24;
-    const int w = pixman_image_get_width(image), h = pixman_image_get_height(image);
-    const uint32_t* bits = pixman_image_get_data(image);
-    const size_t words = size_t(pixman_image_get_stride(image) / 4);
-    // Extends a box of the band above with the same columns, or starts one.
-    auto add = [](std::vector<pix::Box>& boxes, size_t above, int x0, int x1, int y0, int y1) {
-        for (size_t i = above; i < boxes.size(); ++i)
-            if (boxes[i].x0 == x0 && boxes[i].x1 == x1 && boxes[i].y1 == y0) {
-                boxes[i].y1 = y1;
-                return;
-            }
-        boxes.push_back({x0, y0, x1, y1});
-    };
-    std::vector<uint8_t> translucent(static_cast<size_t>(w));
-    size_t replayedAbove = 0, picturedAbove = 0;
-    for (int y0 = 0; y0 < h; y0 += kBand) {
-        const int y1 = std::min(h, y0 + kBand);
-        std::fill(translucent.begin(), translucent.end(), uint8_t(0));
-        for (int y = y0; y < y1; ++y) {
-            const uint32_t* row = bits + size_t(y) * words;
-            for (int x = 0; x < w; ++x) translucent[size_t(x)] |= uint8_t((row[x] >> 24) - 1u < 254u);
-        }
-        const size_t replayedStart = parts.replayed.size(), picturedStart = parts.pictured.size();
-        int pictureFrom = 0;
-        for (int x = 0; x < w;) {
-            if (!translucent[size_t(x)]) {
-                ++x;
-                continue;
-            }
-            int end = x + 1, gap = 0;
-            for (int i = end; i < w && gap < kJoin; ++i) {
-                if (translucent[size_t(i)]) end = i + 1, gap = 0;
-                else
-                    ++gap;
-            }
-            if (x > pictureFrom) add(parts.pictured, picturedAbove, pictureFrom, x, y0, y1);
-            add(parts.replayed, replayedAbove, x, end, y0, y1);
-            pictureFrom = x = end;
-        }
-        if (w > pictureFrom) add(parts.pictured, picturedAbove, pictureFrom, w, y0, y1);
-        // Only the boxes that reach this band can grow into the next.
-        replayedAbove = replayedStart;
-        picturedAbove = picturedStart;
-    }
-    for (auto* boxes : {&parts.replayed, &parts.pictured})
-        for (pix::Box& b : *boxes) b = {b.x0 + atX, b.y0 + atY, b.x1 + atX, b.y1 + atY};
-}
 
 }  // namespace
 
@@ -151,7 +106,7 @@ uint64_t GroupPicture::HashAtComposedPlacement(World& world, const Camera& camer
     group.SetLocalPosition(localPosition_);
     group.SetLocalEulerAngles(localEuler_);
     group.SetLocalScale(localScale_);
-    const uint64_t hash = Record(world, camera, members, box_).hash;
+    const uint64_t hash = Record(world, camera, members, sourceBox_).hash;
     group.SetLocalPosition(position);
     group.SetLocalEulerAngles(euler);
     group.SetLocalScale(scale);
@@ -161,14 +116,16 @@ uint64_t GroupPicture::HashAtComposedPlacement(World& world, const Camera& camer
 void GroupPicture::Compose(Recorded recorded, const pix::Box& box, Transform& group) {
     // A new image each time: a frame still being composed may hold the old one.
     image_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.width(), box.height(), nullptr, 0));
+    source_.reset();
     if (!image_) return;
     const pix::Box frame = FrameBox(box);
     context_.ReplayRange(*recorded.list, 0, recorded.list->commands.size(), {frame}, image_.get(), frame.x0,
                          frame.y0);
+    source_.reset(pixman_image_ref(image_.get()));
     members_ = std::move(recorded.list);
     parts_.reset();
-    box_ = box;
-    composedAt_ = group.WorldMatrix();
+    box_ = sourceBox_ = box;
+    composedAt_ = sourceAt_ = group.WorldMatrix();
     localPosition_ = group.localPosition();
     localEuler_ = group.localEulerAngles();
     localScale_ = group.localScale();
@@ -178,28 +135,57 @@ void GroupPicture::Compose(Recorded recorded, const pix::Box& box, Transform& gr
 }
 
 void GroupPicture::ComposeAhead(World& world, const Camera& camera, Transform& group,
-                                const std::vector<Renderer*>& members, const Affine2& worldToScreen, int screenWidth,
-                                int screenHeight, float scale) {
+                                const std::vector<Renderer*>& members, const Affine2& worldToScreen, float scale) {
     const Vector3 size = group.localScale();
     group.SetLocalScale({size.x * scale, size.y * scale, size.z});
-    pix::Box box = ScreenBounds(members, worldToScreen);
-    // Room for the shake or growth the slack allows before composing again.
-    const int mx = int(std::ceil(box.width() * kScaleSlack / 2)), my = int(std::ceil(box.height() * kScaleSlack / 2));
-    box = pix::Box{box.x0 - mx, box.y0 - my, box.x1 + mx, box.y1 + my}.Intersect({0, 0, screenWidth, screenHeight});
-    if (!box.empty()) Compose(Record(world, camera, members, box), box, group);
+    const pix::Box box = WithRoom(ScreenBounds(members, worldToScreen), screenWidth_, screenHeight_);
+    // While it moves, resampled from the picture composed from the members
+    // (one pass over the picture instead of every member's); that one was
+    // whole unless it touched the screen's edge.
+    const bool sourceWhole = source_ && sourceBox_.x0 > 0 && sourceBox_.y0 > 0 && sourceBox_.x1 < screenWidth_ &&
+                             sourceBox_.y1 < screenHeight_;
+    if (!box.empty() && sourceWhole) Resample(worldToScreen, group.WorldMatrix(), box);
+    else if (!box.empty())
+        Compose(Record(world, camera, members, box), box, group);
     group.SetLocalScale(size);
+}
+
+void GroupPicture::Resample(const Affine2& worldToScreen, const Affine2& placed, const pix::Box& box) {
+    pix::Image out(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.width(), box.height(), nullptr, 0));
+    // Its own header on the source's pixels: frames set transforms on the source.
+    pix::Image from(pixman_image_create_bits(PIXMAN_a8r8g8b8, sourceBox_.width(), sourceBox_.height(),
+                                             pixman_image_get_data(source_.get()),
+                                             pixman_image_get_stride(source_.get())));
+    if (!out || !from) return;
+    // Source pixels (rows from the top) to screen pixels, moved as the group
+    // moved since, to the new picture's pixels.
+    const Affine2 screenFromSource{1, 0, 0, -1, float(sourceBox_.x0), float(sourceBox_.y1)};
+    const Affine2 moved = (worldToScreen * placed) * (worldToScreen * sourceAt_).Inverse();
+    const Affine2 pictureFromScreen{1, 0, 0, -1, -float(box.x0), float(box.y1)};
+    if (!pix::SetSourceToDest(from.get(), pictureFromScreen * moved * screenFromSource)) return;
+    pix::SetSampling(from.get(), FilterMode::Bilinear, PIXMAN_REPEAT_NONE);
+    pixman_image_composite32(PIXMAN_OP_SRC, from.get(), nullptr, out.get(), 0, 0, 0, 0, 0, 0, box.width(),
+                             box.height());
+    image_ = std::move(out);
+    box_ = box;
+    composedAt_ = placed;
+    version_ = Texture::TakeVersion();
+    ++resampled;
 }
 
 ImageDraw GroupPicture::Draw(const Affine2& pictureToScreen, bool nearest) {
     ImageDraw d;
     d.picture = image_.get();
-    if (Same(pictureToScreen, {}) && members_) {
+    if (Same(pictureToScreen, {}) && members_ && image_.get() == source_.get()) {
         // Where it was composed: exact, its translucent parts drawn by its members.
         if (!parts_) {
             auto parts = std::make_shared<PictureParts>();
             parts->members = members_;
             parts->picture = FrameBox(box_);
-            SplitByAlpha(image_.get(), parts->picture.x0, parts->picture.y0, *parts);
+            std::vector<pix::Box> drawn;
+            for (const DrawCommand& c : members_->commands)
+                if (c.kind == DrawCommand::Kind::Draw) drawn.push_back(c.bounds);
+            SplitPicture(image_.get(), parts->picture.x0, parts->picture.y0, drawn, parts->replayed, parts->pictured);
             parts_ = std::move(parts);
         }
         d.pictureParts = parts_;
@@ -215,7 +201,7 @@ std::optional<ImageDraw> GroupPicture::Prepare(World& world, const Camera& camer
                                                const std::vector<Renderer*>& members, const Affine2& worldToScreen,
                                                int screenWidth, int screenHeight) {
     drawnFlat = false;
-    if (screenWidth != screenWidth_ || screenHeight != screenHeight_) image_.reset();
+    if (screenWidth != screenWidth_ || screenHeight != screenHeight_) image_.reset(), source_.reset();
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
     const Affine2 placed = group.WorldMatrix();
@@ -225,16 +211,17 @@ std::optional<ImageDraw> GroupPicture::Prepare(World& world, const Camera& camer
     const pix::Box now = ScreenBounds(members, worldToScreen).Intersect({0, 0, screenWidth, screenHeight});
     if (now.empty()) return std::nullopt;
 
-    if (image_ && HashAtComposedPlacement(world, camera, group, members) != hash_) image_.reset();
+    if (image_ && HashAtComposedPlacement(world, camera, group, members) != hash_) image_.reset(), source_.reset();
     if (!image_) {
         // Composed only once the members drew the same two frames running, so
         // a member that changes every frame costs no picture per frame.
-        Recorded r = Record(world, camera, members, now);
+        const pix::Box box = WithRoom(now, screenWidth, screenHeight);
+        Recorded r = Record(world, camera, members, box);
         if (r.hash != pending_) {
             pending_ = r.hash;
             return std::nullopt;
         }
-        Compose(std::move(r), now, group);
+        Compose(std::move(r), box, group);
         if (!image_) return std::nullopt;
     } else if (!Same(placed, composedAt_)) {
         const Affine2 moved = (worldToScreen * placed) * (worldToScreen * composedAt_).Inverse();
@@ -244,8 +231,9 @@ std::optional<ImageDraw> GroupPicture::Prepare(World& world, const Camera& camer
         }
         if (stopped) {
             // Come to rest: composed where it is, so a group at rest shows
-            // exactly what it draws.
-            Compose(Record(world, camera, members, now), now, group);
+            // exactly what it draws (with room for a shake about here).
+            const pix::Box box = WithRoom(now, screenWidth, screenHeight);
+            Compose(Record(world, camera, members, box), box, group);
             if (!image_) return std::nullopt;
         } else {
             // Still scaling: composed ahead of the motion, so that the
@@ -253,7 +241,7 @@ std::optional<ImageDraw> GroupPicture::Prepare(World& world, const Camera& camer
             const float growth = std::sqrt(std::fabs(placed.Determinant()) /
                                            std::max(1e-12f, std::fabs(prior.Determinant())));
             const float ahead = growth > 1.0001f ? 1 + kScaleSlack / 2 : growth < 0.9999f ? 1 - kScaleSlack / 2 : 1;
-            ComposeAhead(world, camera, group, members, worldToScreen, screenWidth, screenHeight, ahead);
+            ComposeAhead(world, camera, group, members, worldToScreen, ahead);
             if (!image_) return std::nullopt;
             const Affine2 now2 = (worldToScreen * placed) * (worldToScreen * composedAt_).Inverse();
             drawnFlat = true;

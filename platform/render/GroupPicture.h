@@ -32,7 +32,8 @@ public:
                                      int screenWidth, int screenHeight);
 
     bool drawnFlat = false;
-    int composed = 0;
+    int composed = 0;   // from the members
+    int resampled = 0;  // from the picture composed from them
 
 private:
     struct Recorded {
@@ -48,18 +49,26 @@ private:
     // Composes with the group's scale multiplied by `scale` for the while,
     // with room around for the slack.
     void ComposeAhead(World& world, const Camera& camera, Transform& group, const std::vector<Renderer*>& members,
-                      const Affine2& worldToScreen, int screenWidth, int screenHeight, float scale);
+                      const Affine2& worldToScreen, float scale);
+    // The picture for the group placed at `placed`, resampled from source_.
+    void Resample(const Affine2& worldToScreen, const Affine2& placed, const pix::Box& box);
     ImageDraw Draw(const Affine2& pictureToScreen, bool nearest);
     // Screen pixels (origin bottom-left) as frame pixels (rows from the top).
     pix::Box FrameBox(const pix::Box& screen) const;
 
     DrawContext context_;
+    // The picture drawn: the one composed from the members, or one
+    // resampled from that while the group moves.
     pix::Image image_;
-    std::shared_ptr<const DisplayList> members_;  // what image_ was composed from
-    std::shared_ptr<const PictureParts> parts_;   // made when first drawn where composed
     uint64_t version_ = 0;
     pix::Box box_;  // screen pixels (origin bottom-left) the picture covers as composed
     Affine2 composedAt_;
+    // The picture composed from the members, and where.
+    pix::Image source_;
+    pix::Box sourceBox_;
+    Affine2 sourceAt_;
+    std::shared_ptr<const DisplayList> members_;  // what source_ was composed from
+    std::shared_ptr<const PictureParts> parts_;   // made when first drawn where composed
     Vector3 localPosition_, localEuler_, localScale_;
     uint64_t hash_ = 0;
     uint64_t pending_ = 0;  // what the members drew last frame while there was no picture

@@ -43,9 +43,11 @@ public:
     void OnDisable() override;
 
     // Whether the last frame drew the group from its picture, and how often
-    // the picture was composed so far.
+    // the picture was composed from its renderers so far.
     bool drawnFlat() const;
     int picturesComposed() const;
+    // Pictures resampled from the composed one while the group moved.
+    int picturesResampled() const;
     // Lets go of the picture (it is composed again when next needed).
     void Release();
 

@@ -65,9 +65,15 @@ size_t RenderSystem::PrepareBase(const DisplayList& list) {
     for (size_t i = 0; valid && i < baseHashes_.size(); ++i)
         valid = list.commands[i].kind == DrawCommand::Kind::Draw && list.commands[i].hash == baseHashes_[i];
     if (valid && !baseHashes_.empty()) {
-        // More has stayed still than the base holds: take it in after a few frames.
-        baseGrowFrames_ = still > baseHashes_.size() + 2 ? baseGrowFrames_ + 1 : 0;
-        if (baseGrowFrames_ < 4) return baseHashes_.size();
+        // More has stayed still than the base holds: take it in after a few
+        // frames when there are a few more draws, at once when one is a
+        // render group's picture come to rest (composed only once its
+        // renderers held still; drawing it where it is translucent costs
+        // the draws it stands for).
+        bool group = false;
+        for (size_t i = baseHashes_.size(); i < still; ++i) group |= bool(list.commands[i].parts);
+        baseGrowFrames_ = group || still > baseHashes_.size() + 2 ? baseGrowFrames_ + 1 : 0;
+        if (baseGrowFrames_ < (group ? 1 : 4)) return baseHashes_.size();
     }
     baseGrowFrames_ = 0;
     if (still < 1) {
