@@ -231,8 +231,9 @@ void DrawContext::DrawImage(const ImageDraw& d) {
             // its pixels to the draws it stands for.
             const Affine2 m = c.unitToFrame * pix::RegionToUnit(whole);
             const pix::Box& at = d.pictureParts->picture;
-            auto near = [](float v, int i) { return std::fabs(v - float(i)) < 1e-3f; };
-            if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && near(m.tx, at.x0) && near(m.ty, at.y0) &&
+            auto near = [](float v, float to) { return std::fabs(v - to) < 1e-3f; };
+            if (near(m.a, 1) && near(m.d, 1) && near(m.b, 0) && near(m.c, 0) && near(m.tx, float(at.x0)) &&
+                near(m.ty, float(at.y0)) &&
                 whole.width == at.width() && whole.height == at.height())
                 c.parts = d.pictureParts;
         }

@@ -116,6 +116,48 @@ TEST_F(RenderGroupTest, AScalingGroupIsComposedAFewTimesAndExactlyOnceAtRest) {
     ExpectLikeItsRenderers("at rest after growing");
 }
 
+TEST_F(RenderGroupTest, WhileItGrowsTheGroupIsResampledFromItsComposedPicture) {
+    group->flatten = true;
+    world.Step();
+    world.Step();
+    ASSERT_EQ(group->picturesComposed(), 1);
+    for (int i = 1; i <= 30; ++i) {
+        const float s = 1 + 0.4f * float(i) / 30;
+        stageTransform->SetLocalScale({s, s, 1});
+        stageTransform->SetLocalPosition({0.3f - 0.01f * float(i), -0.4f, 0});
+        world.Step();
+        ASSERT_TRUE(group->drawnFlat()) << "frame " << i;
+    }
+    EXPECT_EQ(group->picturesComposed(), 1) << "the renderers are not drawn again while it grows";
+    EXPECT_GE(group->picturesResampled(), 3);
+    // Resampled and drawn with the nearest pixel, it still shows what its
+    // renderers draw there: in place, the right way up, at the right size.
+    const std::vector<uint8_t> flat = render.framebuffer().ReadRGBA();
+    render.renderGroups = false;
+    render.Invalidate();
+    render.Render();
+    const std::vector<uint8_t> direct = render.framebuffer().ReadRGBA();
+    int off = 0;
+    for (size_t i = 0; i < flat.size(); ++i) off += std::abs(int(flat[i]) - int(direct[i])) > 40;
+    EXPECT_LT(off, int(flat.size()) / 50);
+}
+
+TEST_F(RenderGroupTest, AGroupAtRestJoinsTheStillBaseUnderWhatMovesAboveIt) {
+    GameObject& spark = SpriteObject("Spark", PixelSprite(SolidTexture(6, 6, {255, 255, 255, 190})), 40);
+    group->flatten = true;
+    for (int i = 0; i < 5; ++i) {
+        spark.transform().SetLocalPosition({-2.5f + 0.9f * float(i), 0.8f, 0});
+        world.Step();
+    }
+    ASSERT_TRUE(group->drawnFlat());
+    // The backdrop and the group's picture come from the base; the spark is drawn over them.
+    EXPECT_EQ(render.lastBaseDraws(), 2u);
+    const std::vector<uint8_t> partial = render.framebuffer().ReadRGBA();
+    render.Invalidate();
+    render.Render();
+    EXPECT_TRUE(partial == render.framebuffer().ReadRGBA());
+}
+
 TEST_F(RenderGroupTest, TranslucentCoatsFlattenedMatchTheirRenderersDrawnOneByOne) {
     // Coats of translucent paint, each a little larger than the last: where
     // the stack stays translucent, composing it onto clear and then onto the
