@@ -68,7 +68,6 @@ bool Covers(const Affine2& pictureToNow, const pix::Box& picture, const pix::Box
     return true;
 }
 
-
 }  // namespace
 
 GroupPicture::GroupPicture() : context_(1, 1) {
@@ -130,7 +129,7 @@ void GroupPicture::Compose(Recorded recorded, const pix::Box& box, Transform& gr
     localEuler_ = group.localEulerAngles();
     localScale_ = group.localScale();
     hash_ = recorded.hash;
-    version_ = Texture::TakeVersion();
+    version_ = sourceVersion_ = Texture::TakeVersion();
     ++composed;
 }
 
@@ -223,6 +222,12 @@ std::optional<ImageDraw> GroupPicture::Prepare(World& world, const Camera& camer
         }
         Compose(std::move(r), box, group);
         if (!image_) return std::nullopt;
+    } else if (!Same(placed, composedAt_) && source_ && Same(placed, sourceAt_)) {
+        // Back where the members were composed (a shake's end): that picture again.
+        image_.reset(pixman_image_ref(source_.get()));
+        box_ = sourceBox_;
+        composedAt_ = sourceAt_;
+        version_ = sourceVersion_;
     } else if (!Same(placed, composedAt_)) {
         const Affine2 moved = (worldToScreen * placed) * (worldToScreen * composedAt_).Inverse();
         if (!stopped && NearScale(moved) && Covers(moved, box_, now)) {

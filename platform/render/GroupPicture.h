@@ -65,6 +65,7 @@ private:
     Affine2 composedAt_;
     // The picture composed from the members, and where.
     pix::Image source_;
+    uint64_t sourceVersion_ = 0;
     pix::Box sourceBox_;
     Affine2 sourceAt_;
     std::shared_ptr<const DisplayList> members_;  // what source_ was composed from

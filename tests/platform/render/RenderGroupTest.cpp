@@ -142,6 +142,33 @@ TEST_F(RenderGroupTest, WhileItGrowsTheGroupIsResampledFromItsComposedPicture) {
     EXPECT_LT(off, int(flat.size()) / 50);
 }
 
+TEST_F(RenderGroupTest, AGroupBackWhereItWasComposedIsDrawnFromThatPictureAgain) {
+    group->flatten = true;
+    world.Step();
+    world.Step();
+    ASSERT_EQ(group->picturesComposed(), 1);
+    // A shake within the room kept around the picture, then further out.
+    for (float s : {1.015f, 0.99f, 1.06f, 1.12f}) {
+        stageTransform->SetLocalScale({s, s, 1});
+        world.Step();
+        ASSERT_TRUE(group->drawnFlat()) << s;
+    }
+    EXPECT_EQ(group->picturesComposed(), 1);
+    EXPECT_GE(group->picturesResampled(), 1);
+    stageTransform->SetLocalScale({1, 1, 1});
+    world.Step();
+    EXPECT_TRUE(group->drawnFlat());
+    EXPECT_EQ(group->picturesComposed(), 1) << "not composed again";
+    // At once the frame its renderers give, not a resampled picture.
+    const std::vector<uint8_t> flat = render.framebuffer().ReadRGBA();
+    render.renderGroups = false;
+    for (int k = 0; k < 2; ++k) {
+        render.Invalidate();
+        render.Render();
+    }
+    EXPECT_LE(WorstChannel(flat, render.framebuffer().ReadRGBA()), 1);
+}
+
 TEST_F(RenderGroupTest, AGroupAtRestJoinsTheStillBaseUnderWhatMovesAboveIt) {
     GameObject& spark = SpriteObject("Spark", PixelSprite(SolidTexture(6, 6, {255, 255, 255, 190})), 40);
     group->flatten = true;
