@@ -26,11 +26,12 @@ struct TextureSample {
 
 class DisplayList;
 
-// The draws a picture stands for (a render group's members, recorded in the
-// picture's own pixels) and where a frame draws them in its place. Where the
-// picture is clear or opaque, drawing it leaves the pixels its members
-// would; where it is translucent, it rounds differently from the members
-// composed onto the frame one by one, so there they are drawn instead.
+// The draws a picture stands for (a render group's members, recorded for the
+// frame) and where a frame draws them in its place. Where the picture is
+// clear or opaque, or only one of them drew, drawing it leaves the pixels
+// they would; where it is translucent over two or more, it rounds otherwise
+// than they do composed onto the frame one by one, so there they are drawn
+// instead (PictureSplit).
 struct PictureParts {
     std::shared_ptr<const DisplayList> members;  // recorded for the frame
     pix::Box picture;                            // frame pixels (rows from the top) the picture covers

@@ -77,8 +77,9 @@ struct ImageDraw {
     // group's), drawn whole; `pictureVersion` changes whenever its pixels do.
     pixman_image* picture = nullptr;
     uint64_t pictureVersion = 0;
-    // With `picture` drawn unscaled at whole pixels: the draws it stands for,
-    // drawn instead of it where it is translucent (exact where it rounds).
+    // With `picture` drawn unscaled where it was composed: the draws it
+    // stands for, drawn instead of it where it would round otherwise than
+    // they do (where it is translucent over two or more of them).
     std::shared_ptr<const PictureParts> pictureParts;
     const LinearGradient* gradient = nullptr;  // fills only; multiplied by color's alpha
     Rect sourceRect{};                         // texels, origin bottom-left; empty: whole texture
