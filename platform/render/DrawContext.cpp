@@ -11,6 +11,7 @@
 #include "platform/render/ImageCache.h"
 #include "platform/render/PixelFormat.h"
 #include "platform/render/PixmanImage.h"
+#include "platform/render/TurnedDraw.h"
 
 namespace engine {
 
@@ -126,6 +127,27 @@ std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, con
 
 void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, const pix::Box& box) {
     pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
+}
+
+// A turned picture with a clear ring drawn OVER by the compositor's own
+// bilinear walk (TurnedDraw.h), which gives pixman's pixels several times
+// sooner. `view` is the sampled region (tinted or not). False when the draw
+// is not one it does: then pixman draws it.
+bool DrawTurnedOwn(const TextureSample& s, pixman_image_t* view, float alpha, pixman_image_t* dest,
+                   const pix::Box& box) {
+    if (s.filter != FilterMode::Bilinear || s.repeat != PIXMAN_REPEAT_PAD) return false;
+    if (pixman_image_get_format(view) != PIXMAN_a8r8g8b8 || pixman_image_get_format(dest) != PIXMAN_a8r8g8b8)
+        return false;
+    pixman_transform_t frameToSource;
+    if (!pix::DestToSource(s.unitToFrame * pix::RegionToUnit(s.region), frameToSource)) return false;
+    const pix::TurnedSource source{pixman_image_get_data(view), pixman_image_get_stride(view) / 4,
+                                   pixman_image_get_width(view), pixman_image_get_height(view)};
+    const pix::TurnedTarget target{pixman_image_get_data(dest), pixman_image_get_stride(dest) / 4,
+                                   pixman_image_get_width(dest), pixman_image_get_height(dest)};
+    // The alpha byte a solid mask of this alpha holds.
+    const uint8_t alpha8 = uint8_t(pixel::ToPixman({1, 1, 1, alpha}).alpha >> 8);
+    pix::DrawTurnedOver(source, frameToSource, alpha8, target, box);
+    return true;
 }
 
 // A fill of the polygon's bounding pixels, cut to the polygon.
@@ -479,6 +501,9 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
                                  srcY + dy, maskX + dx, maskY + dy, part.x0, part.y0, part.width(), part.height());
     };
     if (!c.outline) return composite(box);
+    if (ownTurnedDraws && !copy && !temp && !c.coverage && c.source &&
+        DrawTurnedOwn(*c.source, src.get(), c.alpha, dest, box))
+        return;
     // A turned picture with a clear ring gives nothing outside its outline:
     // only the outline's span of each band of rows is drawn (a square turned
     // by 45 degrees fills half its box).

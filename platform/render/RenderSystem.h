@@ -56,6 +56,10 @@ public:
     // once (DrawContext::turnedCopies); several times cheaper, not the same
     // pixels. Off by default.
     bool turnedCopies = false;
+    // On (the default): turned pictures with a clear ring are drawn by the
+    // compositor's own bilinear walk, the same pixels as pixman's transform
+    // (DrawContext::ownTurnedDraws). Off: by pixman, for comparison.
+    bool ownTurnedDraws = true;
     // The next frame is drawn whole.
     void Invalidate();
 
