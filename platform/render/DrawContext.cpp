@@ -118,7 +118,13 @@ std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, con
     const Vector2 along = g.to - g.from;
     const float length = along.Magnitude();
     if (length < 1e-3f) return std::nullopt;
-    const float reach = float(box.width() + box.height()) + length;
+    // Far enough across the axis to pass every corner of the box, wherever
+    // the box lies from the axis's start (a small redrawn area can lie far
+    // across the band from it).
+    float reach = length;
+    for (Vector2 corner : {Vector2{float(box.x0), float(box.y0)}, Vector2{float(box.x1), float(box.y0)},
+                           Vector2{float(box.x0), float(box.y1)}, Vector2{float(box.x1), float(box.y1)}})
+        reach = std::max(reach, Vector2::Distance(corner, g.from) + length);
     const Vector2 across = Vector2{-along.y, along.x} * (reach / length);
     const Vector2 a = g.from + along * Mathf::Clamp01(stops[lo].offset);
     const Vector2 b = g.from + along * Mathf::Clamp01(stops[hi].offset);
@@ -422,6 +428,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
     pix::Image src;
     int srcX = box.x0, srcY = box.y0;
     bool alphaInSource = false;
+    bool fromCopy = false;
     if (c.source) {
         const TextureSample& s = *c.source;
         Color32 rgb{ToByte(c.tint.r), ToByte(c.tint.g), ToByte(c.tint.b), 255};
@@ -433,6 +440,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
                 src = std::move(copy->image);
                 srcX = box.x0 - copy->origin.x0;
                 srcY = box.y0 - copy->origin.y0;
+                fromCopy = true;
                 ++screenScaledDraws_;
             }
         }
@@ -501,7 +509,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
                                  srcY + dy, maskX + dx, maskY + dy, part.x0, part.y0, part.width(), part.height());
     };
     if (!c.outline) return composite(box);
-    if (ownTurnedDraws && !copy && !temp && !c.coverage && c.source &&
+    if (ownTurnedDraws && !copy && !temp && !c.coverage && c.source && !fromCopy &&
         DrawTurnedOwn(*c.source, src.get(), c.alpha, dest, box))
         return;
     // A turned picture with a clear ring gives nothing outside its outline:
@@ -514,8 +522,11 @@ std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawC
                                                                      Color32 tint) {
     const TextureSample& s = *c.source;
     if (s.repeat != PIXMAN_REPEAT_PAD) return std::nullopt;
+    // The same test as the draw's box: a picture turned by a hair (too
+    // little to show per texel) still has a turned outline and box, which a
+    // copy over its rounded box would not fill.
+    if (!AxisAligned(s.unitToFrame)) return std::nullopt;
     const Affine2 sourceToFrame = s.unitToFrame * pix::RegionToUnit(s.region);
-    if (!AxisAligned(sourceToFrame)) return std::nullopt;
     // Already a plain copy of whole pixels: nothing to gain.
     auto whole = [](float v) { return v == std::floor(v); };
     if (sourceToFrame.a == 1 && sourceToFrame.d == 1 && whole(sourceToFrame.tx) && whole(sourceToFrame.ty))
