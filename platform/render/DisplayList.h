@@ -58,7 +58,7 @@ public:
     // Frame areas where this list draws differently from `previous`: apart
     // from each other, at most kChangedAreaLimit of them.
     std::vector<pix::Box> ChangedSince(const DisplayList& previous) const;
-    static constexpr size_t kChangedAreaLimit = 48;
+    static constexpr size_t kChangedAreaLimit = 128;
     // Keeps what ChangedSince needs and lets go of the images.
     void DropImages();
 };
