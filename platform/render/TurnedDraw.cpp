@@ -1,7 +1,6 @@
 #include "platform/render/TurnedDraw.h"
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -165,11 +164,10 @@ __attribute__((target("avx2"), always_inline)) inline void OverFourAvx2(__m256i 
     _mm_storeu_si128(p, _mm_packus_epi16(_mm256_castsi256_si128(out), _mm256_extracti128_si256(out, 1)));
 }
 
-// A pixel and its right neighbour as one 64-bit value.
-inline long long Pair(const uint32_t* row, int at) {
-    long long v;
-    std::memcpy(&v, row + at, sizeof v);
-    return v;
+// Two pixels, each with its right neighbour, as one vector (first pair low).
+__attribute__((target("avx2"), always_inline)) inline __m128i TwoPairs(const uint32_t* row, int a, int b) {
+    const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + a));
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(row + b)));
 }
 
 // Four pixels: the weights of their samples (less half a pixel) and where
@@ -180,8 +178,8 @@ __attribute__((target("avx2"), always_inline)) inline void FourAvx2(const uint32
     // Plain loads: this processor's gathers were slower than the four pairs.
     const int i0 = _mm_cvtsi128_si32(at), i1 = _mm_extract_epi32(at, 1), i2 = _mm_extract_epi32(at, 2),
               i3 = _mm_extract_epi32(at, 3);
-    const __m256i top4 = _mm256_setr_epi64x(Pair(top, i0), Pair(top, i1), Pair(top, i2), Pair(top, i3));
-    const __m256i bot4 = _mm256_setr_epi64x(Pair(bottom, i0), Pair(bottom, i1), Pair(bottom, i2), Pair(bottom, i3));
+    const __m256i top4 = _mm256_set_m128i(TwoPairs(top, i2, i3), TwoPairs(top, i0, i1));
+    const __m256i bot4 = _mm256_set_m128i(TwoPairs(bottom, i2, i3), TwoPairs(bottom, i0, i1));
     const __m256i any = _mm256_or_si256(top4, bot4);
     if (_mm256_testz_si256(any, any)) return;  // all clear: the frame stays as it is
     // (128 - w) and w side by side: w * 255 + 128 as bytes, w * 65535 + 128 as 16-bit halves.
