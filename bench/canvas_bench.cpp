@@ -113,6 +113,59 @@ void BM_CircleStampVsMemset(benchmark::State& state) {
 }
 BENCHMARK(BM_CircleStampVsMemset)->ArgNames({"radius", "width"})->Args({24, 1024})->Args({100, 1024})->Args({24, 352});
 
+// A stroke as the game paints one: a fresh 352 x 672 layer (every alpha 0)
+// revealed from its clearing image (a layer image whose border is clear),
+// brush `brush` at the canvas's cadence (brush / 4), across the layer
+// (horizontal, diagonal, vertical). Unlike the stamps above, every stamp
+// changes a crescent of its pixels in every row. The baseline sets as many
+// bytes as the stroke's stamps cover. The layer is made fresh, untimed,
+// before each stroke.
+void BM_StrokeOnFreshLayerVsMemset(benchmark::State& state) {
+    const int brushSize = int(state.range(0));
+    const int direction = int(state.range(1));
+    constexpr int kLayerWidth = 352, kLayerHeight = 672;
+    const size_t bytes = size_t(kLayerWidth) * kLayerHeight * 4;
+    std::vector<uint8_t> clear(bytes), fresh(bytes), picture(bytes);
+    for (int y = 0; y < kLayerHeight; ++y)
+        for (int x = 0; x < kLayerWidth; ++x) {
+            const size_t at = (size_t(y) * kLayerWidth + x) * 4;
+            for (int c = 0; c < 3; ++c) clear[at + c] = fresh[at + c] = uint8_t(x * 3 + y * 5 + c * 70);
+            const bool inside = x >= 16 && x < kLayerWidth - 16 && y >= 16 && y < kLayerHeight - 16;
+            clear[at + 3] = inside ? 255 : 0;
+        }
+    PaintSurface surface{picture.data(), kLayerWidth, kLayerHeight, clear.data()};
+    const CircleBrush brush = CircleBrush::FromSize(brushSize);
+    const CircleSpans spans = CircleSpans::For(brush, kLayerWidth);
+    const int m = brushSize;
+    const int ends[3][4] = {{m, kLayerHeight / 2, kLayerWidth - m, kLayerHeight / 2},
+                            {m, m, kLayerWidth - m, kLayerHeight - m},
+                            {kLayerWidth / 2, m, kLayerWidth / 2, kLayerHeight - m}};
+    const int* e = ends[direction];
+    auto stroke = [&](auto&& stamp) { WalkLine(e[0], e[1], e[2], e[3], brushSize / 4, stamp); };
+    size_t covered = 0;
+    stroke([&](int x, int y) {
+        ForEachCircleRun(brush, x, y, kLayerWidth, kLayerHeight, [&](CircleRun r) { covered += size_t(r.x1 - r.x0); });
+    });
+    std::vector<uint8_t> scratch(covered * 4);
+    int k = 0;
+    Alternate(
+        state,
+        [&] {
+            stroke([&](int x, int y) { StampCircleAlpha(surface, spans, x, y, 255); });
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            std::memset(scratch.data(), ++k, scratch.size());
+            benchmark::ClobberMemory();
+        },
+        double(covered), [&] { std::memcpy(picture.data(), fresh.data(), bytes); });
+    state.counters["covered_pixels"] = double(covered);
+}
+BENCHMARK(BM_StrokeOnFreshLayerVsMemset)
+    ->ArgNames({"brush", "direction"})
+    ->ArgsProduct({{24, 44}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
 // A plain 1024 x 2048 canvas in a world, for the component's own paths.
 struct CanvasWorld {
     engine::World world;

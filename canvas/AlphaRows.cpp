@@ -174,22 +174,150 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
     for (int32_t lane : lanes) total += lane;
     return total;
 }
+
+// Sixteen pixels a vector where the processor has AVX-512. Most of a stamp
+// along a stroke covers pixels that the stamps before it already brought to
+// the target, so a vector whose alpha bytes are already the new ones is
+// neither stored nor counted (its zero alphas stay zero): the cache line
+// stays clean and the count costs nothing. Two runs of one length in a row
+// (a disc's rows above and below its centre, next to each other in the
+// table) share one loop. A run of n >= 16 ends with a vector that overlaps
+// the one before it, read before the run is stored, as above; shorter runs
+// take one vector masked to the run (masked stores are slow on this
+// processor family, so only these use them). Zero alphas are counted in 32-bit
+// lanes, only in the lanes a vector changes.
+#define ALPHA_ROWS_AVX512 __attribute__((target("avx2,avx512f"), always_inline)) inline
+
+struct Avx512Counts {
+    __m512i was, went;  // per lane: alphas that were 0, that became 0
+};
+
+ALPHA_ROWS_AVX512 void CountAvx512(__mmask16 changed, __m512i old, __m512i src, Avx512Counts& c) {
+    const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int>(kAlpha));
+    const __m512i one = _mm512_set1_epi32(1);
+    c.was = _mm512_mask_add_epi32(c.was, _mm512_mask_testn_epi32_mask(changed, old, alphaBytes), c.was, one);
+    c.went = _mm512_mask_add_epi32(c.went, _mm512_mask_testn_epi32_mask(changed, src, alphaBytes), c.went, one);
+}
+
+// Alpha from src, red, green and blue from old.
+ALPHA_ROWS_AVX512 __m512i BlendAvx512(__m512i old, __m512i src) {
+    return _mm512_ternarylogic_epi32(_mm512_set1_epi32(static_cast<int>(kAlpha)), src, old, 0xCA);
+}
+
+// The pixels among `lanes` whose alpha changes.
+ALPHA_ROWS_AVX512 __mmask16 ChangedAvx512(__m512i old, __m512i src, __mmask16 lanes) {
+    return _mm512_mask_test_epi32_mask(lanes, _mm512_xor_si512(old, src), _mm512_set1_epi32(static_cast<int>(kAlpha)));
+}
+
+// The vector at p, comparing and counting only the pixels in `lanes`.
+ALPHA_ROWS_AVX512 void StepAvx512(uint8_t* p, __m512i old, __m512i src, __mmask16 lanes, Avx512Counts& c) {
+    const __mmask16 changed = ChangedAvx512(old, src, lanes);
+    if (!changed) return;
+    _mm512_storeu_si512(p, BlendAvx512(old, src));
+    CountAvx512(changed, old, src, c);
+}
+
+ALPHA_ROWS_AVX512 __m512i LoadAvx512(const uint8_t* p) { return _mm512_loadu_si512(p); }
+
+// The new alphas of the vector at pixel i: from f, or the constant.
+template <bool kFrom>
+ALPHA_ROWS_AVX512 __m512i SourceAvx512(const uint8_t* f, size_t i, __m512i value) {
+    return kFrom ? LoadAvx512(f + i * 4) : value;
+}
+
+// The last vector's pixels that the vector before it did not write.
+ALPHA_ROWS_AVX512 __mmask16 TailLanes(size_t n) { return static_cast<__mmask16>(0xFFFFu << (15 - (n - 1) % 16)); }
+
+template <bool kFrom>
+__attribute__((target("avx2,avx512f"))) int64_t WriteAvx512(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
+                                                            const AlphaRun* runs, size_t count) {
+    const __m512i value = _mm512_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
+    Avx512Counts c{_mm512_setzero_si512(), _mm512_setzero_si512()};
+    for (const AlphaRun* run = runs; run != runs + count; ++run) {
+        const size_t n = run->count;
+        uint8_t* p = pixels + run->at;
+        const uint8_t* f = kFrom ? from + run->at : nullptr;
+        if (n < 16) {
+            if (n == 0) continue;
+            const auto lanes = static_cast<__mmask16>((1u << n) - 1);
+            const __m512i old = _mm512_maskz_loadu_epi32(lanes, p);
+            const __m512i src = kFrom ? _mm512_maskz_loadu_epi32(lanes, f) : value;
+            const __mmask16 changed = ChangedAvx512(old, src, lanes);
+            if (!changed) continue;
+            _mm512_mask_storeu_epi32(p, changed, BlendAvx512(old, src));
+            CountAvx512(changed, old, src, c);
+            continue;
+        }
+        const size_t last = n - 16;
+        const __mmask16 tailLanes = TailLanes(n);
+        if (run + 1 != runs + count && run[1].count == n) {
+            uint8_t* q = pixels + run[1].at;
+            const uint8_t* g = kFrom ? from + run[1].at : nullptr;
+            ++run;
+            const __m512i tailOldP = LoadAvx512(p + last * 4), tailOldQ = LoadAvx512(q + last * 4);
+            const __m512i tailSrcP = SourceAvx512<kFrom>(f, last, value),
+                          tailSrcQ = SourceAvx512<kFrom>(g, last, value);
+            for (size_t i = 0; i < last; i += 16) {
+                StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
+                StepAvx512(q + i * 4, LoadAvx512(q + i * 4), SourceAvx512<kFrom>(g, i, value), 0xFFFF, c);
+            }
+            StepAvx512(p + last * 4, tailOldP, tailSrcP, tailLanes, c);
+            StepAvx512(q + last * 4, tailOldQ, tailSrcQ, tailLanes, c);
+            continue;
+        }
+        const __m512i tailOld = LoadAvx512(p + last * 4), tailSrc = SourceAvx512<kFrom>(f, last, value);
+        for (size_t i = 0; i < last; i += 16)
+            StepAvx512(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<kFrom>(f, i, value), 0xFFFF, c);
+        StepAvx512(p + last * 4, tailOld, tailSrc, tailLanes, c);
+    }
+    alignas(64) int32_t lanes[16];
+    _mm512_store_si512(lanes, _mm512_sub_epi32(c.went, c.was));
+    _mm256_zeroupper();
+    int64_t total = 0;
+    for (int32_t lane : lanes) total += lane;
+    return total;
+}
 #endif
 
 }  // namespace
 
-int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
-#if ALPHA_ROWS_X86
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (!avx2) return WriteSse2(pixels, from, alpha, runs, count);
-    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count)
-                : WriteAvx2<false>(pixels, from, alpha, runs, count);
-#else
+namespace {
+
+int64_t WriteScalar(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
     int64_t delta = 0;
     for (size_t i = 0; i < count; ++i)
         delta += RunScalar(pixels + runs[i].at, from ? from + runs[i].at : nullptr, alpha, runs[i].count);
     return delta;
+}
+
+#if ALPHA_ROWS_X86
+int64_t WriteAvx512Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    return from ? WriteAvx512<true>(pixels, from, alpha, runs, count)
+                : WriteAvx512<false>(pixels, from, alpha, runs, count);
+}
+
+int64_t WriteAvx2Any(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    return from ? WriteAvx2<true>(pixels, from, alpha, runs, count)
+                : WriteAvx2<false>(pixels, from, alpha, runs, count);
+}
 #endif
+
+}  // namespace
+
+std::vector<AlphaRunsWriter> AlphaRunsWriters() {
+    std::vector<AlphaRunsWriter> writers;
+#if ALPHA_ROWS_X86
+    if (__builtin_cpu_supports("avx512f")) writers.push_back({"avx512", WriteAvx512Any});
+    if (__builtin_cpu_supports("avx2")) writers.push_back({"avx2", WriteAvx2Any});
+    writers.push_back({"sse2", WriteSse2});
+#endif
+    writers.push_back({"scalar", WriteScalar});
+    return writers;
+}
+
+int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count) {
+    static const AlphaRunsWriter::Write best = AlphaRunsWriters().front().write;
+    return best(pixels, from, alpha, runs, count);
 }
 
 int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -19,6 +20,15 @@ struct AlphaRun {
 // of the same pixel in `from`. Returns how many more pixels have alpha 0
 // than before (negative when fewer). Runs must not overlap.
 int64_t WriteAlphaRuns(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count);
+
+// The ways of doing WriteAlphaRuns this processor can run, the one it uses
+// first (tests hold each to the same results).
+struct AlphaRunsWriter {
+    using Write = int64_t (*)(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs, size_t count);
+    const char* name;
+    Write write;
+};
+std::vector<AlphaRunsWriter> AlphaRunsWriters();
 
 // One run of the above from the start of `pixels`.
 int64_t FillAlphaRow(uint8_t* pixels, size_t count, uint8_t alpha);

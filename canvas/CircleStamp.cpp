@@ -46,6 +46,10 @@ CircleSpans CircleSpans::For(const CircleBrush& brush, int width) {
         table.interior.push_back({(static_cast<ptrdiff_t>(span.dy) * width + span.dxFrom) * 4,
                                   static_cast<size_t>(span.dxTo - span.dxFrom + 1)});
     }
+    // Runs of one length next to each other, so the writer can take them in
+    // pairs (a disc's rows dy and -dy).
+    std::stable_sort(table.interior.begin(), table.interior.end(),
+                     [](const AlphaRun& l, const AlphaRun& r) { return l.count < r.count; });
     return table;
 }
 

@@ -31,9 +31,10 @@ struct CircleRun {
 // The brush's covered columns row by row, as offsets from the centre, made
 // once per brush so that a stamp only clips and writes; for a stamp that
 // lies wholly inside a picture of the given width the runs are ready too,
-// as byte offsets from the centre pixel. A brush whose square has too many
-// rows for a table (a wild scene value) keeps none, and its stamps take the
-// general walk below.
+// as byte offsets from the centre pixel, shortest first so that runs of one
+// length lie side by side (the writer takes those in pairs). A brush whose
+// square has too many rows for a table (a wild scene value) keeps none, and
+// its stamps take the general walk below.
 struct CircleSpans {
     struct Span {
         int dy, dxFrom, dxTo;  // dxTo included

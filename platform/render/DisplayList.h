@@ -73,8 +73,10 @@ public:
     Color background = Color::black();
     int width = 0, height = 0;
 
-    // Frame areas where this list draws differently from `previous`.
+    // Frame areas where this list draws differently from `previous`: apart
+    // from each other, at most kChangedAreaLimit of them.
     std::vector<pix::Box> ChangedSince(const DisplayList& previous) const;
+    static constexpr size_t kChangedAreaLimit = 128;
     // Keeps what ChangedSince needs and lets go of the images.
     void DropImages();
 };
@@ -97,7 +99,9 @@ private:
     uint64_t h_ = 1469598103934665603ull;
 };
 
-// Merges boxes that overlap; beyond `limit` boxes, one box covers them all.
+// Boxes that cover all of `boxes` and do not overlap: overlapping ones are
+// merged, and beyond `limit` boxes each further one joins the box that it
+// grows least.
 std::vector<pix::Box> MergeBoxes(std::vector<pix::Box> boxes, size_t limit = 16);
 
 }  // namespace engine

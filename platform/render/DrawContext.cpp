@@ -11,6 +11,7 @@
 #include "platform/render/ImageCache.h"
 #include "platform/render/PixelFormat.h"
 #include "platform/render/PixmanImage.h"
+#include "platform/render/TurnedDraw.h"
 
 namespace engine {
 
@@ -117,7 +118,13 @@ std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, con
     const Vector2 along = g.to - g.from;
     const float length = along.Magnitude();
     if (length < 1e-3f) return std::nullopt;
-    const float reach = float(box.width() + box.height()) + length;
+    // Far enough across the axis to pass every corner of the box, wherever
+    // the box lies from the axis's start (a small redrawn area can lie far
+    // across the band from it).
+    float reach = length;
+    for (Vector2 corner : {Vector2{float(box.x0), float(box.y0)}, Vector2{float(box.x1), float(box.y0)},
+                           Vector2{float(box.x0), float(box.y1)}, Vector2{float(box.x1), float(box.y1)}})
+        reach = std::max(reach, Vector2::Distance(corner, g.from) + length);
     const Vector2 across = Vector2{-along.y, along.x} * (reach / length);
     const Vector2 a = g.from + along * Mathf::Clamp01(stops[lo].offset);
     const Vector2 b = g.from + along * Mathf::Clamp01(stops[hi].offset);
@@ -126,6 +133,27 @@ std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, con
 
 void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, const pix::Box& box) {
     pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
+}
+
+// A turned picture with a clear ring drawn OVER by the compositor's own
+// bilinear walk (TurnedDraw.h), which gives pixman's pixels several times
+// sooner. `view` is the sampled region (tinted or not). False when the draw
+// is not one it does: then pixman draws it.
+bool DrawTurnedOwn(const TextureSample& s, pixman_image_t* view, float alpha, pixman_image_t* dest,
+                   const pix::Box& box) {
+    if (s.filter != FilterMode::Bilinear || s.repeat != PIXMAN_REPEAT_PAD) return false;
+    if (pixman_image_get_format(view) != PIXMAN_a8r8g8b8 || pixman_image_get_format(dest) != PIXMAN_a8r8g8b8)
+        return false;
+    pixman_transform_t frameToSource;
+    if (!pix::DestToSource(s.unitToFrame * pix::RegionToUnit(s.region), frameToSource)) return false;
+    const pix::TurnedSource source{pixman_image_get_data(view), pixman_image_get_stride(view) / 4,
+                                   pixman_image_get_width(view), pixman_image_get_height(view)};
+    const pix::TurnedTarget target{pixman_image_get_data(dest), pixman_image_get_stride(dest) / 4,
+                                   pixman_image_get_width(dest), pixman_image_get_height(dest)};
+    // The alpha byte a solid mask of this alpha holds.
+    const uint8_t alpha8 = uint8_t(pixel::ToPixman({1, 1, 1, alpha}).alpha >> 8);
+    pix::DrawTurnedOver(source, frameToSource, alpha8, target, box);
+    return true;
 }
 
 // A fill of the polygon's bounding pixels, cut to the polygon.
@@ -416,6 +444,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
     pix::Image src;
     int srcX = box.x0, srcY = box.y0;
     bool alphaInSource = false;
+    bool fromCopy = false;
     if (c.source) {
         const TextureSample& s = *c.source;
         Color32 rgb{ToByte(c.tint.r), ToByte(c.tint.g), ToByte(c.tint.b), 255};
@@ -427,6 +456,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
                 src = std::move(copy->image);
                 srcX = box.x0 - copy->origin.x0;
                 srcY = box.y0 - copy->origin.y0;
+                fromCopy = true;
                 ++screenScaledDraws_;
             }
         }
@@ -496,6 +526,11 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
                                  part.height());
     };
     if (!c.outline) return composite(box);
+    // The walk draws at frame pixels: into a picture placed elsewhere in the
+    // frame (a render group's), pixman draws it, the same pixels.
+    if (ownTurnedDraws && !copy && !temp && !c.coverage && c.source && !fromCopy && intoX_ == 0 && intoY_ == 0 &&
+        DrawTurnedOwn(*c.source, src.get(), c.alpha, dest, box))
+        return;
     // A turned picture with a clear ring gives nothing outside its outline:
     // only the outline's span of each band of rows is drawn (a square turned
     // by 45 degrees fills half its box).
@@ -532,8 +567,11 @@ std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawC
                                                                      Color32 tint) {
     const TextureSample& s = *c.source;
     if (s.repeat != PIXMAN_REPEAT_PAD) return std::nullopt;
+    // The same test as the draw's box: a picture turned by a hair (too
+    // little to show per texel) still has a turned outline and box, which a
+    // copy over its rounded box would not fill.
+    if (!AxisAligned(s.unitToFrame)) return std::nullopt;
     const Affine2 sourceToFrame = s.unitToFrame * pix::RegionToUnit(s.region);
-    if (!AxisAligned(sourceToFrame)) return std::nullopt;
     // Already a plain copy of whole pixels: nothing to gain.
     auto whole = [](float v) { return v == std::floor(v); };
     if (sourceToFrame.a == 1 && sourceToFrame.d == 1 && whole(sourceToFrame.tx) && whole(sourceToFrame.ty))

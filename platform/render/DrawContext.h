@@ -150,7 +150,11 @@ public:
     // degrees, from copies turned once. Off (the default): every picture is
     // drawn at its exact angle.
     bool turnedCopies = false;
-    // Draws made from such copies since the last BeginRecording.
+    // On (the default): turned pictures with a clear outer ring are drawn by
+    // the compositor's own bilinear walk, the very pixels pixman's transform
+    // gives, several times sooner. Off: by pixman.
+    bool ownTurnedDraws = true;
+    // Draws made from screen-scale copies since the last BeginRecording.
     int screenScaledDraws() const { return screenScaledDraws_; }
 
     // For the compositor: between these, drawing calls are recorded instead

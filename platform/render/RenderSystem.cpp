@@ -135,6 +135,7 @@ void RenderSystem::Render() {
     }
     context_->screenScaleCopies = screenScaleCopies;
     context_->turnedCopies = turnedCopies;
+    context_->ownTurnedDraws = ownTurnedDraws;
     Camera* camera = Camera::main(world_);
     std::vector<WorldItem> items;
     std::vector<ImageDraw> standIns;

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "canvas/LineWalk.h"
 #include "tests/canvas/StampTestSupport.h"
 
 namespace {
@@ -164,8 +165,9 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
             const CircleBrush brush = CircleBrush::FromSize(size);
             const CircleSpans spans = CircleSpans::For(brush, width);
             const std::pair<int, int> centres[] = {
-                {width / 2, height / 2}, {3, height / 2},        {width - 2, 7},         {width / 2, height - 5},
-                {-size / 2, -size / 2},  {size, size}, {width - size, height - size}, {size + 3, size}};
+                {width / 2, height / 2},       {3, height / 2},        {width - 2, 7},
+                {width / 2, height - 5},       {-size / 2, -size / 2}, {size, size},
+                {width - size, height - size}, {size + 3, size}};
             for (auto [x, y] : centres)
                 for (uint8_t paintAlpha : {uint8_t(0), uint8_t(200), uint8_t(255)}) {
                     TestPicture pic(width, height);
@@ -192,23 +194,97 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
 
 TEST(CircleStamp, AlphaRunsOfEveryLengthReportTheirChange) {
     // Lengths around the vector widths, and runs long enough to be written
-    // in pieces.
-    for (size_t length : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(7), size_t(8), size_t(9),
-                          size_t(15), size_t(16), size_t(17), size_t(38), size_t(2040), size_t(2041), size_t(5000)})
-        for (int mode = 0; mode < 3; ++mode) {
-            std::vector<uint8_t> pixels(5008 * 4), from(5008 * 4);
-            for (size_t i = 0; i < pixels.size(); ++i) {
-                pixels[i] = (i % 4 == 3 && i % 36 < 12) ? 0 : uint8_t(i * 7 + 1);
-                from[i] = (i % 4 == 3 && i % 44 < 20) ? 0 : uint8_t(i * 5 + 2);
+    // in pieces; every way of writing this processor has.
+    for (const AlphaRunsWriter& writer : AlphaRunsWriters())
+        for (size_t length : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(7), size_t(8), size_t(9),
+                              size_t(15), size_t(16), size_t(17), size_t(31), size_t(32), size_t(33), size_t(38),
+                              size_t(2040), size_t(2041), size_t(5000)})
+            for (int mode = 0; mode < 3; ++mode) {
+                std::vector<uint8_t> pixels(5008 * 4), from(5008 * 4);
+                for (size_t i = 0; i < pixels.size(); ++i) {
+                    pixels[i] = (i % 4 == 3 && i % 36 < 12) ? 0 : uint8_t(i * 7 + 1);
+                    from[i] = (i % 4 == 3 && i % 44 < 20) ? 0 : uint8_t(i * 5 + 2);
+                }
+                std::vector<uint8_t> expected = pixels;
+                const uint8_t alpha = mode == 1 ? 0 : 90;
+                for (size_t p = 0; p < length; ++p)
+                    expected[(p + 2) * 4 + 3] = mode == 2 ? from[(p + 2) * 4 + 3] : alpha;
+                const auto before = int64_t(ClearCount(pixels));
+                const AlphaRun run{8, length};  // from the third pixel
+                const int64_t delta = writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, &run, 1);
+                ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode;
+                ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
+                    << writer.name << " length " << length << " mode " << mode;
             }
-            std::vector<uint8_t> expected = pixels;
-            const uint8_t alpha = mode == 1 ? 0 : 90;
-            for (size_t p = 0; p < length; ++p) expected[(p + 2) * 4 + 3] = mode == 2 ? from[(p + 2) * 4 + 3] : alpha;
-            const auto before = int64_t(ClearCount(pixels));
-            const AlphaRun run{8, length};  // from the third pixel
-            const int64_t delta = WriteAlphaRuns(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, &run, 1);
-            ASSERT_EQ(pixels, expected) << "length " << length << " mode " << mode;
-            ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before) << "length " << length << " mode " << mode;
+}
+
+TEST(CircleStamp, AlphaRunsOverPixelsMostlyAtTheTarget) {
+    // As along a stroke: every pixel already has its new alpha but one, in
+    // turn at every position of the run (the overlapping last vector's
+    // included), going to or from 0; two runs of one length in one call (the
+    // paired loop) and a single one after them.
+    for (const AlphaRunsWriter& writer : AlphaRunsWriters())
+        for (size_t length : {size_t(5), size_t(8), size_t(13), size_t(16), size_t(21), size_t(37), size_t(48)})
+            for (int mode = 0; mode < 3; ++mode)
+                for (size_t odd = 0; odd < length; ++odd)
+                    for (uint8_t oddAlpha : {uint8_t(0), uint8_t(77)}) {
+                        constexpr ptrdiff_t kRow = 64 * 4;  // runs start a row of 64 pixels apart
+                        std::vector<uint8_t> pixels(3 * kRow + 64), from(3 * kRow + 64);
+                        for (size_t i = 0; i < from.size(); ++i) {
+                            from[i] = (i % 4 == 3 && i % 28 < 8) ? 0 : uint8_t(i * 5 + 2);
+                            pixels[i] = uint8_t(i * 7 + 1);
+                        }
+                        const uint8_t alpha = mode == 1 ? 0 : 90;
+                        const AlphaRun runs[] = {{4, length}, {kRow + 4, length}, {2 * kRow + 8, length + 1}};
+                        std::vector<uint8_t> expected = pixels;
+                        for (const AlphaRun& r : runs)
+                            for (size_t p = 0; p < r.count; ++p) {
+                                const size_t at = size_t(r.at) + p * 4 + 3;
+                                expected[at] = mode == 2 ? from[at] : alpha;
+                                pixels[at] = p == odd ? oddAlpha : expected[at];
+                            }
+                        const auto before = int64_t(ClearCount(pixels));
+                        const int64_t delta = writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha,
+                                                           runs, 3);
+                        ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode
+                                                    << " odd pixel " << odd << " alpha " << int(oddAlpha);
+                        ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
+                            << writer.name << " length " << length << " mode " << mode << " odd pixel " << odd;
+                    }
+}
+
+TEST(CircleStamp, StrokeOfOverlappingStampsMatchesTheFlatCellLoop) {
+    // Stamps a quarter of the brush apart, as the joining line places them,
+    // each mostly over the one before: after every stamp the picture is the
+    // literal loop's and the reported changes add up to the count.
+    struct Case {
+        int size, width;
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {{24, 352, 20, 60, 330, 60},   {44, 352, 30, 50, 320, 250}, {44, 352, 176, 10, 176, 290},
+                          {24, 1024, 10, 40, 1010, 45}, {9, 61, 0, 0, 60, 50},       {3, 61, 60, 2, 2, 40}};
+    for (const Case& c : cases)
+        for (uint8_t paintAlpha : {uint8_t(255), uint8_t(0), uint8_t(120)}) {
+            const int height = 300;
+            TestPicture pic(c.width, height);
+            for (size_t at = 3; at < pic.pixels.size(); at += 4) {
+                pic.pixels[at] = 0;  // a fresh layer
+                if ((at / 4) % 9 < 2) pic.clear[at] = 0;
+            }
+            std::vector<uint8_t> expected = pic.pixels;
+            const CircleBrush brush = CircleBrush::FromSize(c.size);
+            const CircleSpans spans = CircleSpans::For(brush, c.width);
+            int64_t clear = int64_t(ClearCount(pic.pixels));
+            PaintSurface s = pic.Surface();
+            WalkLine(c.x0, c.y0, c.x1, c.y1, c.size / 4, [&](int x, int y) {
+                ReferenceCircle(brush, x, y, c.width, height, [&](int px, int py) {
+                    const size_t at = (size_t(py) * c.width + px) * 4 + 3;
+                    expected[at] = paintAlpha == 255 ? pic.clear[at] : paintAlpha;
+                });
+                clear += StampCircleAlpha(s, spans, x, y, paintAlpha);
+                ASSERT_EQ(pic.pixels, expected) << "size " << c.size << " at " << x << "," << y;
+                ASSERT_EQ(clear, int64_t(ClearCount(pic.pixels))) << "size " << c.size << " at " << x << "," << y;
+            });
         }
 }
 

@@ -1,4 +1,4 @@
-// A function that uses 256-bit registers must issue vzeroupper before it
+// A function that uses 256- or 512-bit registers must issue vzeroupper before it
 // returns or calls out: otherwise every SSE instruction that runs after it,
 // pixman's compositing included, pays for the mixed register state. The
 // check reads the disassembly of every object file of the project's
@@ -21,7 +21,10 @@ struct Fault {
     std::string object, function, exit;
 };
 
-bool Mentions256(const std::string& line) { return line.find("%ymm") != std::string::npos; }
+// 512-bit registers dirty the same upper halves.
+bool Mentions256(const std::string& line) {
+    return line.find("%ymm") != std::string::npos || line.find("%zmm") != std::string::npos;
+}
 
 // The mnemonic of an instruction line ("  4c:\tvmovdqu ..."), or empty for
 // anything else (labels, relocations, blank lines).
@@ -145,6 +148,8 @@ TEST(UpperRegisterState, CheckerFindsAFunctionThatLeavesUpperHalvesDirty) {
         {"loop jump inside the function",
          "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tjmp    0 <f>\n   6:\tvzeroupper\n   9:\tret\n", 0},
         {"only 128-bit registers", "0000000000000000 <f>:\n   0:\tmovdqu (%rdi),%xmm0\n   4:\tret\n", 0},
+        {"512-bit register left dirty",
+         "0000000000000000 <f>:\n   0:\tvmovdqu64 (%rdi),%zmm0\n   6:\tvmovdqu64 %zmm0,(%rsi)\n   c:\tret\n", 2},
     };
     for (const Case& c : cases) EXPECT_EQ(FindDirtyExits(c.listing, "x.o").size(), c.faults) << c.name;
 }
