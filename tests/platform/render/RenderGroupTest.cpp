@@ -195,6 +195,17 @@ TEST_F(RenderGroupTest, TranslucentCoatsFlattenedMatchTheirRenderersDrawnOneByOn
         coat.transform().SetParent(stageTransform, false);
         coat.transform().SetLocalScale({1.04f + 0.06f * float(k), 1.02f + 0.05f * float(k), 1});
     }
+    // A turned charm with a clear ring, away from the rest (drawn from the
+    // picture there), which the frame draws by the compositor's own walk.
+    auto ringed = Texture::Create(12, 12);
+    std::vector<Color32> px(12 * 12, Color32{0, 0, 0, 0});
+    for (int y = 1; y < 11; ++y)
+        for (int x = 1; x < 11; ++x) px[size_t(y) * 12 + x] = {uint8_t(40 + x * 20), 200, uint8_t(y * 20), 230};
+    ringed->SetPixels32(px);
+    ringed->Apply();
+    GameObject& charm = SpriteObject("Charm", PixelSprite(ringed), 15, {-4.8f, 6.2f, 0});  // clear of the coats
+    charm.transform().SetParent(stageTransform, false);
+    charm.transform().SetLocalRotation(25);
     // Something small moving above the group, so that most frames redraw
     // only a part of the group's picture.
     GameObject& spark = SpriteObject("Spark", PixelSprite(SolidTexture(6, 6, {255, 255, 255, 190})), 40);
