@@ -12,6 +12,7 @@
 #include "platform/prefs/DataDirectoryLock.h"
 #include "platform/notice/SaveNotice.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/sdk/ads/AdSimulator.h"
 #include "platform/sdk/consent/ConsentSimulator.h"
 #include "platform/sdk/review/ReviewSimulator.h"
@@ -98,6 +99,7 @@ std::unique_ptr<engine::World> MakeGame(const Options& o, int screenWidth, int s
         return refuse(refused, kExitRefusedStart);
     // Over every scene, after the engine's own services are made.
     world->Service<engine::SaveNotice>();
+    world->Service<engine::RenderSystem>().renderGroups = !o.noRenderGroups;
     return world;
 }
 

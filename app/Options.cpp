@@ -95,6 +95,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.offline = true;
         else if (arg == "--no-art-cache")
             o.noArtCache = true;
+        else if (arg == "--no-render-groups")
+            o.noRenderGroups = true;
         else if (arg == "--slowest-frames") {
             if (!needValue() || !ParseInt(value, n) || n < 1 || n > 100000)
                 return fail("--slowest-frames needs a count of frames, e.g. --slowest-frames 50");
@@ -202,6 +204,7 @@ std::string Usage() {
     --frame-times         print the median and 99th percentile frame time at the end
     --slowest-frames N    also list the N slowest frames, each with its scene and the log line before it
     --no-art-cache        draw every picture anew, neither reading nor writing <data dir>/cache
+    --no-render-groups    draw the case renderer by renderer, never as one picture (to compare the two)
     --automation          read commands on stdin, answer JSON lines (docs/automation.md)
     --audio-out FILE      write the mixed sound to a WAV file
   Both:

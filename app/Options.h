@@ -18,6 +18,7 @@ struct Options {
     bool autoplay = false;
     bool autoplayFinger = false;  // the bot plays with a finger instead of the mouse
     bool noArtCache = false;      // draw the art anew, without <data dir>/cache
+    bool noRenderGroups = false;  // draw render groups renderer by renderer, never as one picture
     bool frameTimes = false;  // print the median and 99th percentile frame time (headless)
     int slowestFrames = 0;    // with frameTimes, list that many of the slowest frames
     bool help = false;

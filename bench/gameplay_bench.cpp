@@ -12,7 +12,9 @@
 // the compositor redraws only what changed), and the 99th-percentile and
 // mean frame against the anchor below ("p99_ratio", goal at most 6;
 // "mean_ratio", goal at most 1.5). "turned" 1 draws particles from copies
-// turned in 2-degree steps (RenderSystem::turnedCopies, off in the game).
+// turned in 2-degree steps (RenderSystem::turnedCopies, off in the game);
+// "own" 0 draws turned pictures with pixman's transform instead of the
+// compositor's own walk (RenderSystem::ownTurnedDraws, on in the game).
 //
 // BM_WholeRedrawVsOver: a whole redraw of the gameplay scene at its start
 // against the anchor, one unscaled pixman OVER of a full-screen translucent
@@ -82,6 +84,7 @@ void BM_AutoplayFrames(benchmark::State& state) {
         auto world = MakeGame(route ? "" : "GamePlayScene", FreshData());
         auto& render = world->Service<engine::RenderSystem>();
         render.turnedCopies = state.range(1) != 0;
+        render.ownTurnedDraws = state.range(2) != 0;
         std::vector<double> whole;
         for (int i = 0; i < (route ? 1 : 30); ++i) {
             render.Invalidate();
@@ -108,10 +111,11 @@ void BM_AutoplayFrames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoplayFrames)
-    ->ArgNames({"route", "turned"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
+    ->ArgNames({"route", "turned", "own"})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 0, 0})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

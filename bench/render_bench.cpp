@@ -6,19 +6,29 @@
 // Texture uploads of a 1024 x 2048 picture (8 MiB) whose alpha changes from
 // pixel to pixel, so no run of one alpha helps: Apply against the scalar
 // conversion, and the loads that change every pixel against memcpy.
+//
+// Turned particles (40 soft 100-pixel clouds shown 100 to 280 pixels wide,
+// or 40 30-pixel paper pieces shown 24 to 54 wide) drawn by the
+// compositor's own bilinear walk against pixman's transform over the
+// outline's bands, as the compositor drew them before ("path" 0 scalar,
+// 1 AVX2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include <pixman.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PixelFormat.h"
+#include "platform/render/PixmanImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TurnedDraw.h"
 
 namespace {
 
@@ -194,7 +204,7 @@ std::vector<uint8_t> NoisePicture(uint32_t seed) {
 
 // Times `work` and `baseline` in turn and reports work over baseline.
 template <class Work, class Baseline>
-void UploadRatio(benchmark::State& state, Work work, Baseline baseline) {
+void AlternateRatio(benchmark::State& state, Work work, Baseline baseline) {
     using Clock = std::chrono::steady_clock;
     Clock::duration workTime{}, baseTime{};
     for (auto _ : state) {
@@ -222,7 +232,7 @@ void BM_TextureApplyVsScalar(benchmark::State& state) {
     Texture t(kUploadWidth, kUploadHeight);
     t.LoadRawTextureData(NoisePicture(1));
     std::vector<uint32_t> words(size_t(kUploadWidth) * kUploadHeight);
-    UploadRatio(
+    AlternateRatio(
         state, [&] { t.Apply(); },
         [&] {
             const uint8_t* bytes = std::as_const(t).pixels().data();
@@ -244,7 +254,7 @@ void BM_TextureLoadAndApplyVsMemcpy(benchmark::State& state) {
     std::vector<uint8_t> copy(kUploadBytes);
     t.Apply();
     int k = 0;
-    UploadRatio(
+    AlternateRatio(
         state,
         [&] {
             const std::vector<uint8_t>& p = pictures[++k % 2];
@@ -255,6 +265,77 @@ void BM_TextureLoadAndApplyVsMemcpy(benchmark::State& state) {
         [&] { std::memcpy(copy.data(), pictures[k % 2].data(), kUploadBytes); });
 }
 BENCHMARK(BM_TextureLoadAndApplyVsMemcpy)->ArgName("changes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Premultiplied soft discs (clouds) or one flat shape (a paper piece) in a
+// clear ring.
+std::vector<uint32_t> ParticlePicture(int size, bool cloud) {
+    std::vector<uint32_t> px(size_t(size) * size, 0);
+    const float c = size / 2.0f;
+    for (int y = 1; y < size - 1; ++y)
+        for (int x = 1; x < size - 1; ++x) {
+            const float dx = x + 0.5f - c, dy = y + 0.5f - c, r = std::sqrt(dx * dx + dy * dy);
+            float a = cloud ? std::max(0.0f, 1 - r / (c - 1)) * (0.6f + 0.4f * std::sin(x * 0.3f) * std::cos(y * 0.2f))
+                            : (r < c * 0.6f ? 1.0f : 0.0f);
+            const uint32_t a8 = uint32_t(std::clamp(a, 0.0f, 1.0f) * 255);
+            px[size_t(y) * size + x] = (a8 << 24) | ((a8 * 9 / 10) << 16) | ((a8 * 8 / 10) << 8) | (a8 * 7 / 10);
+        }
+    return px;
+}
+
+void BM_TurnedParticlesVsPixman(benchmark::State& state) {
+    const bool cloud = state.range(0) == 0;
+    const auto path = state.range(1) ? pix::TurnedPath::Avx2 : pix::TurnedPath::Scalar;
+    if (!pix::TurnedPathAvailable(path)) return state.SkipWithError("no such path on this processor");
+    const int size = cloud ? 100 : 30;
+    std::vector<uint32_t> picture = ParticlePicture(size, cloud);
+    std::vector<uint32_t> frame(1080 * 1920, 0xFF336699u);
+    pix::Image source(pixman_image_create_bits(PIXMAN_a8r8g8b8, size, size, picture.data(), size * 4));
+    pix::Image target(pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, frame.data(), 1080 * 4));
+    pix::SetSampling(source.get(), FilterMode::Bilinear, PIXMAN_REPEAT_PAD);
+    pix::Image fade(pix::Solid({1, 1, 1, 0.8f}));
+    struct Particle {
+        Affine2 toFrame;
+        pixman_transform_t frameToSource;
+        pix::Box box;
+        std::array<Vector2, 4> outline;
+    };
+    std::vector<Particle> particles;
+    for (int i = 0; i < 40; ++i) {
+        const float turn = float(i) * 0.61f, shown = cloud ? 100 + 4.5f * float(i) : 24 + 0.75f * float(i);
+        const float k = shown / float(size), cs = std::cos(turn) * k, sn = std::sin(turn) * k;
+        const Vector2 at{140 + float(i % 5) * 190 + 0.37f * float(i), 300 + float(i / 5) * 170 + 0.71f * float(i)};
+        Particle p;
+        p.toFrame = Affine2{cs, sn, -sn, cs, 0, 0};
+        p.toFrame = Affine2{1, 0, 0, 1, at.x, at.y} * p.toFrame * Affine2{1, 0, 0, 1, -size / 2.0f, -size / 2.0f};
+        pix::DestToSource(p.toFrame, p.frameToSource);
+        const Affine2 unit = p.toFrame * Affine2{float(size), 0, 0, float(size), 0, 0};
+        p.box = pix::UnitSquareBounds(unit);
+        p.outline = UnitSquareCorners(unit);
+        particles.push_back(p);
+    }
+    const pix::TurnedSource own{picture.data(), size, size, size};
+    const pix::TurnedTarget into{frame.data(), 1080, 1080, 1920};
+    AlternateRatio(
+        state,
+        [&] {
+            for (const Particle& p : particles) pix::DrawTurnedOver(path, own, p.frameToSource, 204, into, p.box);
+        },
+        [&] {
+            for (const Particle& p : particles) {
+                pix::SetSourceToDest(source.get(), p.toFrame);
+                for (const pix::Box& b : pix::OutlineBands(p.outline, p.box))
+                    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), fade.get(), target.get(), b.x0, b.y0, 0, 0,
+                                             b.x0, b.y0, b.width(), b.height());
+            }
+        });
+}
+BENCHMARK(BM_TurnedParticlesVsPixman)
+    ->ArgNames({"cloud0_paper1", "path"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,21 @@ struct TextureSample {
     FilterMode filter = FilterMode::Bilinear;
     pixman_repeat_t repeat = PIXMAN_REPEAT_PAD;
     Affine2 unitToFrame;
+};
+
+class DisplayList;
+
+// The draws a picture stands for (a render group's members, recorded for the
+// frame) and where a frame draws them in its place. Where the picture is
+// clear or opaque, or only one of them drew, drawing it leaves the pixels
+// they would; where it is translucent over two or more, it rounds otherwise
+// than they do composed onto the frame one by one, so there they are drawn
+// instead (PictureSplit).
+struct PictureParts {
+    std::shared_ptr<const DisplayList> members;  // recorded for the frame
+    pix::Box picture;                            // frame pixels (rows from the top) the picture covers
+    std::vector<pix::Box> replayed;              // frame pixels
+    std::vector<pix::Box> pictured;              // the rest of the picture
 };
 
 struct DrawCommand {
@@ -42,6 +58,8 @@ struct DrawCommand {
     std::optional<std::array<Vector2, 4>> outline;
     std::optional<TextureSample> mask;
     pix::Image coverage;
+    // A picture drawn unscaled where its parts say it lies: drawn from them.
+    std::shared_ptr<const PictureParts> parts;
 
     // MaskTexture / MaskRect: what is added to which coverage image.
     pix::Image target;
@@ -55,8 +73,10 @@ public:
     Color background = Color::black();
     int width = 0, height = 0;
 
-    // Frame areas where this list draws differently from `previous`.
+    // Frame areas where this list draws differently from `previous`: apart
+    // from each other, at most kChangedAreaLimit of them.
     std::vector<pix::Box> ChangedSince(const DisplayList& previous) const;
+    static constexpr size_t kChangedAreaLimit = 128;
     // Keeps what ChangedSince needs and lets go of the images.
     void DropImages();
 };
@@ -79,7 +99,9 @@ private:
     uint64_t h_ = 1469598103934665603ull;
 };
 
-// Merges boxes that overlap; beyond `limit` boxes, one box covers them all.
+// Boxes that cover all of `boxes` and do not overlap: overlapping ones are
+// merged, and beyond `limit` boxes each further one joins the box that it
+// grows least.
 std::vector<pix::Box> MergeBoxes(std::vector<pix::Box> boxes, size_t limit = 16);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/render/ImageCache.h"
 #include "platform/render/PixelFormat.h"
 #include "platform/render/PixmanImage.h"
+#include "platform/render/TurnedDraw.h"
 
 namespace engine {
 
@@ -117,7 +118,13 @@ std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, con
     const Vector2 along = g.to - g.from;
     const float length = along.Magnitude();
     if (length < 1e-3f) return std::nullopt;
-    const float reach = float(box.width() + box.height()) + length;
+    // Far enough across the axis to pass every corner of the box, wherever
+    // the box lies from the axis's start (a small redrawn area can lie far
+    // across the band from it).
+    float reach = length;
+    for (Vector2 corner : {Vector2{float(box.x0), float(box.y0)}, Vector2{float(box.x1), float(box.y0)},
+                           Vector2{float(box.x0), float(box.y1)}, Vector2{float(box.x1), float(box.y1)}})
+        reach = std::max(reach, Vector2::Distance(corner, g.from) + length);
     const Vector2 across = Vector2{-along.y, along.x} * (reach / length);
     const Vector2 a = g.from + along * Mathf::Clamp01(stops[lo].offset);
     const Vector2 b = g.from + along * Mathf::Clamp01(stops[hi].offset);
@@ -126,6 +133,27 @@ std::optional<std::array<Vector2, 4>> GradientStrip(const LinearGradient& g, con
 
 void InMask(pixman_image_t* mask, pixman_image_t* limit, int srcX, int srcY, const pix::Box& box) {
     pixman_image_composite32(PIXMAN_OP_IN, limit, nullptr, mask, srcX, srcY, 0, 0, 0, 0, box.width(), box.height());
+}
+
+// A turned picture with a clear ring drawn OVER by the compositor's own
+// bilinear walk (TurnedDraw.h), which gives pixman's pixels several times
+// sooner. `view` is the sampled region (tinted or not). False when the draw
+// is not one it does: then pixman draws it.
+bool DrawTurnedOwn(const TextureSample& s, pixman_image_t* view, float alpha, pixman_image_t* dest,
+                   const pix::Box& box) {
+    if (s.filter != FilterMode::Bilinear || s.repeat != PIXMAN_REPEAT_PAD) return false;
+    if (pixman_image_get_format(view) != PIXMAN_a8r8g8b8 || pixman_image_get_format(dest) != PIXMAN_a8r8g8b8)
+        return false;
+    pixman_transform_t frameToSource;
+    if (!pix::DestToSource(s.unitToFrame * pix::RegionToUnit(s.region), frameToSource)) return false;
+    const pix::TurnedSource source{pixman_image_get_data(view), pixman_image_get_stride(view) / 4,
+                                   pixman_image_get_width(view), pixman_image_get_height(view)};
+    const pix::TurnedTarget target{pixman_image_get_data(dest), pixman_image_get_stride(dest) / 4,
+                                   pixman_image_get_width(dest), pixman_image_get_height(dest)};
+    // The alpha byte a solid mask of this alpha holds.
+    const uint8_t alpha8 = uint8_t(pixel::ToPixman({1, 1, 1, alpha}).alpha >> 8);
+    pix::DrawTurnedOver(source, frameToSource, alpha8, target, box);
+    return true;
 }
 
 // A fill of the polygon's bounding pixels, cut to the polygon.
@@ -182,12 +210,15 @@ void DrawContext::Replay(const DisplayList& list, const std::vector<pix::Box>& a
 }
 
 void DrawContext::ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
-                              pixman_image* into) {
+                              pixman_image* into, int intoX, int intoY) {
     into_ = into;
+    intoX_ = into ? intoX : 0;
+    intoY_ = into ? intoY : 0;
     to = std::min(to, list.commands.size());
     for (const pix::Box& area : areas)
         for (size_t i = from; i < to; ++i) Execute(list.commands[i], area);
     into_ = nullptr;
+    intoX_ = intoY_ = 0;
 }
 
 void DrawContext::DrawImage(const ImageDraw& d) {
@@ -223,6 +254,17 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         const pix::Region whole{0, 0, pixman_image_get_width(d.picture), pixman_image_get_height(d.picture), true};
         c.source = TextureSample{pix::Image(pixman_image_ref(d.picture)), d.pictureVersion,  whole,
                                  d.filter.value_or(FilterMode::Bilinear), PIXMAN_REPEAT_PAD, c.unitToFrame};
+        if (d.pictureParts) {
+            // Only drawn unscaled where it was composed can it leave some of
+            // its pixels to the draws it stands for.
+            const Affine2 m = c.unitToFrame * pix::RegionToUnit(whole);
+            const pix::Box& at = d.pictureParts->picture;
+            auto near = [](float v, float to) { return std::fabs(v - to) < 1e-3f; };
+            if (near(m.a, 1) && near(m.d, 1) && near(m.b, 0) && near(m.c, 0) && near(m.tx, float(at.x0)) &&
+                near(m.ty, float(at.y0)) &&
+                whole.width == at.width() && whole.height == at.height())
+                c.parts = d.pictureParts;
+        }
     } else if (d.gradient) {
         if (d.gradient->stops.empty()) return;
         c.gradient = LinearGradient{frameFromScreen.Apply(d.gradient->from), frameFromScreen.Apply(d.gradient->to),
@@ -261,6 +303,7 @@ void DrawContext::DrawImage(const ImageDraw& d) {
         for (Vector2 p : poly) h.Add(p);
     if (c.mask) HashSample(h, *c.mask);
     if (d.coverage) h.Add(d.coverage->signature());
+    if (c.parts) h.Add(c.parts.get());
     c.hash = h.value();
     Submit(std::move(c));
 }
@@ -384,6 +427,7 @@ void DrawContext::Execute(const DrawCommand& c, const pix::Box& area) {
 }
 
 void DrawContext::ExecuteDraw(const DrawCommand& c, const pix::Box& box) {
+    if (c.parts) return ExecuteParts(c, box);
     // A gradient that is clear at both ends (a shine's band) draws nothing
     // outside its band: only the band's span of each band of rows is drawn,
     // limits and all.
@@ -400,6 +444,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
     pix::Image src;
     int srcX = box.x0, srcY = box.y0;
     bool alphaInSource = false;
+    bool fromCopy = false;
     if (c.source) {
         const TextureSample& s = *c.source;
         Color32 rgb{ToByte(c.tint.r), ToByte(c.tint.g), ToByte(c.tint.b), 255};
@@ -411,6 +456,7 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
                 src = std::move(copy->image);
                 srcX = box.x0 - copy->origin.x0;
                 srcY = box.y0 - copy->origin.y0;
+                fromCopy = true;
                 ++screenScaledDraws_;
             }
         }
@@ -470,27 +516,62 @@ void DrawContext::ExecuteDrawIn(const DrawCommand& c, const pix::Box& box) {
         if (copy && mask) {
             // dest = src * m + dest * (1 - m): clear the covered share, then add.
             pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, mask.get(), nullptr, dest, maskX + dx, maskY + dy, 0, 0,
-                                     part.x0, part.y0, part.width(), part.height());
+                                     part.x0 - intoX_, part.y0 - intoY_, part.width(), part.height());
             pixman_image_composite32(PIXMAN_OP_ADD, src.get(), mask.get(), dest, srcX + dx, srcY + dy, maskX + dx,
-                                     maskY + dy, part.x0, part.y0, part.width(), part.height());
+                                     maskY + dy, part.x0 - intoX_, part.y0 - intoY_, part.width(), part.height());
             return;
         }
         pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.get(), mask.get(), dest, srcX + dx,
-                                 srcY + dy, maskX + dx, maskY + dy, part.x0, part.y0, part.width(), part.height());
+                                 srcY + dy, maskX + dx, maskY + dy, part.x0 - intoX_, part.y0 - intoY_, part.width(),
+                                 part.height());
     };
     if (!c.outline) return composite(box);
+    // The walk draws at frame pixels: into a picture placed elsewhere in the
+    // frame (a render group's), pixman draws it, the same pixels.
+    if (ownTurnedDraws && !copy && !temp && !c.coverage && c.source && !fromCopy && intoX_ == 0 && intoY_ == 0 &&
+        DrawTurnedOwn(*c.source, src.get(), c.alpha, dest, box))
+        return;
     // A turned picture with a clear ring gives nothing outside its outline:
     // only the outline's span of each band of rows is drawn (a square turned
     // by 45 degrees fills half its box).
     for (const pix::Box& band : pix::OutlineBands(*c.outline, box)) composite(band);
 }
 
+void DrawContext::ExecuteParts(const DrawCommand& c, const pix::Box& box) {
+    const PictureParts& parts = *c.parts;
+    for (const pix::Box& b : parts.pictured)
+        if (const pix::Box part = b.Intersect(box); !part.empty()) ExecuteDrawIn(c, part);
+    std::vector<pix::Box> areas;
+    for (const pix::Box& b : parts.replayed)
+        if (const pix::Box part = b.Intersect(box); !part.empty()) areas.push_back(part);
+    if (areas.empty()) return;
+    // Their masks are built again from nothing where they are drawn.
+    const pixman_color_t none{0, 0, 0, 0};
+    for (const DrawCommand& m : parts.members->commands) {
+        if (m.kind == DrawCommand::Kind::Draw || !m.target) continue;
+        for (const pix::Box& a : areas) {
+            pixman_rectangle16_t r{int16_t(a.x0), int16_t(a.y0), uint16_t(a.width()), uint16_t(a.height())};
+            pixman_image_fill_rectangles(PIXMAN_OP_SRC, m.target.get(), &none, 1, &r);
+        }
+    }
+    // Drawn as the picture was composed: no screen-scale copies are kept
+    // for these few pixels.
+    const bool copies = screenScaleCopies;
+    screenScaleCopies = false;
+    for (const pix::Box& a : areas)
+        for (const DrawCommand& m : parts.members->commands) Execute(m, a);
+    screenScaleCopies = copies;
+}
+
 std::optional<DrawContext::ScaledCopy> DrawContext::ScreenScaledCopy(const DrawCommand& c, pixman_image_t* placed,
                                                                      Color32 tint) {
     const TextureSample& s = *c.source;
     if (s.repeat != PIXMAN_REPEAT_PAD) return std::nullopt;
+    // The same test as the draw's box: a picture turned by a hair (too
+    // little to show per texel) still has a turned outline and box, which a
+    // copy over its rounded box would not fill.
+    if (!AxisAligned(s.unitToFrame)) return std::nullopt;
     const Affine2 sourceToFrame = s.unitToFrame * pix::RegionToUnit(s.region);
-    if (!AxisAligned(sourceToFrame)) return std::nullopt;
     // Already a plain copy of whole pixels: nothing to gain.
     auto whole = [](float v) { return v == std::floor(v); };
     if (sourceToFrame.a == 1 && sourceToFrame.d == 1 && whole(sourceToFrame.tx) && whole(sourceToFrame.ty))

@@ -25,6 +25,7 @@ class Framebuffer;
 class ImageCache;
 class DisplayList;
 struct DrawCommand;
+struct PictureParts;
 namespace pix {
 struct Box;
 }
@@ -76,6 +77,10 @@ struct ImageDraw {
     // group's), drawn whole; `pictureVersion` changes whenever its pixels do.
     pixman_image* picture = nullptr;
     uint64_t pictureVersion = 0;
+    // With `picture` drawn unscaled where it was composed: the draws it
+    // stands for, drawn instead of it where it would round otherwise than
+    // they do (where it is translucent over two or more of them).
+    std::shared_ptr<const PictureParts> pictureParts;
     const LinearGradient* gradient = nullptr;  // fills only; multiplied by color's alpha
     Rect sourceRect{};                         // texels, origin bottom-left; empty: whole texture
     // Maps the unit square of the source rect (0..1 in x and y, y up) to screen
@@ -145,7 +150,11 @@ public:
     // degrees, from copies turned once. Off (the default): every picture is
     // drawn at its exact angle.
     bool turnedCopies = false;
-    // Draws made from such copies since the last BeginRecording.
+    // On (the default): turned pictures with a clear outer ring are drawn by
+    // the compositor's own bilinear walk, the very pixels pixman's transform
+    // gives, several times sooner. Off: by pixman.
+    bool ownTurnedDraws = true;
+    // Draws made from screen-scale copies since the last BeginRecording.
     int screenScaledDraws() const { return screenScaledDraws_; }
 
     // For the compositor: between these, drawing calls are recorded instead
@@ -155,15 +164,17 @@ public:
     std::unique_ptr<DisplayList> EndRecording();
     void Replay(const DisplayList& list, const std::vector<pix::Box>& areas);
     // Commands [from, to) of a recorded frame within `areas`, drawn into
-    // `into` (an a8r8g8b8 image of the frame's size) or, when null, the frame.
+    // `into` (an a8r8g8b8 image whose top-left corner is frame pixel (intoX,
+    // intoY), holding the areas) or, when null, the frame.
     void ReplayRange(const DisplayList& list, size_t from, size_t to, const std::vector<pix::Box>& areas,
-                     pixman_image* into = nullptr);
+                     pixman_image* into = nullptr, int intoX = 0, int intoY = 0);
 
 private:
     void Submit(DrawCommand&& command);
     void Execute(const DrawCommand& command, const pix::Box& area);
     void ExecuteDraw(const DrawCommand& command, const pix::Box& box);
     void ExecuteDrawIn(const DrawCommand& command, const pix::Box& box);
+    void ExecuteParts(const DrawCommand& command, const pix::Box& box);
     // The texture drawn from a copy turned in steps (ImageDraw::turnInSteps):
     // sets the command's source and placement; false when it does not apply.
     bool SampleTurnedInSteps(DrawCommand& command, Texture& texture, const Rect& sourceRect);
@@ -176,6 +187,7 @@ private:
     std::unique_ptr<DisplayList> recording_;
     int screenScaledDraws_ = 0;
     pixman_image* into_ = nullptr;  // where draws go during ReplayRange; null: the frame
+    int intoX_ = 0, intoY_ = 0;     // the frame pixel at into_'s top-left corner
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ Box UnitSquareBounds(const Affine2& m) {
             int(std::ceil(lim(y1) - kSnap))};
 }
 
-bool SetSourceToDest(pixman_image_t* image, const Affine2& m) {
+bool DestToSource(const Affine2& m, pixman_transform_t& out) {
     if (std::fabs(m.Determinant()) < 1e-12f) return false;
     Affine2 inv = m.Inverse();
     pixman_f_transform_t f;
@@ -34,9 +34,12 @@ bool SetSourceToDest(pixman_image_t* image, const Affine2& m) {
     f.m[2][0] = 0;
     f.m[2][1] = 0;
     f.m[2][2] = 1;
+    return pixman_transform_from_pixman_f_transform(&out, &f);
+}
+
+bool SetSourceToDest(pixman_image_t* image, const Affine2& m) {
     pixman_transform_t t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &f)) return false;
-    return pixman_image_set_transform(image, &t);
+    return DestToSource(m, t) && pixman_image_set_transform(image, &t);
 }
 
 void ClearTransform(pixman_image_t* image) { pixman_image_set_transform(image, nullptr); }

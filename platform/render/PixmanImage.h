@@ -37,6 +37,8 @@ Box UnitSquareBounds(const Affine2& m);
 // Sets the image's transform so that it samples through `sourceToDest`
 // (pixman wants the inverse). False when the map is degenerate.
 bool SetSourceToDest(pixman_image_t* image, const Affine2& sourceToDest);
+// The fixed-point map SetSourceToDest gives pixman (dest to source).
+bool DestToSource(const Affine2& sourceToDest, pixman_transform_t& out);
 void ClearTransform(pixman_image_t* image);
 void SetSampling(pixman_image_t* image, FilterMode filter, pixman_repeat_t repeat);
 

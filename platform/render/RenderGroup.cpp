@@ -18,6 +18,7 @@ void RenderGroup::OnDisable() { Release(); }
 
 bool RenderGroup::drawnFlat() const { return picture_ && picture_->drawnFlat; }
 int RenderGroup::picturesComposed() const { return picture_ ? picture_->composed : 0; }
+int RenderGroup::picturesResampled() const { return picture_ ? picture_->resampled : 0; }
 void RenderGroup::Release() { picture_.reset(); }
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 //
 // While the group itself moves or scales, the picture is drawn moved (and,
 // within a few per cent of the scale it was composed at, scaled with the
-// nearest pixel); further off it is composed again at the new scale, and once
-// the group stops it is composed at the final placement, so a group at rest
-// shows exactly what its renderers draw. A member that changes turns the
+// nearest pixel); further off a picture at the new scale is resampled from
+// the one composed from the renderers, and once the group stops it is
+// composed from them at the final placement, so a group at rest shows
+// exactly what its renderers draw (where the picture is translucent, the
+// renderers' own draws stand in for it). A member that changes turns the
 // picture off until it has stayed the same for a frame. The group is drawn
 // flat only where no other renderer's order falls between its members'.
 //
@@ -43,9 +45,11 @@ public:
     void OnDisable() override;
 
     // Whether the last frame drew the group from its picture, and how often
-    // the picture was composed so far.
+    // the picture was composed from its renderers so far.
     bool drawnFlat() const;
     int picturesComposed() const;
+    // Pictures resampled from the composed one while the group moved.
+    int picturesResampled() const;
     // Lets go of the picture (it is composed again when next needed).
     void Release();
 

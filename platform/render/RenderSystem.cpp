@@ -50,24 +50,34 @@ void RenderSystem::Invalidate() {
 // change start from that picture instead of the background. The base covers
 // only drawing commands that come before any mask building, and is made from
 // commands that were unchanged since the previous frame; it grows once more
-// of them have stayed unchanged for a few frames.
+// of them have stayed unchanged for a few frames, by drawing them over it.
 size_t RenderSystem::PrepareBase(const DisplayList& list) {
     if (!keepStillBase || !previous_) return 0;
-    // Unchanged since the previous frame, from the first command on.
+    // Unchanged since the previous frame, from the first command on. A
+    // render group's picture drawn where it was composed counts as still
+    // from its first frame: it stays until the group moves or changes.
     size_t still = 0;
     while (still < list.commands.size() && still < previous_->commands.size() &&
            list.commands[still].kind == DrawCommand::Kind::Draw &&
-           list.commands[still].hash == previous_->commands[still].hash)
+           (list.commands[still].hash == previous_->commands[still].hash || list.commands[still].parts))
         ++still;
     const bool sameFrame = base_ && baseWidth_ == list.width && baseHeight_ == list.height &&
                            baseBackground_ == list.background && baseHashes_.size() <= list.commands.size();
     bool valid = sameFrame;
+    size_t kept = 0;
     for (size_t i = 0; valid && i < baseHashes_.size(); ++i)
         valid = list.commands[i].kind == DrawCommand::Kind::Draw && list.commands[i].hash == baseHashes_[i];
     if (valid && !baseHashes_.empty()) {
-        // More has stayed still than the base holds: take it in after a few frames.
-        baseGrowFrames_ = still > baseHashes_.size() + 2 ? baseGrowFrames_ + 1 : 0;
-        if (baseGrowFrames_ < 4) return baseHashes_.size();
+        // More has stayed still than the base holds: take it in after a few
+        // frames when there are a few more draws, at once when one is a
+        // render group's picture come to rest (composed only once its
+        // renderers held still; drawing it where it is translucent costs
+        // the draws it stands for).
+        bool group = false;
+        for (size_t i = baseHashes_.size(); i < still; ++i) group |= bool(list.commands[i].parts);
+        baseGrowFrames_ = group || still > baseHashes_.size() + 2 ? baseGrowFrames_ + 1 : 0;
+        if (baseGrowFrames_ < (group ? 1 : 4)) return baseHashes_.size();
+        kept = baseHashes_.size();  // grown: what it holds stays, the rest is drawn over it
     }
     baseGrowFrames_ = 0;
     if (still < 1) {
@@ -75,20 +85,24 @@ size_t RenderSystem::PrepareBase(const DisplayList& list) {
         baseHashes_.clear();
         return 0;
     }
-    if (!base_ || baseWidth_ != list.width || baseHeight_ != list.height)
+    if (!base_ || baseWidth_ != list.width || baseHeight_ != list.height) {
         base_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, list.width, list.height, nullptr, 0));
+        kept = 0;
+    }
     if (!base_) return 0;
     baseWidth_ = list.width;
     baseHeight_ = list.height;
     baseBackground_ = list.background;
-    // The background word exactly as the frame is cleared to it.
-    const Color c = pixel::Clamped(list.background);
-    const uint32_t word = pixel::Premultiply(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    auto* bits = pixman_image_get_data(base_.get());
-    std::fill(bits, bits + size_t(pixman_image_get_stride(base_.get()) / 4) * list.height, word);
-    context_->ReplayRange(list, 0, still, {{0, 0, list.width, list.height}}, base_.get());
-    baseHashes_.clear();
-    for (size_t i = 0; i < still; ++i) baseHashes_.push_back(list.commands[i].hash);
+    if (kept == 0) {
+        // The background word exactly as the frame is cleared to it.
+        const Color c = pixel::Clamped(list.background);
+        const uint32_t word = pixel::Premultiply(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        auto* bits = pixman_image_get_data(base_.get());
+        std::fill(bits, bits + size_t(pixman_image_get_stride(base_.get()) / 4) * list.height, word);
+    }
+    context_->ReplayRange(list, kept, still, {{0, 0, list.width, list.height}}, base_.get());
+    baseHashes_.resize(kept);
+    for (size_t i = kept; i < still; ++i) baseHashes_.push_back(list.commands[i].hash);
     return still;
 }
 
@@ -121,6 +135,7 @@ void RenderSystem::Render() {
     }
     context_->screenScaleCopies = screenScaleCopies;
     context_->turnedCopies = turnedCopies;
+    context_->ownTurnedDraws = ownTurnedDraws;
     Camera* camera = Camera::main(world_);
     std::vector<WorldItem> items;
     std::vector<ImageDraw> standIns;
@@ -188,8 +203,8 @@ std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& ca
                 looked = true;
             }
             const int order = r->GetSortingOrder();
-            RenderGroup* in = group && group->flatten && group->isActiveAndEnabled() && order >= group->fromOrder &&
-                                      order <= group->toOrder
+            RenderGroup* in = renderGroups && group && group->flatten && group->isActiveAndEnabled() &&
+                                      order >= group->fromOrder && order <= group->toOrder
                                   ? group
                                   : nullptr;
             items.push_back({order, items.size(), r, in, false, -1});
@@ -202,8 +217,8 @@ std::vector<RenderSystem::WorldItem> RenderSystem::CollectWorld(const Camera& ca
 
 std::vector<ImageDraw> RenderSystem::PrepareGroups(std::vector<WorldItem>& items, const Camera& camera) {
     std::vector<ImageDraw> standIns;
-    world_.ForEach<RenderGroup>([](RenderGroup& g) {
-        if (!g.flatten) g.Release();
+    world_.ForEach<RenderGroup>([this](RenderGroup& g) {
+        if (!g.flatten || !renderGroups) g.Release();
         else if (g.picture_)
             g.picture_->drawnFlat = false;
     });

@@ -56,6 +56,13 @@ public:
     // once (DrawContext::turnedCopies); several times cheaper, not the same
     // pixels. Off by default.
     bool turnedCopies = false;
+    // Off: render groups are never drawn from their pictures; their renderers
+    // draw one by one, as they would without the group (for comparing the two).
+    bool renderGroups = true;
+    // On (the default): turned pictures with a clear ring are drawn by the
+    // compositor's own bilinear walk, the same pixels as pixman's transform
+    // (DrawContext::ownTurnedDraws). Off: by pixman, for comparison.
+    bool ownTurnedDraws = true;
     // The next frame is drawn whole.
     void Invalidate();
 

@@ -19,7 +19,7 @@ TEST(Options, DefaultsAreTheWindowAtHalfReferenceSize) {
 TEST(Options, HeadlessValuesInBothSpellings) {
     auto r = ParseOptions({"--headless", "--frames", "30", "--screen=720x1280", "--dpi", "320", "--safe-area",
                            "0,80,720,1120", "--screenshot", "out.png", "--ads=nofill", "--scene", "GamePlayScene",
-                           "--case", "3", "--offline"});
+                           "--case", "3", "--offline", "--no-render-groups"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -35,6 +35,8 @@ TEST(Options, HeadlessValuesInBothSpellings) {
     EXPECT_EQ(o.scene, "GamePlayScene");
     EXPECT_EQ(*o.caseIndex, 3);
     EXPECT_TRUE(o.offline);
+    EXPECT_TRUE(o.noRenderGroups);
+    EXPECT_FALSE(ParseOptions({}).options.noRenderGroups);
 }
 
 TEST(Options, TheTwoAdNetworksCanBeSetApart) {

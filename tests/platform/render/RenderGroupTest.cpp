@@ -10,14 +10,15 @@
 namespace engine::test {
 namespace {
 
-// A picture with detail in every channel, translucent in places.
-AssetRef<Texture> Patterned(int w, int h, int seed) {
+// A picture with detail in every channel, translucent in places (alpha from
+// `alpha` up to 255).
+AssetRef<Texture> Patterned(int w, int h, int seed, int alpha = 60) {
     auto t = Texture::Create(w, h);
     std::vector<Color32> px(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             px[size_t(y) * w + x] = {uint8_t(x * 29 + seed), uint8_t(y * 17), uint8_t((x ^ y) * 13 + seed),
-                                     uint8_t(60 + (x * 7 + y * 3 + seed) % 196)};
+                                     uint8_t(alpha + (x * 7 + y * 3 + seed) % (256 - alpha))};
     t->SetPixels32(px);
     t->Apply();
     return t;
@@ -113,6 +114,123 @@ TEST_F(RenderGroupTest, AScalingGroupIsComposedAFewTimesAndExactlyOnceAtRest) {
     EXPECT_LE(group->picturesComposed() - before, 10) << "not once a frame";
     world.Step();  // come to rest: composed where it stands
     ExpectLikeItsRenderers("at rest after growing");
+}
+
+TEST_F(RenderGroupTest, WhileItGrowsTheGroupIsResampledFromItsComposedPicture) {
+    group->flatten = true;
+    world.Step();
+    world.Step();
+    ASSERT_EQ(group->picturesComposed(), 1);
+    for (int i = 1; i <= 30; ++i) {
+        const float s = 1 + 0.4f * float(i) / 30;
+        stageTransform->SetLocalScale({s, s, 1});
+        stageTransform->SetLocalPosition({0.3f - 0.01f * float(i), -0.4f, 0});
+        world.Step();
+        ASSERT_TRUE(group->drawnFlat()) << "frame " << i;
+    }
+    EXPECT_EQ(group->picturesComposed(), 1) << "the renderers are not drawn again while it grows";
+    EXPECT_GE(group->picturesResampled(), 3);
+    // Resampled and drawn with the nearest pixel, it still shows what its
+    // renderers draw there: in place, the right way up, at the right size.
+    const std::vector<uint8_t> flat = render.framebuffer().ReadRGBA();
+    render.renderGroups = false;
+    render.Invalidate();
+    render.Render();
+    const std::vector<uint8_t> direct = render.framebuffer().ReadRGBA();
+    int off = 0;
+    for (size_t i = 0; i < flat.size(); ++i) off += std::abs(int(flat[i]) - int(direct[i])) > 40;
+    EXPECT_LT(off, int(flat.size()) / 50);
+}
+
+TEST_F(RenderGroupTest, AGroupBackWhereItWasComposedIsDrawnFromThatPictureAgain) {
+    group->flatten = true;
+    world.Step();
+    world.Step();
+    ASSERT_EQ(group->picturesComposed(), 1);
+    // A shake within the room kept around the picture, then further out.
+    for (float s : {1.015f, 0.99f, 1.06f, 1.12f}) {
+        stageTransform->SetLocalScale({s, s, 1});
+        world.Step();
+        ASSERT_TRUE(group->drawnFlat()) << s;
+    }
+    EXPECT_EQ(group->picturesComposed(), 1);
+    EXPECT_GE(group->picturesResampled(), 1);
+    stageTransform->SetLocalScale({1, 1, 1});
+    world.Step();
+    EXPECT_TRUE(group->drawnFlat());
+    EXPECT_EQ(group->picturesComposed(), 1) << "not composed again";
+    // At once the frame its renderers give, not a resampled picture.
+    const std::vector<uint8_t> flat = render.framebuffer().ReadRGBA();
+    render.renderGroups = false;
+    for (int k = 0; k < 2; ++k) {
+        render.Invalidate();
+        render.Render();
+    }
+    EXPECT_LE(WorstChannel(flat, render.framebuffer().ReadRGBA()), 1);
+}
+
+TEST_F(RenderGroupTest, AGroupAtRestJoinsTheStillBaseUnderWhatMovesAboveIt) {
+    GameObject& spark = SpriteObject("Spark", PixelSprite(SolidTexture(6, 6, {255, 255, 255, 190})), 40);
+    group->flatten = true;
+    for (int i = 0; i < 5; ++i) {
+        spark.transform().SetLocalPosition({-2.5f + 0.9f * float(i), 0.8f, 0});
+        world.Step();
+    }
+    ASSERT_TRUE(group->drawnFlat());
+    // The backdrop and the group's picture come from the base; the spark is drawn over them.
+    EXPECT_EQ(render.lastBaseDraws(), 2u);
+    const std::vector<uint8_t> partial = render.framebuffer().ReadRGBA();
+    render.Invalidate();
+    render.Render();
+    EXPECT_TRUE(partial == render.framebuffer().ReadRGBA());
+}
+
+TEST_F(RenderGroupTest, TranslucentCoatsFlattenedMatchTheirRenderersDrawnOneByOne) {
+    // Coats of translucent paint, each a little larger than the last: where
+    // the stack stays translucent, composing it onto clear and then onto the
+    // frame rounds otherwise than each coat over the frame in turn.
+    for (int k = 0; k < 8; ++k) {
+        GameObject& coat = SpriteObject("Coat", PixelSprite(Patterned(40, 60, 20 + 7 * k, 200)), 6 + k);
+        coat.GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.3f};
+        coat.transform().SetParent(stageTransform, false);
+        coat.transform().SetLocalScale({1.04f + 0.06f * float(k), 1.02f + 0.05f * float(k), 1});
+    }
+    // A turned charm with a clear ring, away from the rest (drawn from the
+    // picture there), which the frame draws by the compositor's own walk.
+    auto ringed = Texture::Create(12, 12);
+    std::vector<Color32> px(12 * 12, Color32{0, 0, 0, 0});
+    for (int y = 1; y < 11; ++y)
+        for (int x = 1; x < 11; ++x) px[size_t(y) * 12 + x] = {uint8_t(40 + x * 20), 200, uint8_t(y * 20), 230};
+    ringed->SetPixels32(px);
+    ringed->Apply();
+    GameObject& charm = SpriteObject("Charm", PixelSprite(ringed), 15, {-4.8f, 6.2f, 0});  // clear of the coats
+    charm.transform().SetParent(stageTransform, false);
+    charm.transform().SetLocalRotation(25);
+    // Something small moving above the group, so that most frames redraw
+    // only a part of the group's picture.
+    GameObject& spark = SpriteObject("Spark", PixelSprite(SolidTexture(6, 6, {255, 255, 255, 190})), 40);
+    group->flatten = true;
+    world.Step();
+    for (int i = 0; i < 6; ++i) {
+        spark.transform().SetLocalPosition({-2.5f + 0.9f * float(i), 0.8f - 0.5f * float(i), 0});
+        world.Step();
+        ASSERT_TRUE(group->drawnFlat()) << "frame " << i;
+        const std::vector<uint8_t> partial = render.framebuffer().ReadRGBA();
+        render.Invalidate();
+        render.Render();
+        EXPECT_TRUE(partial == render.framebuffer().ReadRGBA()) << "a part redrawn as the whole, frame " << i;
+        // Drawn twice, so that the scaled coats come from their screen-scale copies.
+        render.renderGroups = false;
+        for (int k = 0; k < 2; ++k) {
+            render.Invalidate();
+            render.Render();
+        }
+        EXPECT_LE(WorstChannel(partial, render.framebuffer().ReadRGBA()), 1) << "frame " << i;
+
+        EXPECT_FALSE(group->drawnFlat());
+        render.renderGroups = true;
+        world.Step();  // composed again once the members drew the same two frames
+    }
 }
 
 TEST_F(RenderGroupTest, AGroupWithAnotherRendererBetweenItsOrdersIsDrawnAsItsRenderers) {
