@@ -228,7 +228,8 @@ __attribute__((target("avx2"))) int64_t WriteAvx2(uint8_t* pixels, const uint8_t
 // neither stored nor counted (its zero alphas stay zero): the cache line
 // stays clean and the count costs nothing. Two runs of one length in a row
 // (a disc's rows above and below its centre, next to each other in the
-// table) share one loop. A run of n >= 16 ends with a vector that overlaps
+// table) share one loop, and a vector of each with one branch when neither
+// changes. A run of n >= 16 ends with a vector that overlaps
 // the one before it, read before the run is stored, as above; shorter runs
 // take one vector masked to the run (masked stores are slow on this
 // processor family, so only these use them). Zero alphas are counted in 32-bit
@@ -328,8 +329,8 @@ ALPHA_ROWS_AVX512 __m512i MaskedSourceAvx512(const uint8_t* f, __mmask16 lanes, 
 ALPHA_ROWS_AVX512 __mmask16 TailLanes(size_t n) { return static_cast<__mmask16>(0xFFFFu << (15 - (n - 1) % 16)); }
 
 template <Src k>
-ALPHA_ROWS_AVX512_TARGET int64_t WriteAvx512(uint8_t* pixels, const uint8_t* from, uint8_t alpha,
-                                                            const AlphaRun* runs, size_t count) {
+ALPHA_ROWS_AVX512_TARGET int64_t WriteAvx512(uint8_t* pixels, const uint8_t* from, uint8_t alpha, const AlphaRun* runs,
+                                             size_t count) {
     const __m512i value = _mm512_set1_epi32(static_cast<int>(uint32_t(alpha) << kAlphaShift));
     Avx512Counts c{_mm512_setzero_si512(), _mm512_setzero_si512()};
     for (const AlphaRun* run = runs; run != runs + count; ++run) {
@@ -354,8 +355,7 @@ ALPHA_ROWS_AVX512_TARGET int64_t WriteAvx512(uint8_t* pixels, const uint8_t* fro
             const uint8_t* g = SourceAt<k>(from, run[1].at);
             ++run;
             const __m512i tailOldP = LoadAvx512(p + last * 4), tailOldQ = LoadAvx512(q + last * 4);
-            const __m512i tailSrcP = SourceAvx512<k>(f, last, value),
-                          tailSrcQ = SourceAvx512<k>(g, last, value);
+            const __m512i tailSrcP = SourceAvx512<k>(f, last, value), tailSrcQ = SourceAvx512<k>(g, last, value);
             for (size_t i = 0; i < last; i += 16)
                 StepPairAvx512<k>(p + i * 4, LoadAvx512(p + i * 4), SourceAvx512<k>(f, i, value), q + i * 4,
                                   LoadAvx512(q + i * 4), SourceAvx512<k>(g, i, value), 0xFFFF, c);
@@ -434,8 +434,7 @@ struct Avx512 {
 std::vector<AlphaRunsWriter> AlphaRunsWriters() {
     std::vector<AlphaRunsWriter> writers;
 #if ALPHA_ROWS_X86
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vl"))
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
         writers.push_back(WriterOf<Avx512>("avx512"));
     if (__builtin_cpu_supports("avx2")) writers.push_back(WriterOf<Avx2>("avx2"));
     writers.push_back(WriterOf<Sse2>("sse2"));

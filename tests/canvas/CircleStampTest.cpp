@@ -182,7 +182,8 @@ TEST(CircleStamp, TableStampMatchesTheFlatCellLoopAcrossBrushSizes) {
                         expected[at] = paintAlpha == 255 ? pic.clear[at] : paintAlpha;
                     });
                     // The clearing image's alphas read from the image, then from its plane.
-                    const std::vector<uint8_t> start = pic.pixels, plane = AlphaPlane(pic.clear.data(), size_t(width) * height);
+                    const std::vector<uint8_t> start = pic.pixels,
+                                               plane = AlphaPlane(pic.clear.data(), size_t(width) * height);
                     for (bool withPlane : {false, true}) {
                         pic.pixels = start;
                         const auto before = int64_t(ClearCount(pic.pixels));
@@ -220,8 +221,8 @@ TEST(CircleStamp, AlphaRunsOfEveryLengthReportTheirChange) {
                 const AlphaRun run{8, length};  // from the third pixel
                 const std::vector<uint8_t> plane = AlphaPlane(from.data(), from.size() / 4);
                 const int64_t delta = mode == 3 ? writer.writeFromPlane(pixels.data(), plane.data(), &run, 1)
-                                                : writer.write(pixels.data(), mode == 2 ? from.data() : nullptr,
-                                                               alpha, &run, 1);
+                                                : writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha,
+                                                               &run, 1);
                 ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode;
                 ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
                     << writer.name << " length " << length << " mode " << mode;
@@ -255,9 +256,9 @@ TEST(CircleStamp, AlphaRunsOverPixelsMostlyAtTheTarget) {
                             }
                         const auto before = int64_t(ClearCount(pixels));
                         const std::vector<uint8_t> plane = AlphaPlane(from.data(), from.size() / 4);
-                        const int64_t delta =
-                            mode == 3 ? writer.writeFromPlane(pixels.data(), plane.data(), runs, 3)
-                                      : writer.write(pixels.data(), mode == 2 ? from.data() : nullptr, alpha, runs, 3);
+                        const int64_t delta = mode == 3 ? writer.writeFromPlane(pixels.data(), plane.data(), runs, 3)
+                                                        : writer.write(pixels.data(), mode == 2 ? from.data() : nullptr,
+                                                                       alpha, runs, 3);
                         ASSERT_EQ(pixels, expected) << writer.name << " length " << length << " mode " << mode
                                                     << " odd pixel " << odd << " alpha " << int(oddAlpha);
                         ASSERT_EQ(delta, int64_t(ClearCount(pixels)) - before)
@@ -297,7 +298,8 @@ TEST(CircleStamp, StrokeOfOverlappingStampsMatchesTheFlatCellLoop) {
                     expected[at] = paintAlpha == 255 ? pic.clear[at] : paintAlpha;
                 });
                 clear += StampCircleAlpha(s, spans, x, y, paintAlpha);
-                ASSERT_EQ(pic.pixels, expected) << "size " << c.size << " at " << x << "," << y << " plane " << withPlane;
+                ASSERT_EQ(pic.pixels, expected)
+                    << "size " << c.size << " at " << x << "," << y << " plane " << withPlane;
                 ASSERT_EQ(clear, int64_t(ClearCount(pic.pixels))) << "size " << c.size << " at " << x << "," << y;
             });
         }

@@ -415,7 +415,10 @@ TEST(CanvasSetUp, ClearAlphaPlaneFollowsEveryChangeOfTheClearingImage) {
              canvas.ReadClearingImage();
          }},
         {"SetCanvasImage, new size", [&] { canvas.SetCanvasImage(PatternImage(64, 48)); }},
-        {"SetCanvasImage, same size", [&] { canvas.SetCanvasImage(SolidImage(64, 48, {1, 2, 3, 140})); }},
+        {"SetCanvasImage, same size",
+         [&] {
+             canvas.SetCanvasImage(SolidImage(64, 48, {1, 2, 3, 140}));
+         }},
     };
     for (const Step& step : steps) {
         step.change();
