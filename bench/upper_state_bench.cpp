@@ -65,7 +65,9 @@ struct Paths {
     Paths() {
         for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = uint8_t(i * 37);
         for (size_t i = 0; i < picture.size(); ++i) picture[i] = clearing[i] = uint8_t(i * 13 + (i >> 9));
+        clearingAlpha = AlphaPlane(clearing.data(), clearing.size() / 4);
     }
+    std::vector<uint8_t> clearingAlpha;
 };
 
 struct NamedPath {
@@ -98,6 +100,12 @@ const std::vector<NamedPath>& AllPaths() {
              PaintSurface s{p.picture.data(), 256, 256, p.clearing.data()};
              StampCircleAlpha(s, CircleBrush::FromSize(24), 128, 128, 255);
              StampCircleAlpha(s, CircleBrush::FromSize(24), 100, 100, 0);
+         }},
+        {"circle_stamp_alpha_plane",
+         [](Paths& p) {
+             PaintSurface s{p.picture.data(), 256, 256, p.clearing.data()};
+             s.clearAlpha = p.clearingAlpha.data();
+             StampCircleAlpha(s, CircleBrush::FromSize(24), 128, 128, 255);
          }},
         {"alpha_rows",
          [](Paths& p) {
