@@ -45,7 +45,7 @@ public:
     size_t bytes() const { return bytes_; }
     // Lets go of every entry (the pictures they were made from are gone).
     void Clear();
-    static constexpr size_t kBudgetBytes = 48u << 20;
+    static constexpr size_t kBudgetBytes = 40u << 20;
 
 private:
     struct Key {
