@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
-constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
-
 // Always inlined, like the helpers below: the vector loops call nothing while
 // the upper register halves are in use.
 #define ALPHA_ROWS_INLINE __attribute__((always_inline)) inline
@@ -47,6 +44,10 @@ ALPHA_ROWS_INLINE int64_t RunScalar(uint8_t* p, const uint8_t* f, uint8_t alpha,
 }
 
 #if ALPHA_ROWS_X86
+// The alpha byte of a pixel read as one 32-bit lane (the vector paths only).
+constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
+
 // Lanes j >= 8 - rem of kTailMask + rem are all ones: the pixels of a run's
 // last, overlapping vector that the vector before it did not cover.
 alignas(32) constexpr int32_t kTailMask[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -39,10 +39,15 @@ std::string Mnemonic(const std::string& line) {
 
 bool IsRelocation(const std::string& line) { return line.find("R_X86_64_") != std::string::npos; }
 
-// The sanitizers' reports end the process; a call to one is not a way out.
+// The sanitizers' reports end the process; a call to one is not a way out,
+// nor is the address sanitizer's note made just before such a report.
 bool CallsSanitizerReport(const std::string& line) {
-    return line.find("__asan_report") != std::string::npos || line.find("__ubsan_handle") != std::string::npos;
+    return line.find("__asan_report") != std::string::npos || line.find("__ubsan_handle") != std::string::npos ||
+           line.find("__asan_handle_no_return") != std::string::npos;
 }
+
+// The address sanitizer's shadow memory sits at 0x7fff8000 on x86-64.
+bool WritesSanitizerShadow(const std::string& line) { return line.find(",0x7fff8000(") != std::string::npos; }
 
 // "jmp    1a0 <name+0x10>" leaves `name` when the target is another function.
 bool JumpsElsewhere(const std::string& line, const std::string& function) {
@@ -76,6 +81,10 @@ std::vector<Fault> FindDirtyExits(const std::string& disassembly, const std::str
             if (!exit) continue;
             for (size_t back = i; back-- > 0;) {
                 if (Mnemonic(body[back]) == "vzeroupper") break;
+                // A sanitizer build's own stack clean-up (stores to the
+                // address sanitizer's shadow) may use wide registers after
+                // the function's vzeroupper; the plain build checks the code.
+                if (WritesSanitizerShadow(body[back])) break;
                 if (Mentions256(body[back])) {
                     faults.push_back({object, function, body[i]});
                     break;
@@ -148,6 +157,14 @@ TEST(UpperRegisterState, CheckerFindsAFunctionThatLeavesUpperHalvesDirty) {
         {"loop jump inside the function",
          "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tjmp    0 <f>\n   6:\tvzeroupper\n   9:\tret\n", 0},
         {"only 128-bit registers", "0000000000000000 <f>:\n   0:\tmovdqu (%rdi),%xmm0\n   4:\tret\n", 0},
+        {"sanitizer's stack clean-up after vzeroupper",
+         "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tvzeroupper\n   7:\tvpbroadcastb %xmm0,%ymm0\n"
+         "   c:\tvmovdqu %ymm0,0x7fff8000(%rdx)\n  14:\tret\n",
+         0},
+        {"sanitizer's note before its report",
+         "0000000000000000 <f>:\n   0:\tvmovdqu (%rdi),%ymm0\n   4:\tcall   9 <f+0x9>\n"
+         "\t\t\t5: R_X86_64_PLT32\t__asan_handle_no_return-0x4\n   9:\tvzeroupper\n   c:\tret\n",
+         0},
         {"512-bit register left dirty",
          "0000000000000000 <f>:\n   0:\tvmovdqu64 (%rdi),%zmm0\n   6:\tvmovdqu64 %zmm0,(%rsi)\n   c:\tret\n", 2},
     };
