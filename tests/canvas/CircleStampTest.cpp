@@ -277,8 +277,11 @@ TEST(CircleStamp, StrokeOfOverlappingStampsMatchesTheFlatCellLoop) {
     const Case cases[] = {{24, 352, 20, 60, 330, 60},   {44, 352, 30, 50, 320, 250}, {44, 352, 176, 10, 176, 290},
                           {24, 1024, 10, 40, 1010, 45}, {9, 61, 0, 0, 60, 50},       {3, 61, 60, 2, 2, 40}};
     for (const Case& c : cases)
-        for (auto [paintAlpha, withPlane] : {std::pair{uint8_t(255), false}, std::pair{uint8_t(255), true},
-                                             std::pair{uint8_t(0), false}, std::pair{uint8_t(120), false}}) {
+        for (auto [alphaOfCase, planeOfCase] : {std::pair{uint8_t(255), false}, std::pair{uint8_t(255), true},
+                                                std::pair{uint8_t(0), false}, std::pair{uint8_t(120), false}}) {
+            // Named copies: lambdas cannot capture structured bindings on every compiler.
+            const uint8_t paintAlpha = alphaOfCase;
+            const bool withPlane = planeOfCase;
             const int height = 300;
             TestPicture pic(c.width, height);
             for (size_t at = 3; at < pic.pixels.size(); at += 4) {
