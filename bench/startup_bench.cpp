@@ -24,6 +24,7 @@
 #include "bench/OverAnchor.h"
 #include "content/Game.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/cases/CaseArt.h"
 #include "content/art/kit/ArtCache.h"
 #include "flow/keys/PrefKeys.h"
 #include "platform/core/Log.h"
@@ -83,6 +84,8 @@ void BM_FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// "drawn" is the path before the art was kept: no cache and every layer of
+// the case drawn with its set; "kept" is the game's path now.
 void BM_GameplayReady(benchmark::State& state) {
     engine::Log::SetStderr(false);
     UseCache(false);
@@ -93,6 +96,7 @@ void BM_GameplayReady(benchmark::State& state) {
         world->Service<engine::Prefs>().SetInt(keys::CaseSelect, chosen++ % 6);
         for (bool cache : {false, true}) {
             UseCache(cache);
+            content::DrawLayersWithTheSet(!cache);
             if (cache && !fs::exists(DataFolder() / "cache" / ("case" + std::to_string((chosen - 1) % 6) + ".art"))) {
                 // Kept by a first visit, as the game keeps it.
                 content::ArtLibrary::Shared().ReleaseCases();
@@ -112,6 +116,7 @@ void BM_GameplayReady(benchmark::State& state) {
         }
     }
     UseCache(false);
+    content::DrawLayersWithTheSet(false);
     Report(state, drawn, kept);
 }
 BENCHMARK(BM_GameplayReady)->Unit(benchmark::kMillisecond)->Iterations(12);

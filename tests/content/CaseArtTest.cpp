@@ -187,6 +187,27 @@ TEST(ArtCaseArt, PatternsLeaveTheCaseShowingBetweenMotifs) {
         }
 }
 
+// The comparison path of the start-up benchmark: every layer drawn with the
+// set gives the pictures the game makes when each is first used.
+TEST(ArtCaseArt, LayersDrawnWithTheSetAreThereAtOnceAndTheSame) {
+    content::DrawLayersWithTheSet(true);
+    const CaseArt withSet = content::DrawCaseArt(5);
+    content::DrawLayersWithTheSet(false);
+    const CaseArt whenUsed = content::DrawCaseArt(5);
+    for (int k = 0; k < content::kLayerKindCount; ++k) {
+        const auto& drawn = withSet.Layers(LayerKind(k));
+        const auto& lazy = whenUsed.Layers(LayerKind(k));
+        ASSERT_EQ(drawn.size(), lazy.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_FALSE(drawn[i]->texture->bytesElsewhere()) << drawn[i]->name;
+            EXPECT_EQ(drawn[i]->name, lazy[i]->name);
+        }
+    }
+    for (auto [drawn, lazy] : {std::pair{withSet.glitter[3], whenUsed.glitter[3]},
+                               std::pair{withSet.patternBurnt[1], whenUsed.patternBurnt[1]}})
+        EXPECT_TRUE(drawn->texture->pixels() == lazy->texture->pixels()) << drawn->name;
+}
+
 TEST(ArtCaseArt, DrawingAgainGivesTheSameBytes) {
     CaseArt again = content::DrawCaseArt(2);
     std::vector<content::NamedSprite> first = content::CaseSprites(AllCases()[2]), second = content::CaseSprites(again);

@@ -54,6 +54,8 @@ SpriteRef LayerSprite(const CaseShape& s, int caseIndex, LayerKind kind, int ind
         ppu);
 }
 
+bool layersWithTheSet = false;
+
 // A decoration lays a handful of a case's 76 layers: each is drawn (or read
 // back) only once its item is first used, and goes with the case's set.
 SpriteRef LayerWhenUsed(const CaseShape& s, int caseIndex, LayerKind kind, int index) {
@@ -105,16 +107,26 @@ CaseArt DrawCaseArt(int caseIndex) {
     look(a.waterDrops, "water-drops", DrawWaterDrops);
     Queue(jobs, a.shadow, kCaseTextureWidth + 2 * kCaseShadowMargin, kCaseTextureHeight + 2 * kCaseShadowMargin,
           {prefix + "shadow", kCasePixelsPerUnit}, [&s](cairo_t* cr) { DrawCaseShadow(cr, s); });
-    // Of the looks too only some are shown on a route: the rest stay on file.
-    RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
     for (int k = 0; k < kLayerKindCount; ++k) {
         auto kind = LayerKind(k);
         SpriteList& list = a.Layers(kind);
-        list.clear();
-        for (int i = 0; i < LayerCount(kind); ++i) list.push_back(LayerWhenUsed(s, caseIndex, kind, i));
+        list.assign(size_t(LayerCount(kind)), nullptr);  // sized first: the jobs hold pointers into it
+        if (!layersWithTheSet) continue;
+        for (int i = 0; i < LayerCount(kind); ++i)
+            jobs.push_back({&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
     }
+    // Of the looks too only some are shown on a route: the rest stay on file.
+    RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
+    if (!layersWithTheSet)
+        for (int k = 0; k < kLayerKindCount; ++k) {
+            auto kind = LayerKind(k);
+            SpriteList& list = a.Layers(kind);
+            for (int i = 0; i < LayerCount(kind); ++i) list[size_t(i)] = LayerWhenUsed(s, caseIndex, kind, i);
+        }
     return a;
 }
+
+void DrawLayersWithTheSet(bool on) { layersWithTheSet = on; }
 
 SpriteRef DrawCasePreview(int caseIndex) {
     caseIndex = CheckedCase(caseIndex);

@@ -46,6 +46,9 @@ struct CaseArt {
 
 // Draws a case's whole set (the case index is checked; out of range draws case 0).
 CaseArt DrawCaseArt(int caseIndex);
+// Off by default: a case's layers are made when first used. On, every layer
+// is drawn with the set, as the game once did (a benchmark's comparison).
+void DrawLayersWithTheSet(bool on);
 // The plain case over its camera in one UI picture of native size
 // kCaseCanvasSize, for the case selection screen.
 SpriteRef DrawCasePreview(int caseIndex);
