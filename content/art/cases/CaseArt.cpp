@@ -111,18 +111,16 @@ CaseArt DrawCaseArt(int caseIndex) {
         auto kind = LayerKind(k);
         SpriteList& list = a.Layers(kind);
         list.assign(size_t(LayerCount(kind)), nullptr);  // sized first: the jobs hold pointers into it
-        if (!layersWithTheSet) continue;
-        for (int i = 0; i < LayerCount(kind); ++i)
-            jobs.push_back({&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
+        for (int i = 0; i < LayerCount(kind); ++i) {
+            if (layersWithTheSet)
+                jobs.push_back(
+                    {&list[size_t(i)], [&s, caseIndex, kind, i] { return LayerSprite(s, caseIndex, kind, i); }});
+            else
+                list[size_t(i)] = LayerWhenUsed(s, caseIndex, kind, i);
+        }
     }
     // Of the looks too only some are shown on a route: the rest stay on file.
     RunCachedJobs(jobs, "case" + std::to_string(caseIndex), /*bytesInFile=*/true);
-    if (!layersWithTheSet)
-        for (int k = 0; k < kLayerKindCount; ++k) {
-            auto kind = LayerKind(k);
-            SpriteList& list = a.Layers(kind);
-            for (int i = 0; i < LayerCount(kind); ++i) list[size_t(i)] = LayerWhenUsed(s, caseIndex, kind, i);
-        }
     return a;
 }
 
